@@ -1,0 +1,66 @@
+#pragma once
+// The only way core code reaches the user. The GUI installs a Qt implementation;
+// tests and the command-line program use ProtokollOberflaeche, which records every
+// call and answers questions from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+class Oberflaeche {
+public:
+  virtual ~Oberflaeche() = default;
+  // Error window "Arithmetischer Fehler" with text and running count.
+  virtual void FehlerAnzeigen(const std::string& text, long anzahl) = 0;
+  // Lets pending window events run (long computations call this at fixed points).
+  virtual void Nachrichten() = 0;
+  // Plain information message box.
+  virtual void Meldung(const std::string& text) = 0;
+  virtual bool Hinweis(const std::string& text) = 0;
+  virtual bool HinweisFrage(const std::string& text) = 0;
+  virtual bool JaNeinFrage(const std::string& text) = 0;
+  virtual bool Eingabe(const std::string& titel, const std::string& frage, const std::string& hinweis,
+                       std::string& wert) = 0;
+  virtual bool Eingabe2(const std::string& titel, const std::string& frage1, const std::string& frage2,
+                        const std::string& hinweis, std::string& wert1, std::string& wert2) = 0;
+  // The calculator's parameter field (lines separated by CR LF).
+  virtual std::string Parameterfeld() = 0;
+  virtual void ParameterfeldSetzen(const std::string& text) = 0;
+  // Progress texts go to a window caption.
+  virtual void FensterTitel(const std::string& text) = 0;
+};
+
+// Records every call as one line ("Meldung: ...", "Hinweis: ...", "Frage: ... -> Ja")
+// and answers from `Antworten` (front first), else with the default (OK / Yes / preset).
+class ProtokollOberflaeche : public Oberflaeche {
+public:
+  std::vector<std::string> Protokoll;
+  std::deque<bool> Antworten;
+  bool StandardAntwort = true;
+  std::string Feld = "x=1\r\nx0=0\r\nx'=0";
+  std::string Titel;
+  // Called with every new protocol line (the CLI prints it at once).
+  void (*Ausgabe)(const std::string& zeile) = nullptr;
+
+  void FehlerAnzeigen(const std::string& text, long anzahl) override;
+  void Nachrichten() override {}
+  void Meldung(const std::string& text) override;
+  bool Hinweis(const std::string& text) override;
+  bool HinweisFrage(const std::string& text) override;
+  bool JaNeinFrage(const std::string& text) override;
+  bool Eingabe(const std::string& titel, const std::string& frage, const std::string& hinweis,
+               std::string& wert) override;
+  bool Eingabe2(const std::string& titel, const std::string& frage1, const std::string& frage2,
+                const std::string& hinweis, std::string& wert1, std::string& wert2) override;
+  std::string Parameterfeld() override { return Feld; }
+  void ParameterfeldSetzen(const std::string& text) override { Feld = text; }
+  void FensterTitel(const std::string& text) override { Titel = text; }
+
+private:
+  void Schreiben(std::string zeile);
+  bool Antwort();
+};
+
+// The installed implementation; without one, a process-wide ProtokollOberflaeche.
+Oberflaeche& oberflaeche();
+// nullptr restores the default protocol implementation.
+void OberflaecheSetzen(Oberflaeche* o);

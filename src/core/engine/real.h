@@ -1,0 +1,8 @@
+#pragma once
+// The number type of the whole workbench: x87 80-bit extended precision.
+#include <limits>
+
+using Real = long double;
+static_assert(std::numeric_limits<Real>::digits == 64, "Real must be the 80-bit extended type");
+
+inline constexpr Real Pi = 3.14159265358979323846264338327950288L;

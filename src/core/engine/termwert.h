@@ -1,0 +1,36 @@
+#pragma once
+// The term evaluator: value of a term text for a variable x. Errors are reported,
+// never thrown (see FehlerMelden); a failing sub-term counts 0.
+#include <stdexcept>
+#include <string>
+
+#include "real.h"
+
+// The math exception of the engine (overflow, invalid operation, FehlerAusloesen).
+struct MathFehler : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Real TermWert(const std::string& term, Real x);
+// TermWert(term, x) with x the parameter "x" (0 without one); a malformed x throws.
+Real Wert(const std::string& term);
+Real WertOderNull(const std::string& term);
+Real Ableitungswert(const std::string& term, Real x);
+
+// LetzterFehler := text, count up, show the error window, let window events run.
+void FehlerMelden(const std::string& text);
+// Appends text to LetzterFehler (kept below 256 characters) and throws MathFehler(text).
+[[noreturn]] void FehlerAusloesen(const std::string& text);
+
+// b^k (exponent first).
+Real Potenz(Real k, Real b);
+// a/b; |b| < 1e-15 reports "Div. durch Null" and gives 0.
+Real Dividiere(Real a, Real b);
+// Reads an operand as a number (either separator); false if it is none.
+bool ZahlLesen(const std::string& text, Real& wert);
+// |x| within eps of an integer: Frac(eps + |x|) < 2*eps.
+bool IstGanzzahl(Real eps, Real x);
+// Overflow and invalid results become MathFehler, as the x87 unit would raise them.
+Real Pruefen(Real v);
+// Drops every cached parsed term (tests; the cache also notices Dezimalzeichen itself).
+void TermCacheLeeren();

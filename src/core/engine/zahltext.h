@@ -1,0 +1,23 @@
+#pragma once
+// Real values as the digit-grouped texts shown to pupils, and numbers read back from texts.
+#include <string>
+
+#include "real.h"
+
+std::string ZahlText(Real x);
+std::string ZahlTextStellen(int stellen, Real x);
+std::string ZahlTextKurz(Real x);
+std::string ZahlTextOhneGruppen(int stellen, Real x);
+std::string GlattZahlText(Real x);
+std::string Dreiergruppen(const std::string& ziffern);
+std::string ErsteLueckeSchliessen(const std::string& text);
+std::string VorzeichenZeichen(Real x);
+std::string VorzeichenText(Real x);
+
+// Throws KonvertierFehler on a malformed number.
+Real TextZahl(const std::string& text);
+// Rounded half away from zero; 0 if reading fails.
+long long TextGanzzahl(const std::string& text);
+Real ZahlNr(const std::string& text, int n);
+Real ZahlAusText(const std::string& text, int n);
+long long GanzzahlNr(const std::string& text, int n);
