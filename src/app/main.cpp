@@ -7,12 +7,13 @@
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/startfenster.h"
+#include "shell/starttexte.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
-  QApplication::setApplicationVersion(QStringLiteral("0.1"));
+  QApplication::setApplicationVersion(QString::fromLatin1(Starttexte::Version));
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
 
