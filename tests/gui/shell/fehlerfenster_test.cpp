@@ -9,6 +9,7 @@
 
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
+#include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "shell/qtoberflaeche.h"
 
@@ -48,6 +49,18 @@ TEST_F(FehlerfensterTest, BerichtDesKernsErscheintMitAnzahl) {
   EXPECT_EQ(form6.Edit1->text(), QStringLiteral("Div. durch Null"));
   EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("12"));
   EXPECT_FALSE(termZustand().StoppAngefordert) << "showing a report must not stop anything";
+}
+
+// The whole path: the evaluator reports, the window counts along.
+TEST_F(FehlerfensterTest, AuswerterMeldetInsFenster) {
+  QtOberflaeche qt(&form6);
+  OberflaecheSetzen(&qt);
+  EXPECT_EQ(TermWert("1/0", 0), 0);
+  EXPECT_TRUE(form6.isVisible());
+  EXPECT_EQ(form6.Edit1->text(), QStringLiteral("Div. durch Null"));
+  EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("1"));
+  TermWert("2+1/0", 0);
+  EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("2"));
 }
 
 TEST_F(FehlerfensterTest, SchliessenVersteckt) {
