@@ -1,9 +1,8 @@
 // Pattern formatting of Real values ("0.###", "### ### ##0.### ###", "#.###E+00", ...).
 //
-// Like the platform routine the engine was designed against, the value is first
-// reduced to 18 significant decimal digits and then rounded half away from zero to
-// the places of the pattern, so binary noise beyond 18 digits never shows and
-// 0.0625 with "0.###" gives "0,063".
+// The value is first reduced to 18 significant decimal digits (what an extended value
+// carries reliably) and then rounded half away from zero to the places of the pattern,
+// so binary noise beyond 18 digits never shows and 0.0625 with "0.###" gives "0,063".
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
