@@ -234,6 +234,10 @@ TEST(ZahlNr, ElementeDurchStrichOderLeerzeichen) {
       {"1|2|3", 2, 2},
       {"1 2 | 7", 3, 7},  // "|" before the right side may stand or not
       {"x=5", 1, 5},
+      // Elements are terms; letters are skipped only before an element starts.
+      {"(1+2)*3 2*sqrt(4)", 1, 9},
+      {"(1+2)*3 2*sqrt(4)", 2, 4},
+      {"a=-sqrt(4)", 1, -2},
       {"a=1 b=-2", 2, -2},
       {"", 1, 0},
       {"nur Text", 1, 0},
