@@ -56,8 +56,14 @@ enum Op : uint8_t {
   POW,
   POWI,     // power with a constant integer exponent
   FUNK,
-  WERTFUNK  // function whose argument is evaluated with the parameter x
+  WERTFUNK,  // function whose argument is evaluated with the parameter x
+  NOP,
+  XPOWI,     // x to a constant integer power
+  // + - * / with each operand from the stack (S), the constant wert (K) or x (X):
+  // VERBUND + art*9 + links*3 + rechts, art 0..3 for + - * /, operands 0 S, 1 K, 2 X.
+  VERBUND = 32
 };
+constexpr uint8_t Verbund(int art, int links, int rechts) { return static_cast<uint8_t>(VERBUND + art * 9 + links * 3 + rechts); }
 
 struct Befehl {
   Real wert = 0;
@@ -313,6 +319,60 @@ struct Laeufer {
     }
   }
 
+  // Same multiplications as Potenz; any failure takes Potenz's own path (and reports).
+  Real Ganzpotenz(const Befehl& b, Real basisWert) const {
+    Real q = basisWert, r = 1;
+    long n = b.zahl < 0 ? -static_cast<long>(b.zahl) : b.zahl;
+    bool gut;
+    if (basisWert == 0) {
+      gut = b.zahl > 0;
+      r = 0;
+    } else {
+      while (n > 0) {
+        if (n & 1) {
+          r *= q;
+          --n;
+        } else {
+          n >>= 1;
+          q *= q;
+        }
+      }
+      if (b.zahl < 0) r = (r == 0) ? INFINITY : 1 / r;
+      gut = !wertFehlt(r) && !wertFehlt(q);
+    }
+    return gut ? r : Potenziert(b, b.wert, basisWert);
+  }
+
+  template <int Art, int L, int R>
+  [[gnu::always_inline]] inline Real* Zwei(Real* sp, const Befehl& b, Real x) const {
+    Real rechts, links;
+    if constexpr (R == 0) rechts = *--sp;
+    else rechts = (R == 1) ? b.wert : x;
+    if constexpr (L == 0) links = *--sp;
+    else links = (L == 1) ? b.wert : x;
+    Real r;
+    if constexpr (Art == 3) {
+      if (std::fabs(rechts) < 1e-15L) {
+        FehlerMelden("Div. durch Null");
+        *sp++ = 0;
+        return sp;
+      }
+      r = links / rechts;
+    } else if constexpr (Art == 0) {
+      r = links + rechts;
+    } else if constexpr (Art == 1) {
+      r = links - rechts;
+    } else {
+      r = links * rechts;
+    }
+    if (wertFehlt(r)) [[unlikely]] {
+      Fehler(b.text);
+      r = 0;
+    }
+    *sp++ = r;
+    return sp;
+  }
+
   Real Lauf(int nr, Real x) const {
     const Programm& prog = g.programme[nr];
     Real lokal[48];
@@ -346,68 +406,23 @@ struct Laeufer {
           Fehler(b.text);
           *sp++ = 0;
           break;
-        case ADD: {
-          --sp;
-          Real r = sp[-1] + sp[0];
-          if (wertFehlt(r)) Fehler(b.text), r = 0;
-          sp[-1] = r;
-          break;
-        }
-        case SUB: {
-          --sp;
-          Real r = sp[-1] - sp[0];
-          if (wertFehlt(r)) Fehler(b.text), r = 0;
-          sp[-1] = r;
-          break;
-        }
-        case MUL: {
-          --sp;
-          Real r = sp[-1] * sp[0];
-          if (wertFehlt(r)) Fehler(b.text), r = 0;
-          sp[-1] = r;
-          break;
-        }
-        case DIV: {
-          --sp;
-          Real n = sp[0], r;
-          if (std::fabs(n) < 1e-15L) {
-            FehlerMelden("Div. durch Null");
-            r = 0;
-          } else {
-            r = sp[-1] / n;
-            if (wertFehlt(r)) Fehler(b.text), r = 0;
-          }
-          sp[-1] = r;
-          break;
-        }
+#define Q_VERBUND(art, l, r) \
+  case Verbund(art, l, r): sp = Zwei<art, l, r>(sp, b, x); break;
+#define Q_VERBUND_L(art, l) Q_VERBUND(art, l, 0) Q_VERBUND(art, l, 1) Q_VERBUND(art, l, 2)
+#define Q_VERBUND_ART(art) Q_VERBUND_L(art, 0) Q_VERBUND_L(art, 1) Q_VERBUND_L(art, 2)
+        Q_VERBUND_ART(0)
+        Q_VERBUND_ART(1)
+        Q_VERBUND_ART(2)
+        Q_VERBUND_ART(3)
+#undef Q_VERBUND_ART
+#undef Q_VERBUND_L
+#undef Q_VERBUND
         case POW:
           --sp;
           sp[-1] = Potenziert(b, sp[0], sp[-1]);
           break;
-        case POWI: {
-          // Same multiplications as Potenz; any failure takes Potenz's own path.
-          Real basisWert = sp[-1], q = basisWert, r = 1;
-          long n = b.zahl < 0 ? -static_cast<long>(b.zahl) : b.zahl;
-          bool gut = true;
-          if (basisWert == 0) {
-            gut = b.zahl > 0;
-            r = 0;
-          } else {
-            while (n > 0) {
-              if (n & 1) {
-                r *= q;
-                --n;
-              } else {
-                n >>= 1;
-                q *= q;
-              }
-            }
-            if (b.zahl < 0) r = (r == 0) ? INFINITY : 1 / r;
-            gut = !wertFehlt(r) && !wertFehlt(q);
-          }
-          sp[-1] = gut ? r : Potenziert(b, b.wert, basisWert);
-          break;
-        }
+        case XPOWI: *sp++ = Ganzpotenz(b, x); break;
+        case POWI: sp[-1] = Ganzpotenz(b, sp[-1]); break;
         case FUNK: sp[-1] = Funktion(b, sp[-1]); break;
         case WERTFUNK: {
           Real xp;
@@ -431,18 +446,111 @@ struct Laeufer {
 
 // ---- binding parameters and computing constant parts ahead ----
 
+// Values a command adds to the stack (negative: removes).
+int Wirkung(uint8_t op) {
+  if (op >= VERBUND) {
+    int v = op - VERBUND, l = (v / 3) % 3, r = v % 3;
+    return 1 - (l == 0) - (r == 0);
+  }
+  switch (op) {
+    case MELDE: case NOP: case POWI: case FUNK: return 0;
+    case ADD: case SUB: case MUL: case DIV: case POW: return -1;
+    default: return 1;
+  }
+}
+
 size_t StapelTiefe(const Programm& p) {
   long t = 0, m = 0;
   for (const Befehl& b : p) {
-    switch (b.op) {
-      case MELDE: break;
-      case ADD: case SUB: case MUL: case DIV: case POW: --t; break;
-      case POWI: case FUNK: break;
-      default: ++t;
-    }
+    t += Wirkung(b.op);
     if (t > m) m = t;
   }
   return static_cast<size_t>(m) + 1;
+}
+
+// Takes single constants and x directly into the operation that uses them, so that
+// "2*x^4" is two commands instead of four. Only operands without side effects move.
+Programm Verschmelzen(const Programm& ein) {
+  Programm aus;
+  aus.reserve(ein.size());
+  struct Teil {
+    size_t wurzel, anfang;  // last command of a value and its first (reports included)
+  };
+  std::vector<Teil> stapel;
+  size_t meldeAnfang = SIZE_MAX;
+  auto blatt = [&] {
+    size_t i = aus.size() - 1;
+    stapel.push_back({i, meldeAnfang == SIZE_MAX ? i : meldeAnfang});
+    meldeAnfang = SIZE_MAX;
+  };
+  auto einfach = [&](const Teil& t) {
+    return t.wurzel == t.anfang && (aus[t.wurzel].op == KONST || aus[t.wurzel].op == VARX);
+  };
+  for (const Befehl& b : ein) {
+    switch (b.op) {
+      case MELDE:
+        if (meldeAnfang == SIZE_MAX) meldeAnfang = aus.size();
+        aus.push_back(b);
+        break;
+      case ADD: case SUB: case MUL: case DIV: {
+        Teil r = stapel.back();
+        stapel.pop_back();
+        Teil l = stapel.back();
+        stapel.pop_back();
+        bool rEinfach = einfach(r), lEinfach = einfach(l);
+        // One constant slot: with two constants (a division by a tiny one) the left stays.
+        if (rEinfach && lEinfach && aus[r.wurzel].op == KONST && aus[l.wurzel].op == KONST) lEinfach = false;
+        Befehl f = b;
+        int rm = 0, lm = 0;
+        if (rEinfach) {
+          rm = aus[r.wurzel].op == KONST ? 1 : 2;
+          if (rm == 1) f.wert = aus[r.wurzel].wert;
+          aus[r.wurzel].op = NOP;
+        }
+        if (lEinfach) {
+          lm = aus[l.wurzel].op == KONST ? 1 : 2;
+          if (lm == 1) f.wert = aus[l.wurzel].wert;
+          aus[l.wurzel].op = NOP;
+        }
+        f.op = Verbund(b.op - ADD, lm, rm);
+        aus.push_back(f);
+        stapel.push_back({aus.size() - 1, l.anfang});
+        break;
+      }
+      case POWI: {
+        Teil t = stapel.back();
+        if (einfach(t) && aus[t.wurzel].op == VARX) {
+          Befehl f = b;
+          f.op = XPOWI;
+          aus[t.wurzel] = f;
+        } else {
+          aus.push_back(b);
+          stapel.back().wurzel = aus.size() - 1;
+        }
+        break;
+      }
+      case FUNK:
+        aus.push_back(b);
+        stapel.back().wurzel = aus.size() - 1;
+        break;
+      case POW: {
+        Teil r = stapel.back();
+        stapel.pop_back();
+        (void)r;
+        aus.push_back(b);
+        stapel.back().wurzel = aus.size() - 1;
+        break;
+      }
+      default:
+        aus.push_back(b);
+        blatt();
+    }
+  }
+  Programm dicht;
+  dicht.reserve(aus.size());
+  for (const Befehl& b : aus)
+    if (b.op != NOP) dicht.push_back(b);
+  return dicht;
 }
 
 class Binder {
@@ -569,17 +677,21 @@ struct Cache {
   }
 };
 
-Cache& cache() {
-  static Cache c;
-  return c;
-}
+Cache gCache;
+Cache& cache() { return gCache; }
 
 constexpr size_t kMaxEintraege = 512;
 
+Eintrag* Zuletzt(const std::string& term) {
+  for (Eintrag* z : gCache.zuletzt)
+    if (z && z->schluessel.size() == term.size() && std::memcmp(z->schluessel.data(), term.data(), term.size()) == 0)
+      return z;
+  return nullptr;
+}
+
 Eintrag& Nachschlagen(const std::string& term) {
   Cache& c = cache();
-  for (Eintrag* z : c.zuletzt)
-    if (z && z->schluessel == term) return *z;
+  if (Eintrag* z = Zuletzt(term)) return *z;
   auto it = c.eintraege.find(term);
   Eintrag* e;
   if (it != c.eintraege.end()) {
@@ -606,7 +718,7 @@ const Gebunden& Gebunden_(Eintrag& e) {
   g->dezimalzeichen = z.Dezimalzeichen;
   Binder binder(e);
   for (const Programm& p : e.roh) {
-    g->programme.push_back(binder.Binden(p));
+    g->programme.push_back(Verschmelzen(binder.Binden(p)));
     g->stapel.push_back(StapelTiefe(g->programme.back()));
   }
   if (e.gebunden) cache().friedhofBindungen.push_back(std::move(e.gebunden));
@@ -706,8 +818,10 @@ bool ZahlLesen(const std::string& text, Real& wert) {
 
 Real TermWert(const std::string& term, Real x) {
   AktivZaehler aktiv;
-  Eintrag* e;
-  if (term.find('\'') != std::string::npos) {
+  // Keys never hold an apostrophe, so a recent key needs no further look at the text.
+  Eintrag* e = Zuletzt(term);
+  if (e) {
+  } else if (term.find('\'') != std::string::npos) {
     // Mixed numbers are evaluated while the text is prepared: those reports belong to every call.
     std::string vorbereitet = Termvorbereitung(term);
     e = &Nachschlagen(vorbereitet);
