@@ -81,9 +81,7 @@ inline Real ArcCos(Real v) {
   return std::atan2(Pruefen(std::sqrt(1 - v * v)), v);
 }
 
-// Greatest common divisor of two Real values (fractions module).
-Real GgT(Real a, Real b);
-inline Real KgV(Real a, Real b) { return a * b / GgT(a, b); }
+// KgV (least common multiple) lives with GgT in the fractions module.
 
 // c = a x b.
 inline void Kreuzprodukt(Real& c1, Real& c2, Real& c3, Real a1, Real a2, Real a3, Real b1, Real b2, Real b3) {
