@@ -17,11 +17,11 @@ namespace {
   throw MathFehler("Invalid floating point operation");
 }
 
-// Above 1e7 steps of the coefficient recursion the original recursive form would
-// long have exhausted its stack; we fail the same way instead of looping.
+// A recursion of more than 1e7 levels would exhaust any stack; past that many
+// steps the coefficient fails as such a recursion would, instead of looping on.
 constexpr Real kMaxNUeberKSchritte = 1e7L;
 // Exact integer arithmetic of the recursion ends near 2^64; below a depth of 1e6
-// the recursion is walked in its own order so that rounding stays as specified.
+// the recursion is walked in its own order so that every rounding step is kept.
 constexpr Real kSymmetrieAbTiefe = 1e6L;
 
 std::string nUeberKText(Real n, Real k) {
