@@ -119,15 +119,20 @@ private:
 
   static std::int64_t Schluessel(int op, int tiefe) { return static_cast<std::int64_t>(tiefe) * 8 + op; }
 
-  // Rightmost position of operator `op` in [a, b) outside brackets, or -1.
-  int Suchen(int op, int a, int b) const {
+  // Positions of operator `op` in [a, b) outside brackets, ascending, or empty.
+  std::pair<const int*, const int*> Suchen(int op, int a, int b) const {
     auto it = stellen_.find(Schluessel(op, tiefeAb_[b]));
-    if (it == stellen_.end()) return -1;
+    if (it == stellen_.end()) return {nullptr, nullptr};
     const auto& v = it->second;
-    auto p = std::lower_bound(v.begin(), v.end(), b);
-    if (p == v.begin()) return -1;
-    --p;
-    return *p >= a ? *p : -1;
+    auto von = std::lower_bound(v.begin(), v.end(), a);
+    auto bis = std::lower_bound(von, v.end(), b);
+    return {v.data() + (von - v.begin()), v.data() + (bis - v.begin())};
+  }
+
+  // Trimmed [a, b) ends with the degree or percent sign.
+  bool EndetMitZeichen(int a, int b) const {
+    while (b > a && s_[b - 1] == ' ') --b;
+    return b > a && (s_[b - 1] == '\xB0' || s_[b - 1] == '%');
   }
 
   bool Beginnt(int a, int b, const char* name) const {
@@ -135,9 +140,7 @@ private:
     return static_cast<size_t>(b - a) >= n && s_.compare(a, n, name) == 0;
   }
 
-  Real Verknuepfen(char op, int a, int p, int b) {
-    Real l = Bereich(a, p);
-    Real r = Bereich(p + 1, b);
+  static Real Anwenden(char op, Real l, Real r) {
     switch (op) {
       case '+': return Pruefen(l + r);
       case '-': return Pruefen(l - r);
@@ -145,6 +148,23 @@ private:
       case '^': return BlattPotenz(l, r);
       default: return BlattDivision(l, r);
     }
+  }
+
+  // Splits [a, b) at the rightmost of the positions [von, bis). The left part would
+  // split again at the next position to the left, so a chain "a-b-c-..." is walked
+  // as a loop, left operand first, instead of one recursion level per operator. Only
+  // a left part ending in a degree or percent sign reads differently (for the
+  // operators after "+" and "-") and ends the walk.
+  Real Verknuepfen(int op, int a, int b, const int* von, const int* bis) {
+    const int* k = bis - 1;
+    while (k > von && (op < 2 || !EndetMitZeichen(a, *k))) --k;
+    AufwandZaehlen(bis - k);
+    Real wert = Bereich(a, *k);
+    for (const int* p = k; p < bis; ++p) {
+      Real rechts = Bereich(*p + 1, p + 1 < bis ? p[1] : b);
+      wert = Anwenden(Operatoren[op], wert, rechts);
+    }
+    return wert;
   }
 
   Real Bereich(int a, int b) {
@@ -158,8 +178,8 @@ private:
     const bool grad = letztes == '\xB0';
     const bool prozent = !grad && letztes == '%';
     for (int op = 0; op < 2; ++op) {
-      int p = Suchen(op, a, b);
-      if (p >= 0) return Verknuepfen(Operatoren[op], a, p, b);
+      auto [von, bis] = Suchen(op, a, b);
+      if (von != bis) return Verknuepfen(op, a, b, von, bis);
     }
     if (grad || prozent) {
       // "X°" reads as "X*Pi/180" and "X%" as "X*1/100": without "+" or "-" outside
@@ -169,8 +189,8 @@ private:
       return Pruefen(l * r);
     }
     for (int op = 2; op < 6; ++op) {
-      int p = Suchen(op, a, b);
-      if (p >= 0) return Verknuepfen(Operatoren[op], a, p, b);
+      auto [von, bis] = Suchen(op, a, b);
+      if (von != bis) return Verknuepfen(op, a, b, von, bis);
     }
     Real f;
     if (Funktion(a, b, f)) return f;
