@@ -1,5 +1,7 @@
 #pragma once
 // Process-wide settings and memory of the worksheets, with a reset for tests.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,28 @@ struct BlattZustand {
   bool stopp = false;
   // (value, closed form) pairs; an empty text means searched and nothing found.
   std::vector<std::pair<Real, std::string>> TermSpeicher;
+
+  // The sheet's variables in order of creation; the first entry of a name wins.
+  std::vector<std::pair<std::string, Real>> BlattVariablen;
+  // Lines of the settings window's accuracy report.
+  std::vector<std::string> Genauigkeitsbericht;
+  // Primes in order, grown on demand (only ever grows during a run).
+  std::vector<std::int64_t> Primzahlen{2, 3};
+
+  // Where BlattFehler writes: the value and closed-form columns of the real sheet
+  // (the sheet being computed, else the one the window registered). Null: nowhere.
+  std::vector<std::string>* fehlerWerte = nullptr;
+  std::vector<std::string>* fehlerTerme = nullptr;
+  // Hooks of other windows. The equation solver takes a report for itself (true: it
+  // goes nowhere else) while it is visible; the complex sheet writes it into its own
+  // columns while it is visible.
+  std::function<bool(const std::string&)> GleichungsloeserFehler;
+  std::function<void(const std::string&)> KomplexblattFehler;
+
+  // Guards of one evaluation (see blatttermwert.cpp).
+  int tiefe = 0;
+  std::int64_t aufwand = 0;
+  int fehlerStumm = 0;
 };
 
 BlattZustand& blattZustand();

@@ -1,0 +1,152 @@
+#include "rechenblatt.h"
+
+#include <exception>
+
+#include "blatttermwert.h"
+#include "blattzustand.h"
+#include "engine/gleitkommaformat.h"
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+
+namespace {
+
+std::string Getrimmt(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+void RechtsKuerzen(std::string& s) {
+  size_t e = s.find_last_not_of(' ');
+  s.resize(e == std::string::npos ? 0 : e + 1);
+}
+
+// The calculation of a line: the text up to and including the first of two blanks in
+// a row (leading blanks kept), else the whole line trimmed.
+std::string Rechnung(const std::string& zeile) {
+  size_t k = zeile.find("  ");
+  return k == std::string::npos ? Getrimmt(zeile) : zeile.substr(0, k + 1);
+}
+
+// Row i of column 2 gets the text unless it holds an abort; then blanks and empty rows
+// go from the end of the column, as from the end of the field's text.
+void WertSchreiben(std::vector<std::string>& werte, size_t i, const std::string& text) {
+  if (werte.size() <= i) werte.resize(i + 1);
+  if (werte[i].find(Abbruch) == std::string::npos) werte[i] = text;
+  while (!werte.empty()) {
+    RechtsKuerzen(werte.back());
+    if (!werte.back().empty()) break;
+    werte.pop_back();
+  }
+}
+
+void TermAnhaengen(std::vector<std::string>& terme, const std::vector<std::string>& werte, const std::string& t,
+                   const std::string& praefix) {
+  if (EnthaeltAbbruch(werte)) return;
+  if (t.empty()) {
+    terme.emplace_back();
+    return;
+  }
+  size_t p = t.find('=');
+  std::string links = t.substr(0, p);
+  std::string rechts = p == std::string::npos ? t : t.substr(p + 1);
+  terme.push_back(praefix + (blattZustand().gemischt ? rechts : links));
+}
+
+// BlattFehler writes into the columns being computed; afterwards into the previous ones.
+class FehlerZiel {
+public:
+  FehlerZiel(std::vector<std::string>& werte, std::vector<std::string>& terme)
+      : werte_(blattZustand().fehlerWerte), terme_(blattZustand().fehlerTerme) {
+    blattZustand().fehlerWerte = &werte;
+    blattZustand().fehlerTerme = &terme;
+  }
+  ~FehlerZiel() {
+    blattZustand().fehlerWerte = werte_;
+    blattZustand().fehlerTerme = terme_;
+  }
+  FehlerZiel(const FehlerZiel&) = delete;
+  FehlerZiel& operator=(const FehlerZiel&) = delete;
+
+private:
+  std::vector<std::string>* werte_;
+  std::vector<std::string>* terme_;
+};
+
+}  // namespace
+
+std::string Ergebnistext(Real v) {
+  std::string s = FormatFloat(blattZustand().Ergebnisformat, v);
+  if (Dezimalzeichen() != ',')
+    for (char& c : s)
+      if (c == Dezimalzeichen()) c = ',';
+  return s;
+}
+
+void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>& werte,
+                     std::vector<std::string>& terme, Termsuche suche) {
+  FehlerZiel ziel(werte, terme);
+  for (size_t i = 0; i < spalte.size(); ++i) {
+    RechtsKuerzen(spalte[i]);
+    if (EnthaeltAbbruch(werte)) break;
+    try {
+      std::string rechnung = Rechnung(spalte[i]);
+      size_t gleich = rechnung.find('=');
+      if (Getrimmt(rechnung).empty()) {
+        WertSchreiben(werte, i, "");
+        terme.emplace_back();
+      } else if (gleich == std::string::npos) {
+        Real v = BlattTermWert(rechnung);
+        WertSchreiben(werte, i, Ergebnistext(v));
+        TermAnhaengen(terme, werte, suche(v, blattZustand().gemischt), "");
+      } else {
+        std::string name = rechnung.substr(0, gleich);
+        Real v = BlattZuweisung(rechnung);
+        WertSchreiben(werte, i, name + "=" + Ergebnistext(v));
+        std::string t = suche(v, blattZustand().gemischt);
+        if (t.empty())
+          terme.emplace_back();
+        else
+          TermAnhaengen(terme, werte, t, name + "=");
+      }
+      oberflaeche().Nachrichten();
+    } catch (const std::exception&) {
+      BlattFehler("unklar");
+    }
+  }
+}
+
+void BlattBerechnen(Rechenblatt& blatt, Termsuche suche) {
+  BlattVariablenLeeren();
+  blatt.werte.clear();
+  blatt.terme.clear();
+  blatt.vorgabeWerte.clear();
+  blatt.vorgabeTerme.clear();
+  blattZustand().Genauigkeitsbericht.clear();
+  SpalteBerechnen(blatt.vorgabe, blatt.vorgabeWerte, blatt.vorgabeTerme, suche);
+  // An abort among the presets stops the sheet as one among the input lines would.
+  if (!EnthaeltAbbruch(blatt.vorgabeWerte)) SpalteBerechnen(blatt.eingabe, blatt.werte, blatt.terme, suche);
+}
+
+bool BlattTeilweiseBerechnen(Rechenblatt& blatt, int e) {
+  for (size_t r = 0; r < blatt.werte.size() && static_cast<int>(r) <= e; ++r) {
+    if (blatt.werte[r].find(Abbruch) != std::string::npos) {
+      oberflaeche().Meldung("Term kann wegen vorgekommenen Fehler nicht ausgewertet werden");
+      return false;
+    }
+  }
+  FehlerZiel ziel(blatt.werte, blatt.terme);
+  for (size_t i = 0; i < blatt.eingabe.size() && static_cast<int>(i) <= e; ++i) {
+    try {
+      std::string rechnung = Rechnung(blatt.eingabe[i]);
+      if (Getrimmt(rechnung).empty()) continue;
+      if (rechnung.find('=') == std::string::npos)
+        WertSchreiben(blatt.werte, i, Ergebnistext(BlattTermWert(rechnung)));
+      else
+        BlattZuweisung(rechnung);
+    } catch (const std::exception&) {
+      BlattFehler("unklar");
+    }
+  }
+  return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Fixture of the worksheet tests: fresh sheet state, decimal comma, and a value and a
+// closed-form column that BlattFehler writes into.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "worksheet/blatttermwert.h"
+#include "worksheet/blattzustand.h"
+
+class BlattTest : public ::testing::Test {
+protected:
+  ProtokollOberflaeche ui;
+  std::vector<std::string> werte, terme;
+
+  void SetUp() override {
+    OberflaecheSetzen(&ui);
+    TermZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    BlattZustandZuruecksetzen();
+    BlattVariablenLeeren();
+    blattZustand().fehlerWerte = &werte;
+    blattZustand().fehlerTerme = &terme;
+  }
+  void TearDown() override {
+    BlattZustandZuruecksetzen();
+    OberflaecheSetzen(nullptr);
+  }
+  // What BlattFehler wrote into the row being computed ("" if nothing).
+  std::string Gemeldet() const { return werte.empty() ? std::string() : werte[0]; }
+};
