@@ -4,27 +4,11 @@
 #include <cstdio>
 
 #include "blattzustand.h"
+#include "primzahlliste.h"
 
 namespace {
 constexpr Real kZwei62 = 4611686018427387904.0L;
 constexpr Real kZwei63 = 9223372036854775808.0L;
-
-// First 1001 primes (entry 1000 is 7927), enough for every square and cube part.
-struct Primliste {
-  long long p[1001];
-  Primliste() {
-    int n = 0;
-    for (long long k = 2; n < 1001; ++k) {
-      bool prim = true;
-      for (int i = 0; i < n && p[i] * p[i] <= k; ++i)
-        if (k % p[i] == 0) {
-          prim = false;
-          break;
-        }
-      if (prim) p[n++] = k;
-    }
-  }
-};
 
 // Shared body of the square and cube parts; potenz is 2 or 3.
 void Anteil(Real v, int potenz, Real& f, Real& r) {
@@ -32,7 +16,7 @@ void Anteil(Real v, int potenz, Real& f, Real& r) {
   r = v;
   f = 1;
   for (int i = 0; i <= 1000; ++i) {
-    Real P = static_cast<Real>(SuchPrimzahl(i));
+    Real P = static_cast<Real>(PrimzahlNr(i));
     Real Pk = potenz == 2 ? P * P : P * P * P;
     while (GanzBis(tol, r / Pk)) {
       Real neu = r / Pk;
@@ -45,11 +29,6 @@ void Anteil(Real v, int potenz, Real& f, Real& r) {
   }
 }
 }  // namespace
-
-long long SuchPrimzahl(int i) {
-  static const Primliste liste;
-  return liste.p[i];
-}
 
 Real Ganzteil(Real v) {
   // Adding 2^63 rounds to an integer without switching the x87 rounding mode (which a
