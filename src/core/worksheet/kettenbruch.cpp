@@ -69,6 +69,40 @@ Real Endlich(Real v) {
   return v;
 }
 
+namespace {
+// The same partial quotients in double precision (a shorter dependency chain than the x87
+// one), as long as every decision provably matches the Real run: e bounds the distance
+// between the two runs' complete quotients f. True when the Real run would certainly give
+// up early; false when that is not proven (the caller then runs it in full).
+bool DoppeltAufgegeben(Real aReal, Real cReal, Real pAb, Real qAb) {
+  const double c = static_cast<double>(cReal), a = static_cast<double>(aReal);
+  const double K = 1.00000000001;
+  constexpr double kGrenze = 4503599627370496.0;  // 2^52: integers stay exact below it
+  double p = 1, q = 0, pv = 0, qv = 1, f = c;
+  double e = c * 1.2e-16;
+  for (int runde = 0; runde < 50; ++runde) {
+    // h differs from the Real run's f*1.00000000001 by at most hFehler.
+    const double h = f * K, hFehler = e * K + std::fabs(f) * 3e-16;
+    if (!(h >= 0 && h < kGrenze)) return false;  // negative quotients never give up early
+    const double g = static_cast<double>(static_cast<long long>(h));
+    if (h - g <= hFehler || g + 1 - h <= hFehler) return false;
+    const double pn = pv + g * p, qn = qv + g * q;
+    if (!(pn < kGrenze && qn < kGrenze)) return false;
+    pv = p;
+    qv = q;
+    p = pn;
+    q = qn;
+    if ((q >= qAb || p >= pAb) && static_cast<Real>(q) * q * aReal >= 1e-9L) return true;
+    const double d = f - g;
+    if (!(std::fabs(d) - e > a * (1 + 1e-15)) || e > std::fabs(d) * 1e-3) return false;
+    f = 1 / d;
+    e = e * f * f * 1.0011 + std::fabs(f) * 1.2e-16;
+    if (!(std::fabs(c * q - p) * (1 - 1e-15) > q * (a + c * 4e-16))) return false;
+  }
+  return false;
+}
+}  // namespace
+
 bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, Real qAb) {
   const Real eps = blattZustand().maxFehler;
   const Real c = std::fabs(b);
@@ -85,6 +119,7 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, R
   // long as the rounding of the computed quotients (below 2e-19 in all) and of the test
   // |c - p/q| (c*2^-64) stays well below a.
   const bool fruehErlaubt = std::isfinite(c) && a >= 2 * (5.5e-20L * c + 2e-19L);
+  if (fruehErlaubt && (pAb < 1e15L || qAb < 1e15L) && DoppeltAufgegeben(a, c, pAb, qAb)) return false;
   bool monoton = true;
   for (int runde = 0; runde < 50; ++runde) {
     Real g = Ganzteil(f * 1.00000000001L);

@@ -147,14 +147,18 @@ TEST_F(TermsucheTest, FruehesAufgebenAendertKeineAntwort) {
   const Real grenzen[] = {100, 501, 1000, 10000, 1e6L, 1e9L, 1e11L};
   long verglichen = 0;
   for (Real a : toleranzen)
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
       Real x;
-      switch (i % 4) {
+      switch (i % 5) {
         case 0: x = gleich(zufall) * 20; break;
         case 1: x = std::exp(gleich(zufall) * 30 - 15); break;
         // Values next to a fraction: the runs with large or rounded-up partial quotients.
         case 2: x = std::round(gleich(zufall) * 50) / (1 + std::round(gleich(zufall) * 30)) +
                     (gleich(zufall) - 0.5) * std::pow(10.0L, -8 - 10 * gleich(zufall));
+          break;
+        // Large values next to a fraction, as the root sums square them.
+        case 3: x = std::round(gleich(zufall) * 5000) / (1 + std::round(gleich(zufall) * 200)) +
+                    (gleich(zufall) - 0.5) * std::pow(10.0L, -6 - 10 * gleich(zufall));
           break;
         default: x = std::sqrt(static_cast<Real>(i)) * (i % 3 + 1) / 7; break;
       }
