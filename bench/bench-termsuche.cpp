@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -21,14 +22,26 @@ double Millisekunden(Uhr::time_point a, Uhr::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Best of several rounds: the least disturbed measurement of the same work.
+double CpuMillisekunden() {
+  timespec t;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+// Best of several rounds: the least disturbed measurement of the same work. On a shared
+// machine the wall time also counts waiting for a core; the CPU time does not.
+struct Zeit {
+  double wand = 1e300, cpu = 1e300;
+};
 template <class F>
-double BesteZeit(int runden, int wiederholungen, F&& arbeit) {
-  double best = 1e300;
+Zeit BesteZeit(int runden, int wiederholungen, F&& arbeit) {
+  Zeit best;
   for (int r = 0; r < runden; ++r) {
     auto t0 = Uhr::now();
+    double c0 = CpuMillisekunden();
     for (int w = 0; w < wiederholungen; ++w) arbeit();
-    best = std::min(best, Millisekunden(t0, Uhr::now()) / wiederholungen);
+    best.cpu = std::min(best.cpu, (CpuMillisekunden() - c0) / wiederholungen);
+    best.wand = std::min(best.wand, Millisekunden(t0, Uhr::now()) / wiederholungen);
   }
   return best;
 }
@@ -104,17 +117,18 @@ int main() {
   };
 
   std::printf("TermZumWert (jeder Aufruf sucht neu) gegen ries (Debian, Standardstufe, Prozessstart inbegriffen)\n");
-  std::printf("%-28s %10s %10s %9s  %-34s %s\n", "Wert", "quorbel ms", "ries ms", "ries/q", "quorbel findet",
-              "ries findet (beste Gleichung)");
+  std::printf("%-28s %10s %10s %10s %9s  %-34s %s\n", "Wert", "quorbel ms", "(CPU ms)", "ries ms", "ries/q",
+              "quorbel findet", "ries findet (beste Gleichung)");
   int quorbelGefunden = 0, riesGefunden = 0;
   double summeQ = 0, summeR = 0;
   bool riesDa = true;
   for (const Wert& w : werte) {
     std::string text;
-    double q = BesteZeit(5, 40, [&] {
+    Zeit z = BesteZeit(7, 40, [&] {
       blattZustand().TermSpeicher.clear();
       text = TermZumWert(w.x, true);
     });
+    double q = z.wand;
     Ries r = RiesFragen(w.x);
     riesDa = riesDa && r.vorhanden;
     quorbelGefunden += !text.empty();
@@ -122,7 +136,7 @@ int main() {
     summeQ += q;
     summeR += r.ms;
     std::string riesText = !r.vorhanden ? "(ries fehlt)" : (r.gefunden ? "ja: " : "nein: ") + r.gleichung;
-    std::printf("%-28s %10.3f %10.1f %9.0f  %-34s %s\n", w.name, q, r.ms, r.vorhanden ? r.ms / q : 0.0,
+    std::printf("%-28s %10.3f %10.3f %10.1f %9.0f  %-34s %s\n", w.name, q, z.cpu, r.ms, r.vorhanden ? r.ms / q : 0.0,
                 text.empty() ? "-" : text.c_str(), riesText.c_str());
   }
   std::printf("gefunden: quorbel %d von %zu, ries %d von %zu; Zeit gesamt quorbel %.2f ms, ries %.0f ms (Faktor %.0f)\n",
@@ -131,20 +145,23 @@ int main() {
 
   const long double ohne = 0.123456789123L;
   std::string t;
-  double zeitSumme = BesteZeit(3, 1, [&] { WurzelsummenForm(400, ohne, t); });
-  std::printf("\nWurzelsummenForm(400, 0,123456789123): %.1f ms (Grenze 1000 ms)\n", zeitSumme);
+  Zeit summe = BesteZeit(3, 1, [&] { WurzelsummenForm(400, ohne, t); });
+  std::printf("\nWurzelsummenForm(400, 0,123456789123): %.1f ms, CPU %.1f ms (Grenze 1000 ms)\n", summe.wand,
+              summe.cpu);
 
   long rssVorher = RssKiB();
   auto t0 = Uhr::now();
+  double c0 = CpuMillisekunden();
   WurzeltabelleAufbauen();
   auto t1 = Uhr::now();
   bool f1 = WurzeltabellenForm(ohne, t);
   bool f2 = WurzelkombinationsForm(ohne, t);
   auto t2 = Uhr::now();
+  double c2 = CpuMillisekunden();
   long rssNachher = RssKiB();
   std::printf("Wurzeltabelle: %ld Einträge, Aufbau %.1f ms, WurzeltabellenForm + WurzelkombinationsForm %.1f ms, "
-              "zusammen %.1f ms (Grenze 3000 ms); gefunden %s\n",
-              WurzeltabellenGroesse(), Millisekunden(t0, t1), Millisekunden(t1, t2), Millisekunden(t0, t2),
+              "zusammen %.1f ms, CPU %.1f ms (Grenze 3000 ms); gefunden %s\n",
+              WurzeltabellenGroesse(), Millisekunden(t0, t1), Millisekunden(t1, t2), Millisekunden(t0, t2), c2 - c0,
               f1 || f2 ? "ja" : "nein");
   std::printf("Speicher der Tabelle: %.1f MB (belegt), RSS-Zuwachs %.1f MB (Grenze 100 MB)\n",
               WurzeltabellenSpeicher() / 1048576.0, (rssNachher - rssVorher) / 1024.0);

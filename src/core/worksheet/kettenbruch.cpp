@@ -1,5 +1,6 @@
 #include "kettenbruch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -72,15 +73,24 @@ Real Endlich(Real v) {
 namespace {
 // The same partial quotients in double precision (a shorter dependency chain than the x87
 // one), as long as every decision provably matches the Real run: e bounds the distance
-// between the two runs' complete quotients f. True when the Real run would certainly give
-// up early; false when that is not proven (the caller then runs it in full).
-bool DoppeltAufgegeben(Real aReal, Real cReal, Real pAb, Real qAb) {
-  const double c = static_cast<double>(cReal), a = static_cast<double>(aReal);
-  const double K = 1.00000000001;
+// between the two runs' complete quotients f. The first partial quotient g0 is taken in
+// Real, so only the fractional part of c enters the double run, and p is followed as
+// p - g0*q. True when the Real run would certainly give up early; false when that is not
+// proven (the caller then runs it in full).
+bool DoppeltAufgegeben(Real aReal, Real c, Real pAb, Real qAb, Real abstand) {
+  const Real g0 = Ganzteil(c * 1.00000000001L);
+  if (!(g0 >= 0)) return false;
+  if (g0 >= pAb && abstand >= 1e-9L) return true;
+  const Real rest = c - g0;  // exact
+  if (!(rest >= aReal)) return false;
+  const double a = static_cast<double>(aReal), K = 1.00000000001;
+  // The Real run's test |c - p/q| < a also carries the rounding of p/q near c.
+  const double schwelle = static_cast<double>(aReal + c * 1.1e-19L) + 4e-16;
   constexpr double kGrenze = 4503599627370496.0;  // 2^52: integers stay exact below it
-  double p = 1, q = 0, pv = 0, qv = 1, f = c;
-  double e = c * 1.2e-16;
-  for (int runde = 0; runde < 50; ++runde) {
+  double f = static_cast<double>(1 / rest), e = std::fabs(f) * 1.2e-16;
+  const double restD = static_cast<double>(rest);
+  double p = 0, q = 1, pv = 1, qv = 0;  // p stands for p - g0*q
+  for (int runde = 1; runde < 50; ++runde) {
     // h differs from the Real run's f*1.00000000001 by at most hFehler.
     const double h = f * K, hFehler = e * K + std::fabs(f) * 3e-16;
     if (!(h >= 0 && h < kGrenze)) return false;  // negative quotients never give up early
@@ -92,12 +102,12 @@ bool DoppeltAufgegeben(Real aReal, Real cReal, Real pAb, Real qAb) {
     qv = q;
     p = pn;
     q = qn;
-    if ((q >= qAb || p >= pAb) && static_cast<Real>(q) * q * aReal >= 1e-9L) return true;
+    if ((q >= qAb || g0 * q + p >= pAb) && static_cast<Real>(q) * q * abstand >= 1e-9L) return true;
     const double d = f - g;
     if (!(std::fabs(d) - e > a * (1 + 1e-15)) || e > std::fabs(d) * 1e-3) return false;
     f = 1 / d;
     e = e * f * f * 1.0011 + std::fabs(f) * 1.2e-16;
-    if (!(std::fabs(c * q - p) * (1 - 1e-15) > q * (a + c * 4e-16))) return false;
+    if (!(std::fabs(restD * q - p) * (1 - 1e-15) > q * schwelle)) return false;
   }
   return false;
 }
@@ -114,12 +124,14 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, R
   // Giving up early (p >= pAb or q >= qAb) must not change the answer. While every partial
   // quotient is >= 0, p and q only grow. Later they could shrink only after a partial
   // quotient rounded up by the factor 1.00000000001 that is followed by one of magnitude
-  // <= 1, which needs a partial quotient above 3e10. Such a quotient means |c - p/q| below
-  // 1/(q*q*3e10); once q*q*a >= 1e-9 that is below a/15, and the loop stops before it, as
-  // long as the rounding of the computed quotients (below 2e-19 in all) and of the test
-  // |c - p/q| (c*2^-64) stays well below a.
-  const bool fruehErlaubt = std::isfinite(c) && a >= 2 * (5.5e-20L * c + 2e-19L);
-  if (fruehErlaubt && (pAb < 1e15L || qAb < 1e15L) && DoppeltAufgegeben(a, c, pAb, qAb)) return false;
+  // <= 1, which needs a partial quotient above 3e10, that is |c - p/q| below 1/(q*q*3e10).
+  // While the loop goes on, |c - p/q| is at least `abstand`: the test against a passed, and
+  // p/q did not round to c; the quotients computed so far stand for a number within 2e-19
+  // of c. So once q*q*abstand >= 1e-9 no such partial quotient can come.
+  const Real ulpViertel = c > 0 && std::isfinite(c) ? std::ldexp(1.0L, std::ilogb(c) - 65) : 0;
+  const Real abstand = std::max(a - c * 1.1e-19L, ulpViertel) - 2e-19L;
+  const bool fruehErlaubt = std::isfinite(c) && abstand > 0;
+  if (fruehErlaubt && (pAb < 1e15L || qAb < 1e15L) && DoppeltAufgegeben(a, c, pAb, qAb, abstand)) return false;
   bool monoton = true;
   for (int runde = 0; runde < 50; ++runde) {
     Real g = Ganzteil(f * 1.00000000001L);
@@ -141,7 +153,7 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, R
       }
     }
     if (g < 0) monoton = false;
-    if (fruehErlaubt && monoton && exakt && (q >= qAb || p >= pAb) && q * q * a >= 1e-9L) return false;
+    if (fruehErlaubt && monoton && exakt && (q >= qAb || p >= pAb) && q * q * abstand >= 1e-9L) return false;
     Real d = f - g;
     if (std::fabs(d) < a) break;
     f = 1 / d;
