@@ -127,7 +127,7 @@ private:
   bool offen_ = false;
 };
 
-constexpr std::size_t tabellenSegment = 1 << 15;
+constexpr std::size_t tabellenSegment = 1 << 16;
 constexpr std::size_t zaehlSegment = 1 << 20;
 
 // Grows the table until it has index i or reaches TabelleMax; false if cancelled.
@@ -135,18 +135,24 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   auto& t = z.Primtabelle;
   const std::size_t grenze = std::min<std::size_t>(z.TabelleMax, i + 1);
+  t.reserve(grenze);
   Segmentsieb sieb(t.back() + 2, tabellenSegment);
+  std::vector<uint32_t> neu(sieb.Laenge());
   while (t.size() < grenze) {
     sieb.Sieben();
-    for (std::size_t k = 0; k < sieb.Laenge() && t.size() < z.TabelleMax; ++k) {
-      if (!sieb.Prim(k)) continue;
-      const u64 p = sieb.Zahl(k);
-      if (p > std::numeric_limits<uint32_t>::max()) {
-        z.TabelleMax = t.size();
-        break;
-      }
-      t.push_back(static_cast<uint32_t>(p));
+    // The table holds 32-bit entries: it ends below 2^32.
+    if (sieb.Zahl(sieb.Laenge() - 1) > std::numeric_limits<uint32_t>::max()) {
+      z.TabelleMax = t.size();
+      break;
     }
+    // Branch-free collection: write every candidate, advance only past primes.
+    std::size_t m = 0;
+    for (std::size_t k = 0; k < sieb.Laenge(); ++k) {
+      neu[m] = static_cast<uint32_t>(sieb.Zahl(k));
+      m += sieb.Prim(k);
+    }
+    m = std::min(m, z.TabelleMax - t.size());
+    t.insert(t.end(), neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(m));
     sieb.Weiter();
     if (t.size() < grenze && !kontrolle.Weitermachen(t.size() - 1)) return false;
   }
