@@ -34,3 +34,7 @@ bool IstGanzzahl(Real eps, Real x);
 Real Pruefen(Real v);
 // Drops every cached parsed term (tests; the cache also notices Dezimalzeichen itself).
 void TermCacheLeeren();
+
+// Code with a side effect (reports, new parameters) calls this first: while a constant
+// part of a term is computed ahead of time it aborts that attempt instead.
+void SeiteneffektPruefen();

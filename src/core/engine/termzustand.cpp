@@ -3,14 +3,10 @@
 #include <chrono>
 #include <cstdlib>
 
-TermZustand& termZustand() {
-  static TermZustand z = [] {
-    TermZustand t;
-    t.Zufall.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    return t;
-  }();
-  return z;
-}
+TermZustand::TermZustand()
+    : Zufall(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+TermZustand gTermZustand;
 
 void TermZustandZuruecksetzen() {
   TermZustand& z = termZustand();

@@ -11,7 +11,10 @@ struct TermZustand {
   char Dezimalzeichen = ',';
   // Flag of the stop window: set by "Abbrechen" in the error window, polled by long drawings.
   bool StoppAngefordert = false;
-  std::mt19937_64 Zufall{std::random_device{}()};
+  // Seeded once from the clock when the program starts.
+  std::mt19937_64 Zufall;
+
+  TermZustand();
 
   const std::string& Parameterliste() const { return parameterliste_; }
   // Every writer replaces the list as a whole; the version lets caches notice.
@@ -26,7 +29,9 @@ private:
   std::uint64_t parameterVersion_ = 1;
 };
 
-TermZustand& termZustand();
+// One object for the whole run (constructed before main, used only after).
+extern TermZustand gTermZustand;
+inline TermZustand& termZustand() { return gTermZustand; }
 // Back to program-start values (tests); keeps Dezimalzeichen.
 void TermZustandZuruecksetzen();
 

@@ -1,0 +1,6 @@
+#include "modulkennung.h"
+
+char& Modulkennung() {
+  static char kennung = ' ';
+  return kennung;
+}

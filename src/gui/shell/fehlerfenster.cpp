@@ -1,0 +1,71 @@
+// Error window "Arithmetischer Fehler" (TForm6).
+#include "shell/fehlerfenster.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/termzustand.h"
+
+TForm6::TForm6(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form6"));
+  setWindowTitle(QStringLiteral("Arithmetischer Fehler"));
+  setModal(false);
+
+  Label1 = new QLabel(QStringLiteral("Ein Fehler ist aufgetreten "), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont gross = Label1->font();
+  gross.setBold(true);
+  Label1->setFont(gross);
+  QPalette rot = Label1->palette();
+  rot.setColor(QPalette::WindowText, Qt::red);
+  Label1->setPalette(rot);
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setMinimumWidth(360);
+
+  Label2 = new QLabel(QStringLiteral("Anzahl:"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  LAnzahl = new QLabel(QStringLiteral("0"), this);
+  LAnzahl->setObjectName(QStringLiteral("LAnzahl"));
+  LAnzahl->setMinimumWidth(60);
+
+  Button1 = new QPushButton(QStringLiteral("Schließen"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setDefault(true);
+  Button2 = new QPushButton(QStringLiteral("Abbrechen"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(Label2);
+  zeile->addWidget(LAnzahl);
+  zeile->addStretch(1);
+  zeile->addWidget(Button1);
+  zeile->addWidget(Button2);
+
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addWidget(Label1);
+  spalte->addWidget(Edit1);
+  spalte->addLayout(zeile);
+}
+
+void TForm6::FehlerZeigen(const QString& text, long anzahl) {
+  Edit1->setText(text);
+  Edit1->setCursorPosition(0);
+  LAnzahl->setText(QString::number(anzahl));
+  show();
+  raise();
+}
+
+void TForm6::Button1Click() { close(); }
+
+// Long drawings poll the shared stop flag; the window only raises it.
+void TForm6::Button2Click() {
+  termZustand().StoppAngefordert = true;
+  close();
+}

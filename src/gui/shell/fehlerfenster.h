@@ -1,0 +1,27 @@
+#pragma once
+// Error window "Arithmetischer Fehler" (TForm6): every report of the term engine with a running count.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TForm6 : public QDialog {
+  Q_OBJECT
+public:
+  explicit TForm6(QWidget* parent = nullptr);
+
+  // Shows the window (non-modal) with the report text and the number of reports so far.
+  void FehlerZeigen(const QString& text, long anzahl);
+
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label2;
+  QLabel* LAnzahl;
+  QPushButton* Button1;
+  QPushButton* Button2;
+
+private:
+  void Button1Click();
+  void Button2Click();
+};

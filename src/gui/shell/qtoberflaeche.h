@@ -1,0 +1,34 @@
+#pragma once
+// Qt implementation of the Oberflaeche port: how the core reaches the user in the desktop program.
+#include <string>
+
+#include "engine/oberflaeche.h"
+
+class TForm6;
+class QWidget;
+
+class QtOberflaeche : public Oberflaeche {
+public:
+  explicit QtOberflaeche(TForm6* fehlerfenster);
+
+  void FehlerAnzeigen(const std::string& text, long anzahl) override;
+  void Nachrichten() override;
+  void Meldung(const std::string& text) override;
+  // Hinweis, HinweisFrage, Eingabe and Eingabe2 are plain Qt dialogs until the input
+  // dialog TFormkzinput exists; only their bodies need replacing then.
+  bool Hinweis(const std::string& text) override;
+  bool HinweisFrage(const std::string& text) override;
+  bool JaNeinFrage(const std::string& text) override;
+  bool Eingabe(const std::string& titel, const std::string& frage, const std::string& hinweis,
+               std::string& wert) override;
+  bool Eingabe2(const std::string& titel, const std::string& frage1, const std::string& frage2,
+                const std::string& hinweis, std::string& wert1, std::string& wert2) override;
+  // Kept here until the calculator window owns the parameter field.
+  std::string Parameterfeld() override { return parameterfeld_; }
+  void ParameterfeldSetzen(const std::string& text) override { parameterfeld_ = text; }
+  void FensterTitel(const std::string& text) override;
+
+private:
+  TForm6* fehlerfenster_;
+  std::string parameterfeld_ = "x=1\r\nx0=0\r\nx'=0";
+};

@@ -1,0 +1,286 @@
+#include <cmath>
+#include <random>
+
+#include "engine/cp1252.h"
+#include "engine/termvorbereitung.h"
+#include "support/motor.h"
+#include "support/termwertdirekt.h"
+
+namespace {
+
+struct WertFall {
+  const char* term;
+  Real x;
+  Real erwartet;
+};
+
+class TermWertTest : public MotorTest {};
+
+TEST_F(TermWertTest, GrammatikUndRechenregeln) {
+  const Real g = Pi / 180;
+  const WertFall faelle[] = {
+      {"2*8+4*(27-3/2)", 0, 118},
+      {"2^3^2", 0, 64},           // left-associative
+      {"-2^2", 0, -4},            // "0-2^2"
+      {"2*-3", 0, -3},            // "2*" is 2*0, then minus 3
+      {"2^-1", 0, 0},             // "2^" is 1, minus 1
+      {"12/6:2", 0, 4},           // ":" only where no "/" is left
+      {"8-3-2", 0, 3},
+      {"8-3+2", 0, 7},
+      {"8/2*4", 0, 16},
+      {"8/2/4", 0, 1},
+      {"(2)3", 0, 2},             // characters after the bracket are dropped
+      {"(1)(2)", 0, 2},
+      {"2x", 3, 6},
+      {"2 x", 3, 6},
+      {"2 3", 0, 23},
+      {"sin x^2", 1, std::sin(1.0L) * std::sin(1.0L)},
+      {"sinx", 0.5L, std::sin(0.5L)},
+      {"lg2", 0, std::log10(2.0L)},
+      {"lb(8)", 0, 3},
+      {"ln(e\xFEp(2))", 0, 2},
+      {"0^0", 0, 1},
+      {"0^2", 0, 0},
+      {"sgn(0)", 0, 1},
+      {"sgn(-3)", 0, -1},
+      {"int(-4.1)", 0, -5},
+      {"rou(2.5)", 0, 3},
+      {"rou(-2.5)", 0, -2},
+      {"cbw(-8)", 0, -2},
+      {"sqrt(16)+cbrt(27)+round(2.5)", 0, 10},
+      {"3,5", 0, 3.5L},
+      {"3.5", 0, 3.5L},
+      {"   ", 0, 0},
+      {"", 0, 0},
+      {"Pi", 0, Pi},
+      {"P|", 0, Pi},
+      {"2Pi", 0, 2 * Pi},
+      {"abs(-2)*si_(90)", 0, 2},
+      {"at_(1)", 0, 45},
+      {"asn(1)", 0, Pi / 2},
+      {"acs(-1)", 0, Pi},
+      {"s|n(P|/2)", 0, 1},
+      {"2^0,5", 0, std::sqrt(2.0L)},
+      {"x^-2", 2, 0},             // "x^" is 1, minus 2... is -1? no: (x^)-2 = 1-2
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.term);
+    Real erwartet = f.erwartet;
+    if (std::string(f.term) == "x^-2") erwartet = -1;
+    EXPECT_NEAR(static_cast<double>(TermWert(f.term, f.x)), static_cast<double>(erwartet), 1e-15)
+        << Meldungen().size();
+  }
+  // Degrees are rewritten into radians before anything else.
+  EXPECT_EQ(TermWert("sin(30°)"_cp, 0), TermWert("sin(30*Pi/180)", 0));
+  EXPECT_EQ(TermWert("30°"_cp, 0), 30 * (Pi / 180));  // "*" splits before "/"
+  EXPECT_NEAR(static_cast<double>(TermWert("sin(30°)"_cp, 0)), 0.5, 1e-18);
+  (void)g;
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TermWertTest, BeideDezimalzeichen) {
+  for (char dz : {',', '.'}) {
+    DezimalzeichenSetzen(dz);
+    EXPECT_EQ(TermWert("3,5", 0), 3.5L);
+    EXPECT_EQ(TermWert("3.5", 0), 3.5L);
+    EXPECT_EQ(TermWert("0,25+0.25", 0), 0.5L);
+  }
+  // Digit groups are no numbers.
+  EXPECT_EQ(TermWert("1.000,5", 0), 0);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in 1.000,5"});
+}
+
+std::vector<std::string> Mit(std::vector<std::string> v, const std::string& s) {
+  v.push_back(s);
+  return v;
+}
+
+struct MeldeFall {
+  const char* term;
+  Real erwartet;
+  std::vector<std::string> meldungen;
+};
+
+TEST_F(TermWertTest, Meldungen) {
+  const std::string sieben = "(2|-1 Klammern zu viel!";
+  const MeldeFall faelle[] = {
+      {"(2+3", 3, std::vector<std::string>(7, sieben)},
+      {"1/0", 0, {"Div. durch Null"}},
+      {"foo", 0, {"Syntaxfehler in foo"}},
+      {"1E5", 0, {"Syntaxfehler in E5"}},
+      {"(-8)^(1/3)", 0, {"Fehler in (-8)^(1/3)"}},
+      {"10^5000", 0, {"Fehler in 10^5000"}},
+      {"exp(20000)+1", 1, {"Fehler in exp(20000)"}},
+      {"2*exp(20000)", 0, {"Fehler in exp(20000)"}},
+      {"ln(0)", 0, {"Logarithmus von 0"}},
+      {"lg(-1)", 0, {"Logarithmus von -1"}},
+      {"wur(-4)", 0, {"Fehler:neg. Wurzel -4"}},
+      {"asn(2)", 0, {"asn2"}},
+      {"acs(-1,5)", 0, {"acs-1,5"}},
+      {"0^-1", 0, {}},  // "0^" is 1 (k = 0), minus 1
+      {"(0)^(-1)", 0, {"Fehler in (0)^(-1)"}},
+      {"2+3)", 0, Mit(std::vector<std::string>(7, "2+3)|1 Klammern zu viel!"), "Syntaxfehler in 2+3)")},
+      {"1/(2-2)+foo", 0, {"Div. durch Null", "Syntaxfehler in foo"}},
+      {"1e4000*1e4000", 0, {"Syntaxfehler in e4000", "Syntaxfehler in e4000"}},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.term);
+    EXPECT_EQ(TermWert(f.term, 0), f.erwartet);
+    EXPECT_EQ(Meldungen(), f.meldungen);
+  }
+  TermWert("1/0", 0);
+  EXPECT_EQ(termZustand().LetzterFehler, "Div. durch Null");
+  Meldungen();
+  EXPECT_GT(termZustand().Fehleranzahl, 20);
+  // tan(Pi/2) does not fail: cos is not exactly 0 there.
+  EXPECT_GT(std::fabs(TermWert("tan(Pi/2)", 0)), 1e17L);
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TermWertTest, UeberlaufInVerkettungMeldetDenPraefix) {
+  Parameter("g=1e5000");
+  // Unreadable parameters: the leaf reports "Fehler in" with its name, every time.
+  EXPECT_EQ(TermWert("g+1", 0), 1);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler in g"});
+  Parameter("g=10^5000");
+  EXPECT_EQ(TermWert("g+1", 0), 1);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler in g"});
+  EXPECT_EQ(termZustand().LetzterFehler, "Fehler in g");
+  Parameter("g=10^4932");
+  EXPECT_LT(TermWert("1+g*g-g+2", 0), -1e4931L);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler in g*g"});
+  EXPECT_EQ(TermWert("g+g+g*0+1", 0), 1);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Fehler in g+g"});
+}
+
+TEST_F(TermWertTest, Parameter) {
+  EXPECT_EQ(Wert("x+1"), 1);  // no parameter x: x is 0
+  Parameter("x=1\r\nx0=0\r\nx'=0");
+  EXPECT_EQ(Wert("x+1"), 2);
+  EXPECT_EQ(TermWert("x", 5), 5);  // the variable wins over the parameter
+  Parameter("a=2-1-1\r\n\r\n  \r\nb=3\r\na=7");
+  EXPECT_EQ(Wert("a"), 2);  // split at the first operator; the first entry counts
+  EXPECT_EQ(Wert("a*b"), 6);
+  EXPECT_EQ(ui.Feld, "a=2-1-1\r\nb=3\r\na=7");  // empty lines leave the field
+  Parameter("x=abc");
+  EXPECT_THROW(Wert("1"), std::exception);
+  EXPECT_EQ(WertOderNull("1"), 0);
+  Parameter("c=2^10 d=(1+2)*3");  // blank-separated entries work as well
+  EXPECT_EQ(Wert("c+d"), 1033);
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TermWertTest, ParameterlisteAendertGebundeneTerme) {
+  EXPECT_EQ(TermWert("a*x", 2), 0);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in a"});
+  Parameter("a=3");
+  EXPECT_EQ(TermWert("a*x", 2), 6);
+  Parameter("a=4");
+  EXPECT_EQ(TermWert("a*x", 2), 8);
+  DezimalzeichenSetzen('.');
+  Parameter("a=1,5");
+  EXPECT_EQ(TermWert("a*x", 2), 3);
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+TEST_F(TermWertTest, TermUndParameterTeilt) {
+  std::string term;
+  TermUndParameter("a*x^2+b  a=2 b=-1", term);
+  EXPECT_EQ(term, "a*x^2+b");
+  EXPECT_EQ(termZustand().Parameterliste(), " a=2 b=-1 ");
+  EXPECT_EQ(TermWert(term, 3), 17);
+  TermUndParameter("x^2", term);
+  EXPECT_EQ(term, "x^2");
+  EXPECT_EQ(termZustand().Parameterliste(), " a=2 b=-1 ");
+}
+
+TEST_F(TermWertTest, Ableitung) {
+  EXPECT_NEAR(static_cast<double>(Ableitungswert("x^2", 3)), 6, 1e-9);
+  EXPECT_NEAR(static_cast<double>(Ableitungswert("sin(x)", 0)), 1, 1e-9);
+}
+
+TEST_F(TermWertTest, FehlerAusloesenKuerztLetztenFehler) {
+  termZustand().LetzterFehler = std::string(300, 'a');
+  EXPECT_THROW(FehlerAusloesen("Potenzieren"), MathFehler);
+  const std::string& l = termZustand().LetzterFehler;
+  EXPECT_LT(l.size(), 256u);
+  EXPECT_EQ(l.substr(0, 2), "..");
+  EXPECT_EQ(l.substr(l.size() - 12), " Potenzieren");
+}
+
+TEST_F(TermWertTest, GrosseTermeOhneStapelueberlauf) {
+  std::string summe = "1";
+  for (int i = 0; i < 100000; ++i) summe += "+1";
+  EXPECT_EQ(TermWert(summe, 0), 100001);
+
+  std::string klammern = std::string(100000, '(') + "7" + std::string(100000, ')');
+  EXPECT_EQ(TermWert(klammern, 0), 7);
+
+  // Nested operators go deeper than any stack would: reported, never a crash.
+  std::string tief;
+  for (int i = 0; i < 100000; ++i) tief += "1+(";
+  tief += "1" + std::string(100000, ')');
+  Real v = TermWert(tief, 0);
+  auto m = Meldungen();
+  for (auto& z : m) z = z.substr(0, 40);
+  ASSERT_EQ(m.size(), 1u) << m[0] << "\n" << m[1];
+  EXPECT_EQ(m[0].rfind("Fehler in ", 0), 0u);
+  EXPECT_GT(v, 400);
+
+  std::string minus;
+  for (int i = 0; i < 100000; ++i) minus += "(-";
+  minus += "1" + std::string(100000, ')');
+  TermWert(minus, 0);
+  EXPECT_EQ(Meldungen().size(), 1u);
+
+  std::string offen = std::string(100000, '(') + "1";
+  EXPECT_EQ(TermWert(offen, 0), 0);
+  EXPECT_EQ(Meldungen().size(), 7u);
+}
+
+TEST_F(TermWertTest, Vorbereitung) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"sqrt(16)+cbrt(27)+round(2.5)", "wur(16)+cbw(27)+rou(2.5)"},
+      {"sin(45°)", "sin(45*Pi/180)"},
+      {"sqrt 2", "sqrt2"},
+      {"2 x", "2*x"},
+      {"x2", "x2"},
+      {"3(x+1)", "3*(x+1)"},
+      {"(x+1)(x-1)", "(x+1)*(x-1)"},
+      {"2sin(x)", "2*sin(x)"},
+      {"sin2x", "sin2*x"},
+      {"1E5", "1*E5"},
+      {"x(x+1)", "x(x+1)"},
+      {")2", ")2"},
+  };
+  for (const auto& [ein, aus] : faelle) EXPECT_EQ(Termvorbereitung(Utf8ZuCp1252Test(ein)), Utf8ZuCp1252Test(aus));
+}
+
+// Random terms from the term alphabet: the translated evaluator must give the same value
+// (bit for bit) and the same reports as the evaluator that works on the text itself.
+TEST_F(TermWertTest, GleichesErgebnisWieDirekteAuswertung) {
+  std::mt19937 zufall(12345);
+  const char* bausteine[] = {"x", "2", "3,5", "0", "Pi", "a", "b", "q", "(", ")", "+", "-", "*", "/", ":", "^",
+                             "sin(", "ln(", "wur(", "tan(", "abs(", "int(", "cbw(", "1e", "(-", "·"};
+  Parameter("a=2 b=1/0 q=10^4000");
+  for (int n = 0; n < 3000; ++n) {
+    std::string t;
+    int laenge = 1 + static_cast<int>(zufall() % 12);
+    for (int i = 0; i < laenge; ++i) t += Utf8ZuCp1252Test(bausteine[zufall() % std::size(bausteine)]);
+    for (Real x : {0.0L, 1.5L, -2.0L}) {
+      SCOPED_TRACE(t);
+      termZustand().LetzterFehler.clear();
+      Real a = TermWert(t, x);
+      auto ma = Meldungen();
+      std::string la = termZustand().LetzterFehler;
+      termZustand().LetzterFehler.clear();
+      Real b = TermWertDirekt(t, x);
+      auto mb = Meldungen();
+      ASSERT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << static_cast<double>(a) << " " << static_cast<double>(b);
+      ASSERT_EQ(ma, mb);
+      ASSERT_EQ(la, termZustand().LetzterFehler);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "shell/fehlerfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/cp1252.h"
+#include "engine/oberflaeche.h"
+#include "engine/termwert.h"
+#include "engine/termzustand.h"
+#include "shell/qtoberflaeche.h"
+
+namespace {
+
+class FehlerfensterTest : public ::testing::Test {
+protected:
+  void SetUp() override { TermZustandZuruecksetzen(); }
+  void TearDown() override {
+    OberflaecheSetzen(nullptr);
+    TermZustandZuruecksetzen();
+  }
+  TForm6 form6;
+};
+
+TEST_F(FehlerfensterTest, Beschriftungen) {
+  EXPECT_EQ(form6.objectName(), QStringLiteral("Form6"));
+  EXPECT_EQ(form6.windowTitle(), QStringLiteral("Arithmetischer Fehler"));
+  EXPECT_FALSE(form6.isModal());
+  EXPECT_EQ(form6.Label1->text(), QStringLiteral("Ein Fehler ist aufgetreten "));
+  EXPECT_EQ(form6.Label1->palette().color(QPalette::WindowText), QColor(Qt::red));
+  EXPECT_EQ(form6.Label2->text(), QStringLiteral("Anzahl:"));
+  EXPECT_EQ(form6.Button1->text(), QStringLiteral("Schließen"));
+  EXPECT_EQ(form6.Button2->text(), QStringLiteral("Abbrechen"));
+}
+
+// The core hands over Windows-1252 bytes; the window must show them as the right characters.
+TEST_F(FehlerfensterTest, BerichtDesKernsErscheintMitAnzahl) {
+  QtOberflaeche qt(&form6);
+  OberflaecheSetzen(&qt);
+  oberflaeche().FehlerAnzeigen("Syntaxfehler in 3°+ä"_cp, 1);
+  EXPECT_TRUE(form6.isVisible());
+  EXPECT_EQ(form6.Edit1->text(), QStringLiteral("Syntaxfehler in 3°+ä"));
+  EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("1"));
+
+  oberflaeche().FehlerAnzeigen("Div. durch Null", 12);
+  EXPECT_EQ(form6.Edit1->text(), QStringLiteral("Div. durch Null"));
+  EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("12"));
+  EXPECT_FALSE(termZustand().StoppAngefordert) << "showing a report must not stop anything";
+}
+
+// The whole path: the evaluator reports, the window counts along.
+TEST_F(FehlerfensterTest, AuswerterMeldetInsFenster) {
+  QtOberflaeche qt(&form6);
+  OberflaecheSetzen(&qt);
+  EXPECT_EQ(TermWert("1/0", 0), 0);
+  EXPECT_TRUE(form6.isVisible());
+  EXPECT_EQ(form6.Edit1->text(), QStringLiteral("Div. durch Null"));
+  EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("1"));
+  TermWert("2+1/0", 0);
+  EXPECT_EQ(form6.LAnzahl->text(), QStringLiteral("2"));
+}
+
+TEST_F(FehlerfensterTest, SchliessenVersteckt) {
+  form6.FehlerZeigen(QStringLiteral("Div. durch Null"), 1);
+  QTest::mouseClick(form6.Button1, Qt::LeftButton);
+  EXPECT_FALSE(form6.isVisible());
+  EXPECT_FALSE(termZustand().StoppAngefordert);
+}
+
+TEST_F(FehlerfensterTest, AbbrechenSetztStoppUndVersteckt) {
+  form6.FehlerZeigen(QStringLiteral("Div. durch Null"), 1);
+  QTest::mouseClick(form6.Button2, Qt::LeftButton);
+  EXPECT_FALSE(form6.isVisible());
+  EXPECT_TRUE(termZustand().StoppAngefordert);
+
+  // Shown again by the next report, it still works.
+  termZustand().StoppAngefordert = false;
+  form6.FehlerZeigen(QStringLiteral("Div. durch Null"), 2);
+  EXPECT_TRUE(form6.isVisible());
+  QTest::mouseClick(form6.Button2, Qt::LeftButton);
+  EXPECT_TRUE(termZustand().StoppAngefordert);
+}
+
+}  // namespace
