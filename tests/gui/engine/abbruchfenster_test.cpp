@@ -93,11 +93,3 @@ TEST(Abbruchfenster, LangeRechnungAbbrechen) {
   PrimZustandZuruecksetzen();
 }
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Test discovery runs this program without the test environment: no display needed.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
