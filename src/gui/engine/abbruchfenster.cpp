@@ -35,10 +35,12 @@ TFormabbrechen::TFormabbrechen(QWidget* parent) : QDialog(parent) {
 }
 
 void TFormabbrechen::babbrechenClick() {
-  if (QMessageBox::question(this, QGuiApplication::applicationDisplayName(),
-                            QString::fromUtf8("Wollen Sie wirklich abbrechen?"),
-                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-    primZustand().AbbruchAngefordert = true;
+  QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                  QString::fromUtf8("Wollen Sie wirklich abbrechen?"), QMessageBox::Yes | QMessageBox::No, this);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() == QMessageBox::Yes) primZustand().AbbruchAngefordert = true;
 }
 
 void TFormabbrechen::Zeigen(bool zeigen, QWidget* rechnerfenster) {

@@ -17,7 +17,7 @@ void BeantworteFrage(QMessageBox::StandardButton antwort, QString* frage) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    *frage = box->text();
+    *frage = box->text() + " [" + box->button(QMessageBox::Yes)->text() + "|" + box->button(QMessageBox::No)->text() + "]";
     box->button(antwort)->click();
   });
 }
@@ -67,7 +67,7 @@ TEST(Abbruchfenster, FrageSetztFlagNurBeiJa) {
   QString frage;
   BeantworteFrage(QMessageBox::No, &frage);
   f.babbrechen->click();
-  EXPECT_EQ(frage, "Wollen Sie wirklich abbrechen?");
+  EXPECT_EQ(frage, "Wollen Sie wirklich abbrechen? [Ja|Nein]");
   EXPECT_FALSE(primZustand().AbbruchAngefordert);
   BeantworteFrage(QMessageBox::Yes, &frage);
   f.babbrechen->click();
