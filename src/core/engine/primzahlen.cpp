@@ -135,8 +135,10 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   auto& t = z.Primtabelle;
   const std::size_t grenze = std::min<std::size_t>(z.TabelleMax, i + 1);
-  // Geometric growth: callers often ask for one prime after the other.
-  if (grenze > t.capacity()) t.reserve(std::min(z.TabelleMax, std::max(grenze, 2 * t.capacity())));
+  // Geometric growth (callers often ask for one prime after the other), with room for
+  // the rest of the last segment, so that the table is never copied on the way.
+  const std::size_t platz = grenze + tabellenSegment;
+  if (platz > t.capacity()) t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
   Segmentsieb sieb(t.back() + 2, tabellenSegment);
   std::vector<uint32_t> neu(sieb.Laenge());
   while (t.size() < grenze) {
