@@ -191,6 +191,13 @@ std::uint64_t Primzahl(long long i) {
   PrimZustand& z = primZustand();
   const u64 index = static_cast<u64>(i);
   if (index < z.Primtabelle.size()) return z.Primtabelle[index];
+  // A window event during a refresh must not grow the table under the running sieve.
+  if (z.Rechnet) return 0;
+  struct Markierung {
+    bool& m;
+    explicit Markierung(bool& b) : m(b) { m = true; }
+    ~Markierung() { m = false; }
+  } rechnet(z.Rechnet);
   Abbruchkontrolle kontrolle;
   if (!TabelleErweitern(index, kontrolle)) return 0;
   if (index < z.Primtabelle.size()) return z.Primtabelle[index];

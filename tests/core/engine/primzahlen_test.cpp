@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -125,6 +126,29 @@ TEST_F(Primzahlen, AbbruchLiefertNullUndBehaeltTabelle) {
   EXPECT_EQ(PrZ(5000000), 0);
   EXPECT_EQ(ui.Fenster.size(), 4u);  // open, two refreshes, close
   EXPECT_EQ(PrZ(5000000), 86028121);
+}
+
+// Window events during a refresh may come from another module asking for primes.
+struct VerschachtelteOberflaeche : ProtokollOberflaeche {
+  std::vector<Real> innen;
+  void Nachrichten() override {
+    innen.push_back(PrZ(6));
+    innen.push_back(PrZ(3000000));
+  }
+};
+
+TEST_F(Primzahlen, AnfrageWaehrendDerRechnung) {
+  VerschachtelteOberflaeche verschachtelt;
+  OberflaecheSetzen(&verschachtelt);
+  primZustand().AbbruchfensterNachSekunden = 0;
+  EXPECT_EQ(PrZ(2000000), 32452843);
+  ASSERT_GE(verschachtelt.innen.size(), 2u);
+  EXPECT_EQ(verschachtelt.innen[0], 13);
+  EXPECT_EQ(verschachtelt.innen[1], 0);
+  const auto& t = primZustand().Primtabelle;
+  EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+  EXPECT_EQ(std::adjacent_find(t.begin(), t.end()), t.end());
+  EXPECT_EQ(PrZ(3000000), 49979687);
 }
 
 TEST_F(Primzahlen, IstPrimzahl64) {
