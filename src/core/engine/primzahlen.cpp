@@ -119,7 +119,6 @@ public:
     oberflaeche().Nachrichten();
     return !z.AbbruchAngefordert;
   }
-  bool Abgebrochen() const { return offen_ && primZustand().AbbruchAngefordert; }
 
 private:
   using Uhr = std::chrono::steady_clock;
