@@ -16,5 +16,8 @@ void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
 bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler);
 
+// quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM
+int TermsucheBefehl(std::vector<std::string>& args);
+
 // FUNKTION of "quorbel-cli text" applied to a value; false if the name is unknown.
 bool TextFunktion(const std::string& name, long double wert, std::string& text);

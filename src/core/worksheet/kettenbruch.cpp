@@ -4,27 +4,11 @@
 #include <cstdio>
 
 #include "blattzustand.h"
+#include "primzahlliste.h"
 
 namespace {
 constexpr Real kZwei62 = 4611686018427387904.0L;
 constexpr Real kZwei63 = 9223372036854775808.0L;
-
-// First 1001 primes (entry 1000 is 7927), enough for every square and cube part.
-struct Primliste {
-  long long p[1001];
-  Primliste() {
-    int n = 0;
-    for (long long k = 2; n < 1001; ++k) {
-      bool prim = true;
-      for (int i = 0; i < n && p[i] * p[i] <= k; ++i)
-        if (k % p[i] == 0) {
-          prim = false;
-          break;
-        }
-      if (prim) p[n++] = k;
-    }
-  }
-};
 
 // Shared body of the square and cube parts; potenz is 2 or 3.
 void Anteil(Real v, int potenz, Real& f, Real& r) {
@@ -32,7 +16,7 @@ void Anteil(Real v, int potenz, Real& f, Real& r) {
   r = v;
   f = 1;
   for (int i = 0; i <= 1000; ++i) {
-    Real P = static_cast<Real>(SuchPrimzahl(i));
+    Real P = static_cast<Real>(PrimzahlNr(i));
     Real Pk = potenz == 2 ? P * P : P * P * P;
     while (GanzBis(tol, r / Pk)) {
       Real neu = r / Pk;
@@ -46,15 +30,14 @@ void Anteil(Real v, int potenz, Real& f, Real& r) {
 }
 }  // namespace
 
-long long SuchPrimzahl(int i) {
-  static const Primliste liste;
-  return liste.p[i];
-}
-
 Real Ganzteil(Real v) {
-  // From 2^63 on every Real is an integer already.
-  if (std::fabs(v) < kZwei63) return static_cast<Real>(static_cast<long long>(v));
-  return v;
+  // Adding 2^63 rounds to an integer without switching the x87 rounding mode (which a
+  // conversion to long long does and which costs more than the rest of a CF step).
+  Real a = std::fabs(v);
+  if (!(a < kZwei62)) return a < kZwei63 ? std::trunc(v) : v;  // from 2^63 on all are integers
+  Real r = (a + kZwei63) - kZwei63;
+  if (r > a) r -= 1;
+  return v < 0 ? -r : r;
 }
 
 bool GanzBis(Real tol, Real v) {
@@ -94,11 +77,15 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, R
   // While every p, q so far is an exact integer below 2^62, consecutive convergents have
   // p*qv - pv*q = +-1, so their greatest common divisor is 1 and dividing by it is void.
   bool exakt = true;
-  // Giving up early is only safe while every partial quotient is >= 0 (p and q then only
-  // grow) and the tolerance lies well above the rounding noise of c: a later partial
-  // quotient large enough to turn the signs (above 5e10) would need |c - p/q| < a/50
-  // once q*q*a >= 1e-9, and the loop stops before that.
-  bool fruehErlaubt = std::isfinite(c) && a >= c * 1e-16L && a >= 1e-17L;
+  // Giving up early (p >= pAb or q >= qAb) must not change the answer. While every partial
+  // quotient is >= 0, p and q only grow. Later they could shrink only after a partial
+  // quotient rounded up by the factor 1.00000000001 that is followed by one of magnitude
+  // <= 1, which needs a partial quotient above 3e10. Such a quotient means |c - p/q| below
+  // 1/(q*q*3e10); once q*q*a >= 1e-9 that is below a/15, and the loop stops before it, as
+  // long as the rounding of the computed quotients (below 2e-19 in all) and of the test
+  // |c - p/q| (c*2^-64) stays well below a.
+  const bool fruehErlaubt = std::isfinite(c) && a >= 2 * (5.5e-20L * c + 2e-19L);
+  bool monoton = true;
   for (int runde = 0; runde < 50; ++runde) {
     Real g = Ganzteil(f * 1.00000000001L);
     Real gp = g * p, gq = g * q;
@@ -109,10 +96,8 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, R
     p = pn;
     q = qn;
     if (std::fabs(q) < eps) break;
-    if (exakt && std::fabs(gp) < kZwei62 && std::fabs(gq) < kZwei62 && std::fabs(p) < kZwei62 &&
-        std::fabs(q) < kZwei62) {
-      // coprime already
-    } else {
+    if (!(exakt && std::fabs(gp) < kZwei62 && std::fabs(gq) < kZwei62 && std::fabs(p) < kZwei62 &&
+          std::fabs(q) < kZwei62)) {
       exakt = false;
       Real t = GgTSuche(p, q, eps);
       if (t >= eps && std::isfinite(t)) {
@@ -120,8 +105,8 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& pAus, Real& qAus, Real pAb, R
         q = Ganzteil(q / t);
       }
     }
-    if (g < 0) fruehErlaubt = false;
-    if (fruehErlaubt && exakt && (q >= qAb || p >= pAb) && q * q * a >= 1e-9L) return false;
+    if (g < 0) monoton = false;
+    if (fruehErlaubt && monoton && exakt && (q >= qAb || p >= pAb) && q * q * a >= 1e-9L) return false;
     Real d = f - g;
     if (std::fabs(d) < a) break;
     f = 1 / d;

@@ -17,8 +17,6 @@ bool KettenbruchNaeherungBis(Real a, Real b, Real& p, Real& q, Real pAb, Real qA
 void Quadratanteil(Real v, Real& f, Real& r);
 void Kubikanteil(Real v, Real& f, Real& r);
 
-// The prime with 0-based index i (i <= 1000), from a table built once.
-long long SuchPrimzahl(int i);
 // |v| within tol of an integer: Frac(|v| + tol) < 2*tol.
 bool GanzBis(Real tol, Real v);
 // Integer part toward zero.

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "blattzustand.h"
-#include "engine/termwert.h"
 #include "kettenbruch.h"
+#include "termspeicher.h"
 
 namespace {
 Real Eps() { return blattZustand().maxFehler; }
@@ -283,26 +283,13 @@ bool PiForm(Real x, std::string& text) {
   return true;
 }
 
-Real SuchtermWert(const std::string& term) { return Wert(term); }
-
-bool SuchtermNachschlagen(Real x, std::string& text) {
-  for (const auto& [wert, t] : blattZustand().TermSpeicher)
-    if (wert == x) {
-      text = t;
-      return true;
-    }
-  return false;
-}
-
-void SuchtermMerken(const std::string& text, Real x) { blattZustand().TermSpeicher.emplace_back(x, text); }
-
 std::string TermZumWert(Real x, bool gemischt) {
   const BlattZustand& z = blattZustand();
   if (z.stopp) return "";
   // Infinite or undefined values raise in every search: nothing is found or remembered.
   if (!std::isfinite(x)) return "";
   std::string t;
-  if (SuchtermNachschlagen(x, t)) return t;
+  if (TermNachschlagen(x, t)) return t;
   const Real eps = z.maxFehler;
   if (std::fabs(x) < eps) return "0";
   if (GanzBis(eps, x)) {
@@ -316,6 +303,9 @@ std::string TermZumWert(Real x, bool gemischt) {
   } else {
     t.clear();
   }
-  SuchtermMerken(t, x);
+  if (t.empty())
+    TermMerken(std::nullopt, x);
+  else
+    TermMerken(t, x);
   return t;
 }

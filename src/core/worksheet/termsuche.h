@@ -43,10 +43,3 @@ Real WurzeltabellenWert(long i);
 std::string WurzeltabellenText(long i);
 // Bytes held by the table while it is built.
 std::size_t WurzeltabellenSpeicher();
-
-// The evaluator that checks found terms (the worksheet's own, applied to a term text).
-Real SuchtermWert(const std::string& term);
-// TermSpeicher: the text remembered for exactly this value.
-bool SuchtermNachschlagen(Real x, std::string& text);
-// Remembers (x, text); an empty text records that nothing was found.
-void SuchtermMerken(const std::string& text, Real x);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "blatttermwert.h"
 #include "blattzustand.h"
 #include "kettenbruch.h"
 #include "termsuche.h"
@@ -70,7 +71,11 @@ const std::array<std::string, 54> kTrigtabelle = {
 const std::array<Real, 54>& TrigWerte() {
   static const std::array<Real, 54> werte = [] {
     std::array<Real, 54> w{};
-    for (size_t i = 0; i < w.size(); ++i) w[i] = SuchtermWert(kTrigtabelle[i]);
+    // The terms are fixed and free of faults; nothing of this belongs to a sheet line.
+    auto& z = blattZustand();
+    ++z.fehlerStumm;
+    for (size_t i = 0; i < w.size(); ++i) w[i] = BlattTermWert(kTrigtabelle[i]);
+    --z.fehlerStumm;
     return w;
   }();
   return werte;
