@@ -96,6 +96,7 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   if (befehl == "wert") return Wert_(args, o);
   if (befehl == "vorbereitung") return Vorbereitung(args);
   if (befehl == "text") return Text(args, o);
+  if (befehl == "blatt") return BlattBefehl(args);
   if (befehl == "termsuche") return TermsucheBefehl(args);
   return -1;
 }

@@ -8,6 +8,9 @@
 
 int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 
+// "blatt [--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-"
+int BlattBefehl(std::vector<std::string>& args);
+
 // Prints a core (Windows-1252) text as one UTF-8 line on stdout.
 void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.

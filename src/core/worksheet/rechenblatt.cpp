@@ -31,8 +31,11 @@ std::string Rechnung(const std::string& zeile) {
 // Row i of column 2 gets the text unless it holds an abort; then blanks and empty rows
 // go from the end of the column, as from the end of the field's text.
 void WertSchreiben(std::vector<std::string>& werte, size_t i, const std::string& text) {
-  if (werte.size() <= i) werte.resize(i + 1);
-  if (werte[i].find(Abbruch) == std::string::npos) werte[i] = text;
+  // An empty text beyond the end would only be padded and trimmed away again.
+  if (werte.size() > i || !text.empty()) {
+    if (werte.size() <= i) werte.resize(i + 1);
+    if (werte[i].find(Abbruch) == std::string::npos) werte[i] = text;
+  }
   while (!werte.empty()) {
     RechtsKuerzen(werte.back());
     if (!werte.back().empty()) break;
@@ -40,9 +43,28 @@ void WertSchreiben(std::vector<std::string>& werte, size_t i, const std::string&
   }
 }
 
-void TermAnhaengen(std::vector<std::string>& terme, const std::vector<std::string>& werte, const std::string& t,
-                   const std::string& praefix) {
-  if (EnthaeltAbbruch(werte)) return;
+// Whether column 2 holds an abort, without reading the whole column for every line:
+// rows above the line being computed no longer change (reports go to the row counted
+// by column 3, which is the current one until the first abort), so once found clean
+// they are not read again.
+class AbbruchSuche {
+public:
+  explicit AbbruchSuche(const std::vector<std::string>& werte) : werte_(werte) {}
+  bool operator()(size_t zeile) {
+    for (size_t r = sauber_; r < werte_.size(); ++r) {
+      if (werte_[r].find(Abbruch) != std::string::npos) return true;
+      if (r == sauber_ && r < zeile) ++sauber_;
+    }
+    return false;
+  }
+
+private:
+  const std::vector<std::string>& werte_;
+  size_t sauber_ = 0;
+};
+
+void TermAnhaengen(std::vector<std::string>& terme, bool abbruch, const std::string& t, const std::string& praefix) {
+  if (abbruch) return;
   if (t.empty()) {
     terme.emplace_back();
     return;
@@ -86,9 +108,10 @@ std::string Ergebnistext(Real v) {
 void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>& werte,
                      std::vector<std::string>& terme, Termsuche suche) {
   FehlerZiel ziel(werte, terme);
+  AbbruchSuche abbruch(werte);
   for (size_t i = 0; i < spalte.size(); ++i) {
     RechtsKuerzen(spalte[i]);
-    if (EnthaeltAbbruch(werte)) break;
+    if (abbruch(i)) break;
     try {
       std::string rechnung = Rechnung(spalte[i]);
       size_t gleich = rechnung.find('=');
@@ -98,7 +121,8 @@ void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>&
       } else if (gleich == std::string::npos) {
         Real v = BlattTermWert(rechnung);
         WertSchreiben(werte, i, Ergebnistext(v));
-        TermAnhaengen(terme, werte, suche(v, blattZustand().gemischt), "");
+        std::string t = suche(v, blattZustand().gemischt);
+        TermAnhaengen(terme, abbruch(i), t, "");
       } else {
         std::string name = rechnung.substr(0, gleich);
         Real v = BlattZuweisung(rechnung);
@@ -107,7 +131,7 @@ void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>&
         if (t.empty())
           terme.emplace_back();
         else
-          TermAnhaengen(terme, werte, t, name + "=");
+          TermAnhaengen(terme, abbruch(i), t, name + "=");
       }
       oberflaeche().Nachrichten();
     } catch (const std::exception&) {

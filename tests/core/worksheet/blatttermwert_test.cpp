@@ -258,3 +258,30 @@ TEST_F(BlattTest, TiefeUndAufwandSindBegrenzt) {
 }
 
 }  // namespace
+
+#include "worksheet/primzahlliste.h"
+
+namespace {
+
+TEST_F(BlattTest, PrimzahllisteWaechstBisZurGrenze) {
+  EXPECT_EQ(PrimzahlNr(0), 2);
+  EXPECT_EQ(PrimzahlNr(9), 29);
+  EXPECT_EQ(PrimzahlNr(999999), 15485863);
+  EXPECT_EQ(PrimzahlNr(PrimzahlNrGrenze), 15485867);
+  const auto& p = blattZustand().Primzahlen;
+  EXPECT_EQ(p.capacity() % 500, 0u);
+  // Every stored number is a prime and none is left out below the last.
+  for (size_t j = 1; j < 2000; ++j) {
+    for (std::int64_t k = p[j - 1] + 1; k < p[j]; ++k) {
+      bool teilbar = false;
+      for (std::int64_t d = 2; d * d <= k && !teilbar; ++d) teilbar = k % d == 0;
+      EXPECT_TRUE(teilbar) << k;
+    }
+  }
+  EXPECT_THROW(PrimzahlNr(-1), std::out_of_range);
+  EXPECT_THROW(PrimzahlNr(PrimzahlNrGrenze + 1), std::out_of_range);
+  EXPECT_EQ(BlattTermWert("PrZ(1000002)"), 0);
+  EXPECT_EQ(Gemeldet(), Abbruch("PrZ(1000002) nicht möglich"_cp));
+}
+
+}  // namespace

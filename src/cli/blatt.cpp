@@ -1,0 +1,99 @@
+// "quorbel-cli blatt": computes a real worksheet and prints its three columns.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "befehle.h"
+#include "engine/kodierung.h"
+#include "engine/textdatei.h"
+#include "worksheet/blattzustand.h"
+#include "worksheet/rechenblatt.h"
+
+namespace {
+
+// A whole number within [von, bis]; false for anything else.
+bool GanzzahlLesen(const std::string& text, int von, int bis, int& wert) {
+  if (text.empty()) return false;
+  char* ende = nullptr;
+  long v = std::strtol(text.c_str(), &ende, 10);
+  if (*ende != '\0' || v < von || v > bis) return false;
+  wert = static_cast<int>(v);
+  return true;
+}
+
+bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
+  if (pfad != "-") {
+    std::string grund;
+    if (TextdateiLesen(pfad, zeilen, &grund)) return true;
+    std::fprintf(stderr, "quorbel-cli: %s: %s\n", pfad.c_str(), Cp1252ZuUtf8(grund).c_str());
+    return false;
+  }
+  std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
+  // Standard input is read as leniently as a file.
+  if (SiehtNachUtf8Aus(inhalt)) {
+    if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
+    inhalt = Utf8ZuCp1252(inhalt);
+  }
+  zeilen = ZeilenTeilen(inhalt);
+  return true;
+}
+
+std::string Zeile(const std::vector<std::string>& spalte, size_t i) { return i < spalte.size() ? spalte[i] : ""; }
+
+void SpaltenAusgeben(const std::vector<std::string>& eingabe, const std::vector<std::string>& werte,
+                     const std::vector<std::string>& terme) {
+  size_t n = std::max({eingabe.size(), werte.size(), terme.size()});
+  for (size_t i = 0; i < n; ++i) Ausgeben(Zeile(eingabe, i) + "\t" + Zeile(werte, i) + "\t" + Zeile(terme, i));
+}
+
+}  // namespace
+
+int BlattBefehl(std::vector<std::string>& args) {
+  auto& z = blattZustand();
+  std::string vorgabe, nenner, fehlerText, stellen;
+  bool fehler = false;
+  bool mitVorgabe = OptionNehmen(args, "--vorgabe", vorgabe, fehler);
+  bool mitNenner = OptionNehmen(args, "--nenner", nenner, fehler);
+  bool mitFehler = OptionNehmen(args, "--fehler", fehlerText, fehler);
+  bool mitStellen = OptionNehmen(args, "--stellen", stellen, fehler);
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--ohne-gemischt") {
+      z.gemischt = false;
+      args.erase(args.begin() + static_cast<long>(i));
+      break;
+    }
+  }
+  if (fehler || args.size() != 1) return -1;
+  // The settings window's spin ranges.
+  int e;
+  if (mitNenner) {
+    if (!GanzzahlLesen(nenner, 2, 9, e)) return -1;
+    z.maxNenner = std::strtold(("1e" + std::to_string(e)).c_str(), nullptr);
+  }
+  if (mitFehler) {
+    if (!GanzzahlLesen(fehlerText, -18, -3, e)) return -1;
+    z.maxFehler = std::strtold(("1e" + std::to_string(e)).c_str(), nullptr);
+  }
+  if (mitStellen) {
+    if (!GanzzahlLesen(stellen, 0, 20, e)) return -1;
+    z.Ergebnisformat = "0." + std::string(static_cast<size_t>(e), '#');
+  }
+
+  Rechenblatt blatt;
+  if (!ZeilenLesen(args.front(), blatt.eingabe)) return 1;
+  if (mitVorgabe && !ZeilenLesen(vorgabe, blatt.vorgabe)) return 1;
+  BlattBerechnen(blatt);
+
+  if (mitVorgabe) {
+    Ausgeben("--- Vorgabe ---");
+    SpaltenAusgeben(blatt.vorgabe, blatt.vorgabeWerte, blatt.vorgabeTerme);
+    Ausgeben("--- Eingabe ---");
+  }
+  SpaltenAusgeben(blatt.eingabe, blatt.werte, blatt.terme);
+  Ausgeben("--- Genauigkeitsbericht ---");
+  for (const auto& zeile : z.Genauigkeitsbericht) Ausgeben(zeile);
+  return 0;
+}
