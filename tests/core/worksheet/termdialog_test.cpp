@@ -133,13 +133,18 @@ TEST_F(TermDialogTest, Primfaktorenzerlegung) {
     Real wert;
     const char* term;
   } faelle[] = {{12, "2*2*3"}, {-12, "-2*2*3"}, {7, "Primzahl"}, {-7, "Primzahl"}, {1, "1"}, {0, "0"},
-                {360, "2*2*2*3*3*5"}, {999999000001.0L, "999999000001"}, {1000003.0L * 999983, "999983*1000003"}};
+                {360, "2*2*2*3*3*5"}, {999999000001.0L, "Primzahl"}, {1000003.0L * 999983, "999983*1000003"},
+                {18446744073709551557.0L, "Primzahl"},  // the largest prime below 2^64
+                {4294967291.0L * 4294967279.0L, "4294967279*4294967291"}};
   for (const Fall& f : faelle) {
     Wert(f.wert);
     TermDialogPrimfaktoren(d);
-    EXPECT_EQ(d.Term, f.term == std::string("999999000001") ? "Primzahl" : f.term) << (double)f.wert;
+    EXPECT_EQ(d.Term, f.term) << (double)f.wert;
   }
   EXPECT_TRUE(Meldungen().empty());
+  Wert(1e20L);
+  TermDialogPrimfaktoren(d);
+  EXPECT_EQ(Meldungen(), Zeilen{"Hinweis: Primfaktorenzerlegung nur bis 2^64 möglich!"_cp});
   Wert(2.5L);
   TermDialogPrimfaktoren(d);
   EXPECT_EQ(Meldungen(), Zeilen{"Hinweis: "
