@@ -12,19 +12,43 @@ constexpr Real kZwei62 = 4611686018427387904.0L;
 constexpr Real kZwei63 = 9223372036854775808.0L;
 
 // Shared body of the square and cube parts; potenz is 2 or 3.
+// The powers P^2 and P^3 of the first 1001 primes and their reciprocals.
+struct Potenzen {
+  Real p[1001], pk[2][1001], kehrwert[2][1001];
+  Potenzen() {
+    PrimzahlNr(1000);  // the list grows in one step, not prime by prime
+    for (int i = 0; i <= 1000; ++i) {
+      p[i] = static_cast<Real>(PrimzahlNr(i));
+      pk[0][i] = p[i] * p[i];
+      pk[1][i] = p[i] * p[i] * p[i];
+      kehrwert[0][i] = 1 / pk[0][i];
+      kehrwert[1][i] = 1 / pk[1][i];
+    }
+  }
+};
+
 void Anteil(Real v, int potenz, Real& f, Real& r) {
+  static const Potenzen tabelle;
   const Real tol = blattZustand().maxFehler * 1000;
+  const Real* pk = tabelle.pk[potenz - 2];
+  const Real* kehrwert = tabelle.kehrwert[potenz - 2];
   r = v;
   f = 1;
   for (int i = 0; i <= 1000; ++i) {
-    Real P = static_cast<Real>(PrimzahlNr(i));
-    Real Pk = potenz == 2 ? P * P : P * P * P;
-    while (GanzBis(tol, r / Pk)) {
-      Real neu = r / Pk;
-      // r = 0 would divide for ever; it has no square part to take out.
-      if (neu == r) break;
-      f *= P;
-      r = neu;
+    const Real Pk = pk[i];
+    // Most primes do not divide: a product with the reciprocal shows it without the
+    // division when r/Pk is far enough from an integer (its error is below 1e-10 here).
+    const Real schaetzung = std::fabs(r * kehrwert[i]);
+    const Real bruchteil = schaetzung - Ganzteil(schaetzung);
+    const bool sicherNicht = tol <= 1e-10L && schaetzung < 2.5e8L && bruchteil > 1e-9L && bruchteil < 1 - 1e-9L;
+    if (!sicherNicht) {
+      while (GanzBis(tol, r / Pk)) {
+        Real neu = r / Pk;
+        // r = 0 would divide for ever; it has no square part to take out.
+        if (neu == r) break;
+        f *= tabelle.p[i];
+        r = neu;
+      }
     }
     if (!(Pk <= r)) break;
   }

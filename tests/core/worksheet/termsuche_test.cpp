@@ -366,3 +366,33 @@ TEST_F(TermsucheTest, Wurzeltabelle) {
   WurzeltabelleLeeren();
 }
 }  // namespace
+
+namespace {
+// Whatever form the quick search picks for a value built from one, its text is a sheet
+// term with that value.
+TEST_F(TermsucheTest, JederGefundeneTextHatDenWert) {
+  std::mt19937_64 zufall(7);
+  auto zahl = [&](int bis) { return static_cast<int>(zufall() % bis) + 1; };
+  int gefunden = 0;
+  for (int i = 0; i < 600; ++i) {
+    Real x;
+    switch (i % 6) {
+      case 0: x = static_cast<Real>(zahl(2000)) / zahl(999); break;
+      case 1: x = static_cast<Real>(zahl(20)) / zahl(30) * std::sqrt(static_cast<Real>(zahl(200))); break;
+      case 2: x = static_cast<Real>(zahl(9)) / zahl(9) * std::cbrt(static_cast<Real>(zahl(60))); break;
+      case 3:
+        x = std::sqrt(static_cast<Real>(zahl(29))) / zahl(4) - std::sqrt(static_cast<Real>(zahl(29))) / zahl(4);
+        break;
+      case 4: x = static_cast<Real>(zahl(40) - 20) / zahl(12) * Pi; break;
+      default: x = std::log2(static_cast<Real>(zahl(300))) / zahl(3); break;
+    }
+    if (i % 2) x = -x;
+    std::string t = TermZumWert(x, true);
+    if (t.empty()) continue;
+    ++gefunden;
+    Real wert = BlattTermWert(t.substr(0, t.find('=')));
+    EXPECT_NEAR((double)wert, (double)x, 1e-14 * std::max(1.0, std::fabs((double)x))) << t;
+  }
+  EXPECT_GT(gefunden, 550);
+}
+}  // namespace
