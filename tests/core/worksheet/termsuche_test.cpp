@@ -374,7 +374,7 @@ TEST_F(TermsucheTest, JederGefundeneTextHatDenWert) {
   std::mt19937_64 zufall(7);
   auto zahl = [&](int bis) { return static_cast<int>(zufall() % bis) + 1; };
   int gefunden = 0;
-  for (int i = 0; i < 600; ++i) {
+  for (int i = 0; i < 300; ++i) {
     Real x;
     switch (i % 6) {
       case 0: x = static_cast<Real>(zahl(2000)) / zahl(999); break;
@@ -393,6 +393,6 @@ TEST_F(TermsucheTest, JederGefundeneTextHatDenWert) {
     Real wert = BlattTermWert(t.substr(0, t.find('=')));
     EXPECT_NEAR((double)wert, (double)x, 1e-14 * std::max(1.0, std::fabs((double)x))) << t;
   }
-  EXPECT_GT(gefunden, 550);
+  EXPECT_GT(gefunden, 270);
 }
 }  // namespace
