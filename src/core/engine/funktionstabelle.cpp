@@ -8,35 +8,26 @@
 #include "gleitkommaformat.h"
 #include "termwert.h"
 #include "termzustand.h"
+#include "x87.h"
+
+const Real kLn10 = std::log(10.0L);
+const Real kLn2 = std::log(2.0L);
 
 namespace {
-constexpr Real kGrad = 0.017453292519943295769L;
 constexpr Real kPiGrad = 3.1415926535897932385L;
 constexpr Real kZweiHoch63 = 9223372036854775808.0L;
 
 // The x87 instructions: fast, and their limit at 2^63 is the documented one (sin, cos give 0 there).
-Real x87Sin(Real v) {
-  if (std::fabs(v) >= kZweiHoch63) return 0;
-  Real r;
-  asm("fsin" : "=t"(r) : "0"(v));
-  return r;
-}
-Real x87Cos(Real v) {
-  if (std::fabs(v) >= kZweiHoch63) return 0;
-  Real r;
-  asm("fcos" : "=t"(r) : "0"(v));
-  return r;
-}
+Real x87Sin(Real v) { return std::fabs(v) >= kZweiHoch63 ? 0 : x87::Sin(v); }
+Real x87Cos(Real v) { return std::fabs(v) >= kZweiHoch63 ? 0 : x87::Cos(v); }
 
 Real Ln(Real v) {
   if (v < 1e-15L) {
     FehlerMelden("Logarithmus von "_cp + PlattformText(v));
     return 0;
   }
-  return std::log(v);
+  return x87::Ln(v);
 }
-const Real kLn10 = std::log(10.0L);
-const Real kLn2 = std::log(2.0L);
 
 Real fLg(Real v) { return Ln(v) / kLn10; }
 Real fLn(Real v) { return Ln(v); }
@@ -56,7 +47,7 @@ Real Tangens(Real v) {
 }
 Real fTan(Real v) { return Tangens(v); }
 Real fTanGrad(Real v) { return Tangens(v * kGrad); }
-Real fAtn(Real v) { return std::atan(v); }
+Real fAtn(Real v) { return x87::Atan(v); }
 
 Real ArcSin(Real v) {
   if (std::fabs(v - 1) < 1e-15L) return Pi / 2;
@@ -74,7 +65,7 @@ Real ArcCos(Real v) {
 }
 Real fAsn(Real v) { return ArcSin(v); }
 Real fAcs(Real v) { return ArcCos(v); }
-Real fAtnGrad(Real v) { return std::atan(v) * 180 / kPiGrad; }
+Real fAtnGrad(Real v) { return x87::Atan(v) * 180 / kPiGrad; }
 Real fAsnGrad(Real v) { return ArcSin(v) * 180 / kPiGrad; }
 Real fAcsGrad(Real v) { return ArcCos(v) * 180 / kPiGrad; }
 
@@ -87,7 +78,7 @@ Real fRnd(Real v) {
 }
 Real fAbs(Real v) { return std::fabs(v); }
 Real fSgn(Real v) { return v >= 0 ? 1 : -1; }
-Real fExp(Real v) { return std::exp(v); }
+Real fExp(Real v) { return x87::Exp(v); }
 Real fWur(Real v) {
   if (v < 0) {
     FehlerMelden("Fehler:neg. Wurzel " + PlattformText(v));
@@ -105,32 +96,32 @@ Real fRou(Real v) { return std::floor(v + 0.5L); }
 
 // name, function, Wert argument, own report, may be folded
 const TermFunktion kTabelle[] = {
-    {"lg", fLg, false, false, true},
-    {"ln", fLn, false, false, true},
-    {"lb", fLb, false, false, true},
-    {"sin", fSin, false, false, true},
-    {"s|n", fSin, false, false, true},
-    {"cos", fCos, false, false, true},
-    {"si_", fSinGrad, false, false, true},
-    {"s|_", fSinGrad, false, false, true},
-    {"co_", fCosGrad, false, true, true},
-    {"tan", fTan, false, true, true},
-    {"ta_", fTanGrad, false, true, true},
-    {"atn", fAtn, false, true, true},
+    {"lg", fLg, false, false, true, kJitLg},
+    {"ln", fLn, false, false, true, kJitLn},
+    {"lb", fLb, false, false, true, kJitLb},
+    {"sin", fSin, false, false, true, kJitSin},
+    {"s|n", fSin, false, false, true, kJitSin},
+    {"cos", fCos, false, false, true, kJitCos},
+    {"si_", fSinGrad, false, false, true, kJitSinGrad},
+    {"s|_", fSinGrad, false, false, true, kJitSinGrad},
+    {"co_", fCosGrad, false, true, true, kJitCosGrad},
+    {"tan", fTan, false, true, true, kJitTan},
+    {"ta_", fTanGrad, false, true, true, kJitTanGrad},
+    {"atn", fAtn, false, true, true, kJitAtn},
     {"asn", fAsn, false, false, true},
     {"acs", fAcs, false, false, true},
     {"at_", fAtnGrad, false, true, true},
     {"as_", fAsnGrad, false, true, true},
     {"ac_", fAcsGrad, false, true, true},
     {"rnd", fRnd, false, false, false},
-    {"abs", fAbs, false, false, true},
-    {"sgn", fSgn, false, false, true},
-    {"exp", fExp, false, false, true},
-    {"e\xFEp", fExp, false, false, true},
-    {"wur", fWur, false, false, true},
+    {"abs", fAbs, false, false, true, kJitAbs},
+    {"sgn", fSgn, false, false, true, kJitSgn},
+    {"exp", fExp, false, false, true, kJitExp},
+    {"e\xFEp", fExp, false, false, true, kJitExp},
+    {"wur", fWur, false, false, true, kJitWur},
     {"cbw", fCbw, false, false, true},
-    {"int", fInt, false, false, true},
-    {"rou", fRou, false, false, true},
+    {"int", fInt, false, false, true, kJitInt},
+    {"rou", fRou, false, false, true, kJitRou},
 };
 constexpr int kAnzahl = sizeof kTabelle / sizeof kTabelle[0];
 }  // namespace

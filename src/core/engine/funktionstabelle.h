@@ -4,13 +4,23 @@
 
 #include "real.h"
 
+// Functions the machine-code generator can emit directly (0: it cannot).
+enum JitArt : unsigned char { kJitKeine, kJitSin, kJitCos, kJitSinGrad, kJitCosGrad, kJitTan, kJitTanGrad, kJitAtn,
+  kJitAbs, kJitSgn, kJitExp, kJitLn, kJitLg, kJitLb, kJitWur, kJitInt, kJitRou };
+
 struct TermFunktion {
   const char* name;  // two or three characters
   Real (*f)(Real v);
   bool wertArgument;   // argument is Wert(rest): evaluated with the parameter x, not the variable
   bool eigeneMeldung;  // a failure is reported as name + argument text
   bool faltbar;        // deterministic and silent on success: may be computed ahead for constants
+  JitArt jit = kJitKeine;
 };
+
+// Constants the generated code must share with the interpreter.
+extern const Real kLn10;
+extern const Real kLn2;
+inline constexpr Real kGrad = 0.017453292519943295769L;
 
 // The entry for the first characters of a term ("lg", "ln", "lb" first, then three characters).
 const TermFunktion* FunktionSuchen(const char* anfang, size_t laenge);

@@ -14,6 +14,8 @@
 #include "oberflaeche.h"
 #include "parameter.h"
 #include "termvorbereitung.h"
+#include "termprogramm.h"
+#include "termjit.h"
 #include "termzustand.h"
 
 // The evaluator splits a term text at its last top-level operator, evaluates both sides
@@ -24,6 +26,7 @@
 // parts computed) per version of the parameter list.
 
 namespace {
+using namespace termprogramm;
 
 struct FaltAbbruch {};  // not a std::exception: only the folding code catches it
 bool faltModus = false;
@@ -34,51 +37,10 @@ struct FaltSchutz {
   ~FaltSchutz() { faltModus = vorher; }
 };
 
-// A sub-term text: a range of one of the entry's text buffers, with the "0" that a leading
-// minus gets in front.
-struct TextRef {
-  uint32_t puffer = 0, anfang = 0, laenge = 0;
-  bool null = false;
-};
-
-enum Op : uint8_t {
-  KONST,    // push wert
-  VARX,     // push x
-  NAME,     // parameter or number (resolved when bound)
-  NAMEDYN,  // parameter whose value fails: evaluated (and reported) every time
-  SYNTAX,   // neither: "Syntaxfehler in"
-  MELDE,    // bracket report, pushes nothing
-  FEHLER,   // nested too deeply: "Fehler in", push 0
-  ADD,
-  SUB,
-  MUL,
-  DIV,
-  POW,
-  POWI,     // power with a constant integer exponent
-  FUNK,
-  WERTFUNK,  // function whose argument is evaluated with the parameter x
-  NOP,
-  XPOWI,     // x to a constant integer power
-  // + - * / with each operand from the stack (S), the constant wert (K) or x (X):
-  // VERBUND + art*9 + links*3 + rechts, art 0..3 for + - * /, operands 0 S, 1 K, 2 X.
-  VERBUND = 32
-};
-constexpr uint8_t Verbund(int art, int links, int rechts) { return static_cast<uint8_t>(VERBUND + art * 9 + links * 3 + rechts); }
-
-struct Befehl {
-  Real wert = 0;
-  TextRef text;  // the sub-term whose guard reports a failure
-  TextRef rest;  // argument text of a function (own reports)
-  int32_t zahl = 0;  // MELDE: bracket balance; POWI: exponent; WERTFUNK: sub-program
-  uint8_t op = KONST;
-  uint8_t funktion = 0;
-};
-
-using Programm = std::vector<Befehl>;
-
 struct Gebunden {
   std::vector<Programm> programme;  // [0] is the term, the rest are Wert arguments
   std::vector<size_t> stapel;
+  std::unique_ptr<JitCode> jit;  // machine code for [0] where it has no side effects
   uint64_t version = 0;
   char dezimalzeichen = 0;
 };
@@ -683,6 +645,9 @@ Cache& cache() { return gCache; }
 constexpr size_t kMaxEintraege = 512;
 
 Eintrag* Zuletzt(const std::string& term) {
+  Eintrag* l = gCache.zuletzt[(gCache.naechster + 3) & 3];
+  if (l && l->schluessel.size() == term.size() && std::memcmp(l->schluessel.data(), term.data(), term.size()) == 0)
+    return l;
   for (Eintrag* z : gCache.zuletzt)
     if (z && z->schluessel.size() == term.size() && std::memcmp(z->schluessel.data(), term.data(), term.size()) == 0)
       return z;
@@ -721,6 +686,7 @@ const Gebunden& Gebunden_(Eintrag& e) {
     g->programme.push_back(Verschmelzen(binder.Binden(p)));
     g->stapel.push_back(StapelTiefe(g->programme.back()));
   }
+  if (g->programme.size() == 1) g->jit = JitUebersetzen(g->programme[0]);
   if (e.gebunden) cache().friedhofBindungen.push_back(std::move(e.gebunden));
   e.gebunden = std::move(g);
   return *e.gebunden;
@@ -817,9 +783,16 @@ bool ZahlLesen(const std::string& text, Real& wert) {
 }
 
 Real TermWert(const std::string& term, Real x) {
-  AktivZaehler aktiv;
   // Keys never hold an apostrophe, so a recent key needs no further look at the text.
   Eintrag* e = Zuletzt(term);
+  if (e && e->gebunden && e->gebunden->jit && e->gebunden->version == termZustand().ParameterVersion() &&
+      e->gebunden->dezimalzeichen == termZustand().Dezimalzeichen) {
+    // Machine code has no side effects and cannot re-enter: no bookkeeping needed.
+    int aufgegeben = 0;
+    Real r = e->gebunden->jit->f(&x, &aufgegeben);
+    if (!aufgegeben) return r;
+  }
+  AktivZaehler aktiv;
   if (e) {
   } else if (term.find('\'') != std::string::npos) {
     // Mixed numbers are evaluated while the text is prepared: those reports belong to every call.
@@ -829,6 +802,11 @@ Real TermWert(const std::string& term, Real x) {
     e = &Nachschlagen(term);
   }
   const Gebunden& g = Gebunden_(*e);
+  if (g.jit) {
+    int aufgegeben = 0;
+    Real r = g.jit->f(&x, &aufgegeben);
+    if (!aufgegeben) return r;
+  }
   return Laeufer{*e, g}.Lauf(0, x);
 }
 

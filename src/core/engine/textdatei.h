@@ -1,6 +1,7 @@
 #pragma once
 // User and state files: written as Windows-1252 with CR LF, atomically (temporary file
 // in the same folder renamed over the target); read leniently (CP1252 or UTF-8; CR LF, LF or CR).
+// Paths are file-system bytes (UTF-8 on Linux), not CP1252 texts; the reasons are CP1252.
 #include <string>
 #include <vector>
 

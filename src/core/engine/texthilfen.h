@@ -5,6 +5,8 @@
 
 #include "real.h"
 
+// The text without leading and trailing blanks and control characters.
+std::string Getrimmt(const std::string& text);
 char ZeichenAn(const std::string& text, long i);
 int ZeichenCode(const std::string& text, long i);
 char LetztesZeichen(const std::string& text);

@@ -1,7 +1,9 @@
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "engine/cp1252.h"
+#include "engine/termjit.h"
 #include "engine/termvorbereitung.h"
 #include "support/motor.h"
 #include "support/termwertdirekt.h"
@@ -283,4 +285,34 @@ TEST_F(TermWertTest, GleichesErgebnisWieDirekteAuswertung) {
   }
 }
 
+}  // namespace
+
+namespace {
+// Machine code and interpreter must agree bit for bit, and the code must give up (so the
+// interpreter reports) exactly where the interpreter reports.
+TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
+  std::mt19937 zufall(777);
+  const char* bausteine[] = {"x", "2", "0,5", "1e", "Pi", "+", "-", "*", "/", "^", "^2", "^3", "^-1", "^0", "sin(",
+                             "cos(", "tan(", "exp(", "ln(", "lg(", "lb(", "wur(", "abs(", "sgn(", "int(", "rou(",
+                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3"};
+  for (int n = 0; n < 4000; ++n) {
+    std::string t;
+    int laenge = 1 + static_cast<int>(zufall() % 10);
+    for (int i = 0; i < laenge; ++i) t += bausteine[zufall() % std::size(bausteine)];
+    for (Real x : {0.0L, 1.0L, -1.0L, 0.37L, -2.5L, 1e-16L, 700.0L, -12000.0L, 1e19L}) {
+      SCOPED_TRACE(t);
+      JitErlauben(true);
+      TermCacheLeeren();
+      Real a = TermWert(t, x);
+      auto ma = Meldungen();
+      JitErlauben(false);
+      TermCacheLeeren();
+      Real b = TermWert(t, x);
+      auto mb = Meldungen();
+      ASSERT_EQ(std::memcmp(&a, &b, 10), 0) << static_cast<double>(a) << " " << static_cast<double>(b);
+      ASSERT_EQ(ma, mb);
+    }
+  }
+  JitErlauben(true);
+}
 }  // namespace

@@ -1,0 +1,49 @@
+// libFuzzer target: any byte string as a term. The evaluator must not crash or hang, and
+// for short terms it must agree (value and reports) with the evaluator that works on text.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/oberflaeche.h"
+#include "engine/parameter.h"
+#include "engine/termvorbereitung.h"
+#include "engine/termwert.h"
+#include "engine/termzustand.h"
+#include "support/termwertdirekt.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
+  static ProtokollOberflaeche ui;
+  static bool bereit = [] {
+    OberflaecheSetzen(&ui);
+    DezimalzeichenSetzen(',');
+    ui.Feld = "a=2 b=1/0 q=10^5000 n=3,5 2=7";
+    ParameterlisteAufbauen();
+    return true;
+  }();
+  (void)bereit;
+  if (groesse < 1) return 0;
+  // The first byte picks the variable's value and the separator.
+  const Real xs[] = {0, 1, -1, 2.5L, 1e-20L, 1e4000L, -7, 3.14159L};
+  Real x = xs[daten[0] & 7];
+  DezimalzeichenSetzen((daten[0] & 8) ? '.' : ',');
+  std::string term(reinterpret_cast<const char*>(daten + 1), groesse - 1);
+
+  (void)Termvorbereitung(term);
+  ui.Protokoll.clear();
+  termZustand().LetzterFehler.clear();
+  termZustand().Zufall.seed(7);  // "rnd" must draw the same in both evaluations
+  Real a = TermWert(term, x);
+  auto ma = ui.Protokoll;
+  std::string la = termZustand().LetzterFehler;
+  if (term.size() <= 160) {
+    ui.Protokoll.clear();
+    termZustand().LetzterFehler.clear();
+    termZustand().Zufall.seed(7);
+    Real b = TermWertDirekt(term, x);
+    bool gleich = (a == b) || (a != a && b != b);
+    if (!gleich || ma != ui.Protokoll || la != termZustand().LetzterFehler) std::abort();
+  }
+  ui.Protokoll.clear();
+  return 0;
+}

@@ -1,0 +1,100 @@
+#include "befehle.h"
+
+#include <cstdio>
+
+#include "engine/kodierung.h"
+#include "engine/parameter.h"
+#include "engine/termvorbereitung.h"
+#include "engine/termwert.h"
+
+void Ausgeben(const std::string& text) {
+  std::string s = Cp1252ZuUtf8(text) + "\n";
+  std::fputs(s.c_str(), stdout);
+}
+
+bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--") return false;
+    if (args[i] != name) continue;
+    if (i + 1 >= args.size()) {
+      fehler = true;
+      return false;
+    }
+    wert = args[i + 1];
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    return true;
+  }
+  return false;
+}
+
+namespace {
+// The rest of the arguments after options is exactly one term ("--" allows a leading "-").
+bool EinTerm(std::vector<std::string>& args, std::string& term) {
+  if (!args.empty() && args.front() == "--") args.erase(args.begin());
+  if (args.size() != 1) return false;
+  term = args.front();
+  return true;
+}
+
+void ParameterSetzen(ProtokollOberflaeche& o, const std::string& liste) {
+  o.Feld = liste;
+  ParameterlisteAufbauen();
+}
+
+int Wert_(std::vector<std::string>& args, ProtokollOberflaeche& o) {
+  std::string xText, liste, term;
+  bool fehler = false;
+  bool mitX = OptionNehmen(args, "-x", xText, fehler);
+  bool mitListe = OptionNehmen(args, "-p", liste, fehler);
+  if (fehler || !EinTerm(args, term)) return -1;
+  if (mitListe) ParameterSetzen(o, liste);
+  Real v;
+  if (mitX) {
+    Real x;
+    if (!ZahlLesen(xText, x)) x = WertOderNull(xText);
+    v = TermWert(term, x);
+  } else {
+    try {
+      v = Wert(term);
+    } catch (const std::exception& e) {
+      // Only a malformed parameter x gets here; the windows would show the exception.
+      std::fprintf(stderr, "Meldung: %s\n", Cp1252ZuUtf8(e.what()).c_str());
+      v = 0;
+    }
+  }
+  std::printf("%.20Lg\n", v);
+  return 0;
+}
+
+int Vorbereitung(std::vector<std::string>& args) {
+  std::string term;
+  if (!EinTerm(args, term)) return -1;
+  Ausgeben(Termvorbereitung(term));
+  return 0;
+}
+
+int Text(std::vector<std::string>& args, ProtokollOberflaeche& o) {
+  std::string liste, term;
+  bool fehler = false;
+  bool mitListe = OptionNehmen(args, "-p", liste, fehler);
+  if (fehler || args.size() < 2) return -1;
+  std::string funktion = args.front();
+  args.erase(args.begin());
+  if (!EinTerm(args, term)) return -1;
+  if (mitListe) ParameterSetzen(o, liste);
+  std::string text;
+  if (!TextFunktion(funktion, WertOderNull(term), text)) {
+    std::fprintf(stderr, "quorbel-cli: unbekannte Funktion %s\n", Cp1252ZuUtf8(funktion).c_str());
+    return -1;
+  }
+  Ausgeben(text);
+  return 0;
+}
+}  // namespace
+
+int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, ProtokollOberflaeche& o) {
+  if (befehl == "wert") return Wert_(args, o);
+  if (befehl == "vorbereitung") return Vorbereitung(args);
+  if (befehl == "text") return Text(args, o);
+  return -1;
+}

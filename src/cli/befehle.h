@@ -1,0 +1,17 @@
+#pragma once
+// The subcommands of quorbel-cli. Arguments arrive as Windows-1252 texts; results are
+// printed as UTF-8. A negative result means wrong usage.
+#include <string>
+#include <vector>
+
+#include "engine/oberflaeche.h"
+
+int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
+
+// Prints a core (Windows-1252) text as one UTF-8 line on stdout.
+void Ausgeben(const std::string& text);
+// Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
+bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler);
+
+// FUNKTION of "quorbel-cli text" applied to a value; false if the name is unknown.
+bool TextFunktion(const std::string& name, long double wert, std::string& text);

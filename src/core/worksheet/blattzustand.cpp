@@ -1,0 +1,8 @@
+#include "blattzustand.h"
+
+namespace {
+BlattZustand zustand;
+}
+
+BlattZustand& blattZustand() { return zustand; }
+void BlattZustandZuruecksetzen() { zustand = BlattZustand{}; }
