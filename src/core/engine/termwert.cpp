@@ -644,13 +644,29 @@ Cache& cache() { return gCache; }
 
 constexpr size_t kMaxEintraege = 512;
 
+// Plotting asks for the same short term thousands of times in a row: compare in words.
+inline bool GleicherText(const std::string& a, const std::string& b) {
+  size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* p = a.data();
+  const char* q = b.data();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t u, v;
+    std::memcpy(&u, p + i, 8);
+    std::memcpy(&v, q + i, 8);
+    if (u != v) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i] != q[i]) return false;
+  return true;
+}
+
 Eintrag* Zuletzt(const std::string& term) {
   Eintrag* l = gCache.zuletzt[(gCache.naechster + 3) & 3];
-  if (l && l->schluessel.size() == term.size() && std::memcmp(l->schluessel.data(), term.data(), term.size()) == 0)
-    return l;
+  if (l && GleicherText(l->schluessel, term)) return l;
   for (Eintrag* z : gCache.zuletzt)
-    if (z && z->schluessel.size() == term.size() && std::memcmp(z->schluessel.data(), term.data(), term.size()) == 0)
-      return z;
+    if (z && GleicherText(z->schluessel, term)) return z;
   return nullptr;
 }
 
