@@ -263,7 +263,8 @@ TEST_F(TermWertTest, Vorbereitung) {
 TEST_F(TermWertTest, GleichesErgebnisWieDirekteAuswertung) {
   std::mt19937 zufall(12345);
   const char* bausteine[] = {"x", "2", "3,5", "0", "Pi", "a", "b", "q", "(", ")", "+", "-", "*", "/", ":", "^",
-                             "sin(", "ln(", "wur(", "tan(", "abs(", "int(", "cbw(", "1e", "(-", "·"};
+                             "sin(", "ln(", "wur(", "tan(", "abs(", "int(", "cbw(", "1e", "(-", "·",
+                             " ", "sqrt", "cbrt (", "-", "1'1/2", "'"};
   Parameter("a=2 b=1/0 q=10^4000");
   for (int n = 0; n < 3000; ++n) {
     std::string t;
@@ -333,6 +334,11 @@ TEST_F(TermWertTest, GemischteZahlen) {
   EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in +"});
   EXPECT_EQ(TermWert("x'", 0), 0);
   EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Syntaxfehler in +", "Syntaxfehler in x(0)"}));
+  // Sub-terms are prepared again: a spelling that blanks hid counts there, not in the whole.
+  EXPECT_EQ(TermWert("1+sqrt (4)", 0), 3);
+  EXPECT_EQ(TermWert("sqrt (4)", 0), 0);
+  EXPECT_EQ(TermWert("-sqrt (4)", 0), -2);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in sqrt(4)"});
   // The preparation reports belong to every evaluation of the term.
   TermWert("x'", 0);
   EXPECT_EQ(Meldungen().size(), 2u);
