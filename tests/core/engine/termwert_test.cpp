@@ -295,7 +295,7 @@ TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
   std::mt19937 zufall(777);
   const char* bausteine[] = {"x", "2", "0,5", "1e", "Pi", "+", "-", "*", "/", "^", "^2", "^3", "^-1", "^0", "sin(",
                              "cos(", "tan(", "exp(", "ln(", "lg(", "lb(", "wur(", "abs(", "sgn(", "int(", "rou(",
-                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3"};
+                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3", "^202", "^220"};
   for (int n = 0; n < 4000; ++n) {
     std::string t;
     int laenge = 1 + static_cast<int>(zufall() % 10);
