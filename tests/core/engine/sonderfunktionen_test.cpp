@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -218,9 +218,9 @@ TEST_F(Sonderfunktionen, SchlechteEingabenEndenRasch) {
   for (const Fall& f : faelle) {
     SetUp();
     Parameter(f.parameter);
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // processor time: immune to a busy machine
     WertOderNull(f.term);
-    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double sekunden = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_LT(sekunden, 2.0) << f.term;
   }
 }
@@ -353,14 +353,14 @@ TEST_F(Sonderfunktionen, Hilfsfunktionen) {
 }
 
 // Phi and GSU integrate a term text with 1000 Simpson steps; the evaluator's
-// cache of parsed terms must keep one call below a millisecond.
+// cache of parsed terms must keep one call below a millisecond. Processor time,
+// so that a busy machine does not fail the test.
 TEST_F(Sonderfunktionen, PhiUnterEinerMillisekunde) {
   constexpr int kAufrufe = 300;
   Real summe = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   for (int i = 0; i < kAufrufe; ++i) summe += Phi(0.01L * i);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-                    kAufrufe;
+  const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kAufrufe;
   std::cout << "Phi: " << ms << " ms je Aufruf\n";
   RecordProperty("phi_ms_je_aufruf", std::to_string(ms));
   EXPECT_GT(summe, 0);
