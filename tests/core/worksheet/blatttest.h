@@ -3,6 +3,7 @@
 // closed-form column that BlattFehler writes into.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,12 @@ protected:
   // What BlattFehler wrote into the row being computed ("" if nothing).
   std::string Gemeldet() const { return werte.empty() ? std::string() : werte[0]; }
 };
+
+// Seconds that f takes. Tests of linear time compare n with 4n (about 4 times as long;
+// quadratic work would take 16 times as long), which holds on slow sanitizer builds too.
+template <class F>
+double Sekunden(F f) {
+  auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}

@@ -1,7 +1,6 @@
 // The sheet's line loop: columns 2 and 3, comments, assignments, aborts, the preset
 // column and partial recomputation. Column 3 comes from a fixed table here, so these
 // cases show the loop's own rules; the real search is covered with it elsewhere.
-#include <chrono>
 #include <cmath>
 
 #include "blatttest.h"
@@ -106,13 +105,16 @@ TEST_F(Blatt, VorgabenZuerst) {
 }
 
 TEST_F(Blatt, LangeBlaetterInLinearerZeit) {
-  Zeilen eingabe{"a=0"};
-  for (int i = 0; i < 60000; ++i) eingabe.push_back(i % 3 == 0 ? "a=a+1" : i % 3 == 1 ? "" : "a*2");
-  eingabe.push_back("1/0");
-  eingabe.push_back("5");
-  auto start = std::chrono::steady_clock::now();
-  Berechnen(eingabe);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  auto eingabe = [](int n) {
+    Zeilen z{"a=0"};
+    for (int i = 0; i < n; ++i) z.push_back(i % 3 == 0 ? "a=a+1" : i % 3 == 1 ? "" : "a*2");
+    z.push_back("1/0");
+    z.push_back("5");
+    return z;
+  };
+  double kurz = Sekunden([&] { Berechnen(eingabe(15000)); });
+  double lang = Sekunden([&] { Berechnen(eingabe(60000)); });
+  EXPECT_LT(lang, 8 * kurz + 0.05);
   ASSERT_EQ(blatt.werte.size(), 60002u);
   EXPECT_EQ(blatt.werte[59998], "a=20000");
   EXPECT_EQ(blatt.werte[60000], "40000");
