@@ -14,43 +14,63 @@ constexpr Real kZwei63 = 9223372036854775808.0L;
 // Shared body of the square and cube parts; potenz is 2 or 3.
 // The powers P^2 and P^3 of the first 1001 primes and their reciprocals.
 struct Potenzen {
-  Real p[1001], pk[2][1001], kehrwert[2][1001];
+  Real p[1001], pk[2][1001];
+  double kehrwert[2][1001];
   Potenzen() {
     PrimzahlNr(1000);  // the list grows in one step, not prime by prime
     for (int i = 0; i <= 1000; ++i) {
       p[i] = static_cast<Real>(PrimzahlNr(i));
       pk[0][i] = p[i] * p[i];
       pk[1][i] = p[i] * p[i] * p[i];
-      kehrwert[0][i] = 1 / pk[0][i];
-      kehrwert[1][i] = 1 / pk[1][i];
+      kehrwert[0][i] = static_cast<double>(1 / pk[0][i]);
+      kehrwert[1][i] = static_cast<double>(1 / pk[1][i]);
     }
   }
 };
 
+// The primes i..1000 are tried in order while Pk <= r; with r unchanged the run ends at
+// the first prime j with Pk > r (tried as well). Most primes do not divide: a double
+// product with the reciprocal shows that, for all of them in one pass, whenever r/Pk lies
+// below 2.5e8 and more than 2e-7 from an integer (its error stays below 1e-7 there), so
+// only the others take the Real division. After a division r is smaller: start again.
 void Anteil(Real v, int potenz, Real& f, Real& r) {
   static const Potenzen tabelle;
   const Real tol = blattZustand().maxFehler * 1000;
   const Real* pk = tabelle.pk[potenz - 2];
-  const Real* kehrwert = tabelle.kehrwert[potenz - 2];
+  const double* kehrwert = tabelle.kehrwert[potenz - 2];
+  const bool vorpruefen = tol <= 1e-10L;
+  bool vielleicht[1001];
   r = v;
   f = 1;
-  for (int i = 0; i <= 1000; ++i) {
-    const Real Pk = pk[i];
-    // Most primes do not divide: a product with the reciprocal shows it without the
-    // division when r/Pk is far enough from an integer (its error is below 1e-10 here).
-    const Real schaetzung = std::fabs(r * kehrwert[i]);
-    const Real bruchteil = schaetzung - Ganzteil(schaetzung);
-    const bool sicherNicht = tol <= 1e-10L && schaetzung < 2.5e8L && bruchteil > 1e-9L && bruchteil < 1 - 1e-9L;
-    if (!sicherNicht) {
+  int i = 0;
+  while (i <= 1000) {
+    int j = i;
+    while (j < 1000 && pk[j] <= r) ++j;
+    const double rd = static_cast<double>(r);
+    for (int m = i; m <= j; ++m) {
+      const double x = std::fabs(rd * kehrwert[m]);
+      const double xs = x < 2.5e8 ? x : 0;
+      const double bruchteil = xs - static_cast<double>(static_cast<int>(xs));
+      vielleicht[m] = !(vorpruefen && x < 2.5e8 && bruchteil > 2e-7 && bruchteil < 1 - 2e-7);
+    }
+    int m = i;
+    for (; m <= j; ++m) {
+      if (!vielleicht[m]) continue;
+      const Real Pk = pk[m];
+      bool geteilt = false;
       while (GanzBis(tol, r / Pk)) {
         Real neu = r / Pk;
         // r = 0 would divide for ever; it has no square part to take out.
         if (neu == r) break;
-        f *= tabelle.p[i];
+        f *= tabelle.p[m];
         r = neu;
+        geteilt = true;
       }
+      if (geteilt) break;
     }
-    if (!(Pk <= r)) break;
+    if (m > j) return;  // the run ended at j (or at the last prime)
+    if (!(pk[m] <= r)) return;
+    i = m + 1;
   }
 }
 }  // namespace

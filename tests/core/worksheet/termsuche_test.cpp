@@ -12,6 +12,7 @@
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/kettenbruch.h"
+#include "worksheet/primzahlliste.h"
 
 namespace {
 using TermsucheTest = BlattTest;
@@ -394,5 +395,49 @@ TEST_F(TermsucheTest, JederGefundeneTextHatDenWert) {
     EXPECT_NEAR((double)wert, (double)x, 1e-14 * std::max(1.0, std::fabs((double)x))) << t;
   }
   EXPECT_GT(gefunden, 270);
+}
+}  // namespace
+
+namespace {
+// The square and cube parts as the plain loop over the primes takes them out.
+void AnteilSchlicht(Real v, int potenz, Real& f, Real& r) {
+  const Real tol = blattZustand().maxFehler * 1000;
+  r = v;
+  f = 1;
+  for (int i = 0; i <= 1000; ++i) {
+    Real P = static_cast<Real>(PrimzahlNr(i));
+    Real Pk = potenz == 2 ? P * P : P * P * P;
+    while (GanzBis(tol, r / Pk) && r / Pk != r) {
+      f *= P;
+      r /= Pk;
+    }
+    if (!(Pk <= r)) break;
+  }
+}
+
+TEST_F(TermsucheTest, AnteileWieDieSchlichteSchleife) {
+  std::mt19937_64 zufall(99);
+  const Real toleranzen[] = {1e-18L, 1e-15L, 1e-12L, 1e-6L};
+  for (Real eps : toleranzen) {
+    blattZustand().maxFehler = eps;
+    for (int i = 0; i < 1000; ++i) {
+      // Products of small prime powers and a large rest, up to beyond 2^64.
+      Real v = 1;
+      for (int k = 0; k < 1 + i % 5; ++k) v *= static_cast<Real>(PrimzahlNr(static_cast<std::int64_t>(zufall() % 1001)));
+      v *= static_cast<Real>(zufall() % (i % 3 ? 1000000007ull : 1000ull)) + 1;
+      if (i % 7 == 0) v += 0.5L;
+      if (i % 11 == 0) v = -v;
+      for (int potenz = 2; potenz <= 3; ++potenz) {
+        Real f, r, fs, rs;
+        if (potenz == 2)
+          Quadratanteil(v, f, r);
+        else
+          Kubikanteil(v, f, r);
+        AnteilSchlicht(v, potenz, fs, rs);
+        ASSERT_EQ(f, fs) << (double)v << " eps " << (double)eps;
+        ASSERT_EQ(r, rs) << (double)v << " eps " << (double)eps;
+      }
+    }
+  }
 }
 }  // namespace
