@@ -27,6 +27,12 @@ public:
   virtual void ParameterfeldSetzen(const std::string& text) = 0;
   // Progress texts go to a window caption.
   virtual void FensterTitel(const std::string& text) = 0;
+  // Cancel window of a long prime computation: true opens it (the calculator window is
+  // disabled meanwhile), false closes it and enables and shows the calculator again.
+  // Its confirmed "Abbrechen" sets primZustand().AbbruchAngefordert (primzahlen.h).
+  virtual void AbbruchfensterZeigen(bool /*zeigen*/) {}
+  // Progress text in the open cancel window's label.
+  virtual void AbbruchfensterText(const std::string& /*text*/) {}
 };
 
 // Records every call as one line ("Meldung: ...", "Hinweis: ...", "Frage: ... -> Ja")
@@ -54,6 +60,9 @@ public:
   std::string Parameterfeld() override { return Feld; }
   void ParameterfeldSetzen(const std::string& text) override { Feld = text; }
   void FensterTitel(const std::string& text) override { Titel = text; }
+  // Batch runs have no window to cancel from.
+  void AbbruchfensterZeigen(bool) override {}
+  void AbbruchfensterText(const std::string&) override {}
 
 private:
   void Schreiben(std::string zeile);
