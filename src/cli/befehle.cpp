@@ -96,5 +96,6 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   if (befehl == "wert") return Wert_(args, o);
   if (befehl == "vorbereitung") return Vorbereitung(args);
   if (befehl == "text") return Text(args, o);
+  if (befehl == "rechne") return Rechne(args, o);
   return -1;
 }
