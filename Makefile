@@ -33,6 +33,8 @@ bench: abhaengigkeiten
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bin/bench-termwert
+	$(BUILD)/bin/bench-primzahlen
+	$(BUILD)/bin/bench-pfz
 
 fuzz: abhaengigkeiten
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON

@@ -6,6 +6,7 @@
 
 #include "cp1252.h"
 #include "gleitkommaformat.h"
+#include "primzahlen.h"
 #include "termwert.h"
 #include "termzustand.h"
 #include "x87.h"
@@ -122,6 +123,7 @@ const TermFunktion kTabelle[] = {
     {"cbw", fCbw, false, false, true},
     {"int", fInt, false, false, true, kJitInt},
     {"rou", fRou, false, false, true, kJitRou},
+    {"PrZ", PrZ, true, false, false},
 };
 constexpr int kAnzahl = sizeof kTabelle / sizeof kTabelle[0];
 }  // namespace

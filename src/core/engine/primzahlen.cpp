@@ -119,7 +119,6 @@ public:
     oberflaeche().Nachrichten();
     return !z.AbbruchAngefordert;
   }
-  bool Abgebrochen() const { return offen_ && primZustand().AbbruchAngefordert; }
 
 private:
   using Uhr = std::chrono::steady_clock;
@@ -135,7 +134,10 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   auto& t = z.Primtabelle;
   const std::size_t grenze = std::min<std::size_t>(z.TabelleMax, i + 1);
-  t.reserve(grenze);
+  // Geometric growth (callers often ask for one prime after the other), with room for
+  // the rest of the last segment, so that the table is never copied on the way.
+  const std::size_t platz = grenze + tabellenSegment;
+  if (platz > t.capacity()) t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
   Segmentsieb sieb(t.back() + 2, tabellenSegment);
   std::vector<uint32_t> neu(sieb.Laenge());
   while (t.size() < grenze) {
@@ -188,6 +190,13 @@ std::uint64_t Primzahl(long long i) {
   PrimZustand& z = primZustand();
   const u64 index = static_cast<u64>(i);
   if (index < z.Primtabelle.size()) return z.Primtabelle[index];
+  // A window event during a refresh must not grow the table under the running sieve.
+  if (z.Rechnet) return 0;
+  struct Markierung {
+    bool& m;
+    explicit Markierung(bool& b) : m(b) { m = true; }
+    ~Markierung() { m = false; }
+  } rechnet(z.Rechnet);
   Abbruchkontrolle kontrolle;
   if (!TabelleErweitern(index, kontrolle)) return 0;
   if (index < z.Primtabelle.size()) return z.Primtabelle[index];

@@ -23,6 +23,8 @@ struct PrimZustand {
   // the last prime below it (0 = not started).
   std::uint64_t ZaehlPosition = 0;
   std::uint64_t ZaehlIndex = 0;
+  // A computation is running (window events of its refreshes may ask for primes again).
+  bool Rechnet = false;
 
   long Primanzahl() const { return static_cast<long>(Primtabelle.size()) - 1; }
 };
@@ -31,7 +33,8 @@ PrimZustand& primZustand();
 // Back to program-start values (tests).
 void PrimZustandZuruecksetzen();
 
-// The prime with 0-based index i; 0 if the computation was cancelled (or i < 0).
+// The prime with 0-based index i; 0 if the computation was cancelled (or i < 0), and 0
+// when asked beyond the table from inside a running computation.
 std::uint64_t Primzahl(long long i);
 // The v-th prime (PrZ(1) = 2); 0 for v outside 1 ... 2147483647 or after a cancel.
 Real PrZ(Real v);

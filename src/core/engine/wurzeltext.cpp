@@ -111,7 +111,8 @@ std::string ExaktText(Real x) {
   try {
     if (IstGanzzahl(1e-12L, x)) {
       const Real g = std::round(x);
-      if (std::fabs(g) >= 1e18L) return PlattformText(g);
+      // Plain digits as far as they are exact integers of the 64-bit range.
+      if (std::fabs(g) >= 9223372036854775807.0L) return PlattformText(g);
       char puffer[32];
       std::snprintf(puffer, sizeof puffer, "%lld", static_cast<long long>(g));
       return puffer;

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
 #include <random>
 
 #include "engine/cp1252.h"
+#include "engine/gleitkommaformat.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 
@@ -127,6 +129,29 @@ TEST_F(Primzahlen, AbbruchLiefertNullUndBehaeltTabelle) {
   EXPECT_EQ(PrZ(5000000), 86028121);
 }
 
+// Window events during a refresh may come from another module asking for primes.
+struct VerschachtelteOberflaeche : ProtokollOberflaeche {
+  std::vector<Real> innen;
+  void Nachrichten() override {
+    innen.push_back(PrZ(6));
+    innen.push_back(PrZ(3000000));
+  }
+};
+
+TEST_F(Primzahlen, AnfrageWaehrendDerRechnung) {
+  VerschachtelteOberflaeche verschachtelt;
+  OberflaecheSetzen(&verschachtelt);
+  primZustand().AbbruchfensterNachSekunden = 0;
+  EXPECT_EQ(PrZ(2000000), 32452843);
+  ASSERT_GE(verschachtelt.innen.size(), 2u);
+  EXPECT_EQ(verschachtelt.innen[0], 13);
+  EXPECT_EQ(verschachtelt.innen[1], 0);
+  const auto& t = primZustand().Primtabelle;
+  EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+  EXPECT_EQ(std::adjacent_find(t.begin(), t.end()), t.end());
+  EXPECT_EQ(PrZ(3000000), 49979687);
+}
+
 TEST_F(Primzahlen, IstPrimzahl64) {
   const struct {
     std::uint64_t n;
@@ -212,6 +237,41 @@ TEST_F(Primzahlen, PFZText) {
   };
   for (const auto& f : faelle) EXPECT_EQ(PFZText(f.x), f.text) << static_cast<double>(f.x);
   EXPECT_TRUE(ui.Protokoll.empty());
+}
+
+// The factorisation by plain trial division against the table, step by step as the
+// workbench always did it: the fast path must give the very same texts.
+Real KleinsterPrimteilerDurchProbieren(Real x) {
+  const long long grenze = std::llround(std::sqrt(x));
+  for (long long i = 0; i <= grenze; ++i) {
+    const Real p = static_cast<Real>(Primzahl(i));
+    if (std::fabs(x - p * std::trunc(x / p)) < 0.5L) return p;
+  }
+  return x;
+}
+
+std::string PFZDurchProbieren(Real x) {
+  std::string t = " ";
+  Real v = x, p;
+  do {
+    p = KleinsterPrimteilerDurchProbieren(v);
+    v /= p;
+    if (t.size() > 1) t += "*";
+    t += PlattformText(p);
+  } while (v > 1.5L);
+  t.erase(0, 1);
+  if (std::fabs(p - x) < 0.5L) t += "(PZ)";
+  return t;
+}
+
+TEST_F(Primzahlen, PFZTextWieProbedivision) {
+  for (int k = 2; k <= 30000; ++k) ASSERT_EQ(PFZText(k), PFZDurchProbieren(k)) << k;
+  for (int k = 1; k <= 3000; ++k)
+    for (Real f : {0.1L, 0.3L, 0.49L, 0.5L, 0.7L}) {
+      const Real x = k + f;
+      ASSERT_EQ(PFZText(x), PFZDurchProbieren(x)) << static_cast<double>(x);
+      ASSERT_EQ(KleinsterPrimteiler(x), KleinsterPrimteilerDurchProbieren(x)) << static_cast<double>(x);
+    }
 }
 
 TEST_F(Primzahlen, PFZTextUeber1e19MitWarnung) {
