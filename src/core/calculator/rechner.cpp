@@ -215,10 +215,10 @@ const std::string& RechnerBeispielHinweis() {
 
 const std::string& RechnerHilfe() {
   static const std::string text =
-      "Gib einen Rechenausdruck in das erste Feld ein und klicke auf \"Rechne\" (oder drücke die "
-      "Eingabetaste).\r\n"
-      "Danach kannst Du auch \"PFZ\" (Primfaktorzerlegung) und \"alsWurzel\" anklicken.\r\n"
-      "Viele Beispiele zeigt das Menü \"Beispiele\".\r\n"
+      "Gib einen Rechenausdruck in das erste Feld ein und klicke auf\r\n"
+      "\"Rechne\" (oder drücke die Eingabetaste).\r\n"
+      "Danach kannst Du auch \"PFZ\" (Primfaktorzerlegung) und \"alsWurzel\"\r\n"
+      "anklicken. Viele Beispiele zeigt das Menü \"Beispiele\".\r\n"
       "\r\n"
       "Implementierte Funktionen:\r\n"
       "\r\n"
@@ -251,12 +251,13 @@ const std::string& RechnerHilfe() {
       "  nue(k)          Binomialkoeffizient (n über k)\r\n"
       "  Bin(k)          (n über k)*p^k*(1-p)^(n-k)\r\n"
       "  BiS(k)          Summe von Bin(i) für i = 0 bis k\r\n"
-      "  Phi(x)          Wahrscheinlichkeitsintegral der Normalverteilung\r\n"
+      "  Phi(x)          Wahrscheinlichkeitsintegral (Normalverteilung)\r\n"
       "  GSU(x)          Gauß'sche Summenfunktion\r\n"
       "  AGM(x)          arithmetisch-geometrisches Mittel von a und x\r\n"
       "\r\n"
       "Lambertsche W-Funktion (Genauigkeit 1E-12):\r\n"
-      "  lam(x)          oberer Zweig w mit w*e^w = x, für -1/e <= x, w >= -1\r\n"
+      "  lam(x)          oberer Zweig w mit w*e^w = x,\r\n"
+      "                  für -1/e <= x, w >= -1\r\n"
       "  Lam(x)          unterer Zweig, für -1/e <= x <= 0, w <= -1"_cp;
   return text;
 }

@@ -102,6 +102,8 @@ TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(mitte);
 
   QMenuBar* menue = menuBar();
+  // All nine menu titles fit into the 550 pixels of the small window.
+  menue->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
   auto eintrag = [this](QWidget* ziel, const QString& text, const char* name, void (TFRechne::*slot)()) {
     auto* a = new QAction(text, this);
     a->setObjectName(QLatin1String(name));
@@ -228,6 +230,8 @@ void TFRechne::Beispiele1Click() {
 void TFRechne::Primzahlen1Click() {
   const QRect schirm = Bildschirm();
   setGeometry(schirm);
+  // The heading shows while the range is asked for.
+  ZeilenSetzen(MVerlauf, {PrimzahlUeberschrift});
   Ausfuehren([this] { rechner_.Primzahlen(); });
   MVerlauf->moveCursor(QTextCursor::Start);
 }
