@@ -1,5 +1,7 @@
 #include "sonderfunktionen.h"
 
+#include "x87.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -96,7 +98,7 @@ Real Ln(Real v) {
     FehlerMelden("Logarithmus von " + PlattformText(v));
     return 0;
   }
-  return Pruefen(std::log(v));
+  return x87::Ln(v);
 }
 
 Real NUeberK(Real k, Real n) {

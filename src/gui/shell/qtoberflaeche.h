@@ -33,6 +33,7 @@ public:
   void AbbruchfensterText(const std::string& text) override;
 
   void RechnerVerbinden(QWidget* rechnerfenster, QPlainTextEdit* parameterfeld);
+  void RechnerfensterSetzen(QWidget* fenster) { rechnerfenster_ = fenster; }
 
 private:
   TForm6* fehlerfenster_;
