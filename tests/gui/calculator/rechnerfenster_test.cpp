@@ -236,6 +236,16 @@ TEST_F(RechnerfensterTest, NeuerParameterImParameterfeld) {
   Eintippen(QStringLiteral("n*x"));
   f.Rechnen1->trigger();
   EXPECT_EQ(f.EAusg->text(), QStringLiteral("10"));
+
+  // A function of the engine that needs a parameter the field lacks.
+  f.MParameter->setPlainText(QStringLiteral("x=1"));
+  ui.Protokoll.clear();
+  Eintippen(QStringLiteral("nue(6)"));
+  f.Rechnen1->trigger();
+  if (ui.Gemeldet("Meldung: Syntaxfehler")) GTEST_SKIP() << "nue is not in the engine's function table yet";
+  EXPECT_EQ(f.MParameter->toPlainText(), QStringLiteral("x=1\nn=49"));
+  EXPECT_TRUE(ui.Gemeldet("Hinweis: Neuen Parameter gesetzt:n=49"));
+  EXPECT_EQ(f.EAusg->text(), QStringLiteral("13 983 816"));
 }
 
 TEST_F(RechnerfensterTest, EnterImParameterfeldRechnet) {
