@@ -98,5 +98,6 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   if (befehl == "text") return Text(args, o);
   if (befehl == "blatt") return BlattBefehl(args);
   if (befehl == "termsuche") return TermsucheBefehl(args);
+  if (befehl == "rechne") return Rechne(args, o);
   return -1;
 }

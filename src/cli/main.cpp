@@ -25,7 +25,8 @@ int aufruf() {
       "  quorbel-cli blatt [--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-\n"
       "  quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM\n"
       "    NAME: Bruch, Quadratwurzel, Kubikwurzel, Wurzelsumme:N, Trig, Log:lb|lg|ln, Pi,\n"
-      "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n",
+      "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n"
+      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n",
       stderr);
   return 2;
 }
