@@ -8,6 +8,7 @@
 #include "engine/cp1252.h"
 #include "engine/gleitkommaformat.h"
 #include "engine/oberflaeche.h"
+#include "engine/primzahlen.h"
 #include "engine/texthilfen.h"
 #include "kettenbruch.h"
 #include "termspeicher.h"
@@ -39,9 +40,8 @@ void Setzen(TermDialog& d, bool gefunden, const std::string& text, const char* m
   TermDialogFehlerAktualisieren(d);
 }
 
-// Trial division by 2 and the odd numbers; factorisations above this bound take too long
-// for a dialog button.
-constexpr Real kFaktorisierbar = 1e15L;
+// Every integer below 2^64 is a Real and a factorisable 64-bit number.
+constexpr Real kFaktorisierbar = 18446744073709551615.0L;
 }  // namespace
 
 bool TermDialogOeffnen(TermDialog& d, Rechenblatt& blatt, int caretZeile) {
@@ -149,7 +149,7 @@ void TermDialogPrimfaktoren(TermDialog& d) {
   }
   const Real n = std::round(std::fabs(v));
   if (n > kFaktorisierbar) {
-    oberflaeche().Meldung("Primfaktorenzerlegung nur bis 1E15 möglich!"_cp);
+    oberflaeche().Meldung("Primfaktorenzerlegung nur bis 2^64 möglich!"_cp);
     return;
   }
   // 0 and 1 have no prime factors: the field shows the number itself.
@@ -157,14 +157,9 @@ void TermDialogPrimfaktoren(TermDialog& d) {
     d.Term = GanzText(std::round(v));
     return;
   }
-  std::uint64_t rest = static_cast<std::uint64_t>(n);
   std::string text;
   int anzahl = 0;
-  for (std::uint64_t t = 2; t * t <= rest; t += t == 2 ? 1 : 2)
-    while (rest % t == 0) {
-      text += (anzahl++ ? "*" : "") + std::to_string(t);
-      rest /= t;
-    }
-  if (rest > 1) text += (anzahl++ ? "*" : "") + std::to_string(rest);
+  // The same factors as trial division by 2, 3, 5, 7, 9, ..., found fast also for 64 bits.
+  for (std::uint64_t p : Primfaktoren64(static_cast<std::uint64_t>(n))) text += (anzahl++ ? "*" : "") + std::to_string(p);
   d.Term = anzahl == 1 ? "Primzahl" : (v < 0 ? "-" : "") + text;
 }

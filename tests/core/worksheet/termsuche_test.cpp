@@ -12,6 +12,7 @@
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/kettenbruch.h"
+#include "worksheet/primzahlliste.h"
 
 namespace {
 using TermsucheTest = BlattTest;
@@ -147,14 +148,18 @@ TEST_F(TermsucheTest, FruehesAufgebenAendertKeineAntwort) {
   const Real grenzen[] = {100, 501, 1000, 10000, 1e6L, 1e9L, 1e11L};
   long verglichen = 0;
   for (Real a : toleranzen)
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
       Real x;
-      switch (i % 4) {
+      switch (i % 5) {
         case 0: x = gleich(zufall) * 20; break;
         case 1: x = std::exp(gleich(zufall) * 30 - 15); break;
         // Values next to a fraction: the runs with large or rounded-up partial quotients.
         case 2: x = std::round(gleich(zufall) * 50) / (1 + std::round(gleich(zufall) * 30)) +
                     (gleich(zufall) - 0.5) * std::pow(10.0L, -8 - 10 * gleich(zufall));
+          break;
+        // Large values next to a fraction, as the root sums square them.
+        case 3: x = std::round(gleich(zufall) * 5000) / (1 + std::round(gleich(zufall) * 200)) +
+                    (gleich(zufall) - 0.5) * std::pow(10.0L, -6 - 10 * gleich(zufall));
           break;
         default: x = std::sqrt(static_cast<Real>(i)) * (i % 3 + 1) / 7; break;
       }
@@ -360,5 +365,79 @@ TEST_F(TermsucheTest, Wurzeltabelle) {
   WurzeltabelleAufbauen();
   EXPECT_LT(WurzeltabellenGroesse(), 220611);
   WurzeltabelleLeeren();
+}
+}  // namespace
+
+namespace {
+// Whatever form the quick search picks for a value built from one, its text is a sheet
+// term with that value.
+TEST_F(TermsucheTest, JederGefundeneTextHatDenWert) {
+  std::mt19937_64 zufall(7);
+  auto zahl = [&](int bis) { return static_cast<int>(zufall() % bis) + 1; };
+  int gefunden = 0;
+  for (int i = 0; i < 300; ++i) {
+    Real x;
+    switch (i % 6) {
+      case 0: x = static_cast<Real>(zahl(2000)) / zahl(999); break;
+      case 1: x = static_cast<Real>(zahl(20)) / zahl(30) * std::sqrt(static_cast<Real>(zahl(200))); break;
+      case 2: x = static_cast<Real>(zahl(9)) / zahl(9) * std::cbrt(static_cast<Real>(zahl(60))); break;
+      case 3:
+        x = std::sqrt(static_cast<Real>(zahl(29))) / zahl(4) - std::sqrt(static_cast<Real>(zahl(29))) / zahl(4);
+        break;
+      case 4: x = static_cast<Real>(zahl(40) - 20) / zahl(12) * Pi; break;
+      default: x = std::log2(static_cast<Real>(zahl(300))) / zahl(3); break;
+    }
+    if (i % 2) x = -x;
+    std::string t = TermZumWert(x, true);
+    if (t.empty()) continue;
+    ++gefunden;
+    Real wert = BlattTermWert(t.substr(0, t.find('=')));
+    EXPECT_NEAR((double)wert, (double)x, 1e-14 * std::max(1.0, std::fabs((double)x))) << t;
+  }
+  EXPECT_GT(gefunden, 270);
+}
+}  // namespace
+
+namespace {
+// The square and cube parts as the plain loop over the primes takes them out.
+void AnteilSchlicht(Real v, int potenz, Real& f, Real& r) {
+  const Real tol = blattZustand().maxFehler * 1000;
+  r = v;
+  f = 1;
+  for (int i = 0; i <= 1000; ++i) {
+    Real P = static_cast<Real>(PrimzahlNr(i));
+    Real Pk = potenz == 2 ? P * P : P * P * P;
+    while (GanzBis(tol, r / Pk) && r / Pk != r) {
+      f *= P;
+      r /= Pk;
+    }
+    if (!(Pk <= r)) break;
+  }
+}
+
+TEST_F(TermsucheTest, AnteileWieDieSchlichteSchleife) {
+  std::mt19937_64 zufall(99);
+  const Real toleranzen[] = {1e-18L, 1e-15L, 1e-12L, 1e-6L};
+  for (Real eps : toleranzen) {
+    blattZustand().maxFehler = eps;
+    for (int i = 0; i < 1000; ++i) {
+      // Products of small prime powers and a large rest, up to beyond 2^64.
+      Real v = 1;
+      for (int k = 0; k < 1 + i % 5; ++k) v *= static_cast<Real>(PrimzahlNr(static_cast<std::int64_t>(zufall() % 1001)));
+      v *= static_cast<Real>(zufall() % (i % 3 ? 1000000007ull : 1000ull)) + 1;
+      if (i % 7 == 0) v += 0.5L;
+      if (i % 11 == 0) v = -v;
+      for (int potenz = 2; potenz <= 3; ++potenz) {
+        Real f, r, fs, rs;
+        if (potenz == 2)
+          Quadratanteil(v, f, r);
+        else
+          Kubikanteil(v, f, r);
+        AnteilSchlicht(v, potenz, fs, rs);
+        ASSERT_EQ(f, fs) << (double)v << " eps " << (double)eps;
+        ASSERT_EQ(r, rs) << (double)v << " eps " << (double)eps;
+      }
+    }
+  }
 }
 }  // namespace
