@@ -18,7 +18,6 @@ bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::
 
 // quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM
 int TermsucheBefehl(std::vector<std::string>& args);
-
 // "rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM": the calculator's two result lines.
 int Rechne(std::vector<std::string>& args, ProtokollOberflaeche& o);
 

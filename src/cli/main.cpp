@@ -22,11 +22,11 @@ int aufruf() {
       "  quorbel-cli wert [-x X] [-p PARAMETERLISTE] TERM\n"
       "  quorbel-cli vorbereitung TERM\n"
       "  quorbel-cli text [-p PARAMETERLISTE] FUNKTION TERM\n"
-      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n"
       "  quorbel-cli blatt [--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-\n"
       "  quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM\n"
       "    NAME: Bruch, Quadratwurzel, Kubikwurzel, Wurzelsumme:N, Trig, Log:lb|lg|ln, Pi,\n"
-      "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n",
+      "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n"
+      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n",
       stderr);
   return 2;
 }
