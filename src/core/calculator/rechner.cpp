@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/kodierung.h"
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
 #include "engine/gleitkommaformat.h"
@@ -180,24 +181,30 @@ void Rechner::Primzahlen() {
 void Rechner::Beispiele() { Verlauf = RechnerBeispiele(); }
 
 const std::vector<std::string>& RechnerBeispiele() {
-  static const std::vector<std::string> zeilen = {
-      "2*8,5+4*(27.3-3/2)  =(Komma oder Punkt für Dezimalzahlen)"_cp,
+  // Converted at run time: clang 14 crashes on many compile-time literals in one list.
+  static const std::vector<std::string> zeilen = [] {
+    std::vector<std::string> z;
+    for (const char* t : {
+      "2*8,5+4*(27.3-3/2)  =(Komma oder Punkt für Dezimalzahlen)",
       "1'1/2+4'5/22      =(gemischte Zahlen mit Hochkomma oder \"#\")",
-      "sqrt(32/225)*sqrt(21)   = statt \"sqrt\" auch \"wur\" möglich"_cp,
-      "sin(45°)    = (oder)  si_(45) Winkel im Gradmaß"_cp,
+      "sqrt(32/225)*sqrt(21)   = statt \"sqrt\" auch \"wur\" möglich",
+      "sin(45°)    = (oder)  si_(45) Winkel im Gradmaß",
       "sin(Pi/4)   = interessant \"als Wurzel\"",
       "tan(Pi/12)  = 0,267 949 192 431 122 706 = 2-sqrt(3)",
       "2^19-1      = interessant PFZ",
       "PrZ(2^16)   = die 65536. Primzahl",
       "fak(15)     = 15!",
       "Hier k = 6",
-      "nue(6)      = (n über k) n als Parameter gesetzt"_cp,
-      "Bin(6)      = (n über k)*p^k*(1-p)^(n-k)"_cp,
-      "BiS(6)      = Summe (n über i) .... (i = 0 bis k)"_cp,
+      "nue(6)      = (n über k) n als Parameter gesetzt",
+      "Bin(6)      = (n über k)*p^k*(1-p)^(n-k)",
+      "BiS(6)      = Summe (n über i) .... (i = 0 bis k)",
       "Phi(1)      = Wahrscheinlichkeitsintegral (sieheHinweise)",
-      "GSU(1)      = Gauß'sche Summenfunktion (siehe Hinweise)"_cp,
+      "GSU(1)      = Gauß'sche Summenfunktion (siehe Hinweise)",
       "AGM(6)      = Aritmetisch-Geometrisches Mittel von a und x",
-  };
+         })
+      z.push_back(Utf8ZuCp1252(t));
+    return z;
+  }();
   return zeilen;
 }
 
