@@ -63,12 +63,17 @@ bint FestWurzel(const bint& b) {
   Mag n = Betragsteil(b);
   n.insert(n.begin(), k, 0);
   // Heron's iterates from 1 come down from above and stop at the first limit they meet
-  // (there can be two neighbouring ones), so the start lies a little above the root.
+  // (there can be two neighbouring ones). The first step is taken as written; later
+  // ones start from a point a little above the root unless the iteration is already
+  // below it.
+  const bint zwei = RealZuBint(2), eins = RealZuBint(1);
+  bint x = FestDividieren(BintAddieren(FestDividieren(b, eins), eins), zwei);
+  if (Gleich(x, eins)) return x;
   Mag start = Naeherung(n), zwei_einheiten{2};
-  bint x = AusBetrag(1, Summe(start.data(), start.size(), zwei_einheiten.data(), 1));
-  const bint zwei = RealZuBint(2);
+  bint oben = AusBetrag(1, Summe(start.data(), start.size(), zwei_einheiten.data(), 1));
+  if (BetragKleiner(oben, x)) x = oben;
   bint vorher, vorvorher;
-  for (;;) {
+  for (int schritt = 0;; ++schritt) {
     oberflaeche().FensterTitel("Rechenblatt rechnet eine Quadratwurzel");
     if (Unterbrechen()) return RealZuBint(0);
     vorvorher = std::move(vorher);
@@ -76,6 +81,7 @@ bint FestWurzel(const bint& b) {
     x = FestDividieren(BintAddieren(FestDividieren(b, x), x), zwei);
     if (Gleich(x, vorher)) return x;
     // The rounded iteration may alternate between two neighbours: take the smaller.
-    if (!vorvorher.empty() && Gleich(x, vorvorher)) return BetragKleiner(x, vorher) ? x : vorher;
+    // Longer cycles are not known to occur; should one, it must not hang the sheet.
+    if ((!vorvorher.empty() && Gleich(x, vorvorher)) || schritt > 1000) return BetragKleiner(x, vorher) ? x : vorher;
   }
 }
