@@ -24,6 +24,10 @@ struct GenauZustand {
   bool AbbruchGewuenscht = false;
   // Upper bound for the digits of a product or power; beyond it BintFehler("Wert zu groß").
   long MaxStellen = 4'000'000;
+  // The sheet's modulus for its Real run (0: none); keeps its last value.
+  long ModulN = 0;
+  // Variables of one sheet run, entries "  name=value  " by name length 1, 2, more.
+  std::string Namen1, Namen2, NamenLang;
 };
 GenauZustand& genauZustand();
 void GenauZustandZuruecksetzen();
