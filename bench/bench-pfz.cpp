@@ -48,10 +48,16 @@ int main() {
 
   double schlimmste = 0, summe = 0;
   std::vector<std::string> texte;
+  // Best of five per number, so that a busy machine does not decide the figures.
   for (unsigned long long n : zahlen) {
-    const auto start = Uhr::now();
-    texte.push_back(PFZText(static_cast<Real>(n)));
-    const double t = Sekunden(start, Uhr::now());
+    double t = 1e9;
+    std::string text;
+    for (int wiederholung = 0; wiederholung < 5; ++wiederholung) {
+      const auto start = Uhr::now();
+      text = PFZText(static_cast<Real>(n));
+      t = std::min(t, Sekunden(start, Uhr::now()));
+    }
+    texte.push_back(text);
     summe += t;
     if (t > schlimmste) schlimmste = t;
     std::printf("%20llu  %9.3f ms  %s\n", n, t * 1e3, texte.back().c_str());
@@ -72,22 +78,34 @@ int main() {
     }
     return Sekunden(start, Uhr::now());
   };
+  // Throughput: the list 20 times, in-process against one factor process (start-up apart).
+  const int runden = 20;
+  const auto durchsatzStart = Uhr::now();
+  for (int r = 0; r < runden; ++r)
+    for (unsigned long long n : zahlen) PFZText(static_cast<Real>(n));
+  const double durchsatz = Sekunden(durchsatzStart, Uhr::now());
   std::string befehl = "factor";
-  for (unsigned long long n : zahlen) befehl += " " + std::to_string(n);
+  for (int r = 0; r < runden; ++r)
+    for (unsigned long long n : zahlen) befehl += " " + std::to_string(n);
   std::vector<std::string> leer, peer;
   double start = 1e9;
   for (int i = 0; i < 3; ++i) start = std::min(start, Lauf("factor 2", leer));
-  const double factor = Lauf(befehl, peer);
+  double factor = Lauf(befehl, peer);
+  for (int i = 0; i < 2; ++i) {
+    std::vector<std::string> nochmal;
+    factor = std::min(factor, Lauf(befehl, nochmal));
+  }
 
-  std::printf("quorbel PFZText: %.3f ms gesamt, langsamste Zahl %.3f ms (Grenze 50 ms)\n", summe * 1e3,
+  std::printf("quorbel PFZText (je bestes von 5): %.3f ms gesamt, langsamste Zahl %.3f ms (Grenze 50 ms)\n", summe * 1e3,
               schlimmste * 1e3);
-  if (peer.size() != zahlen.size()) {
+  if (peer.size() != zahlen.size() * runden) {
     std::printf("factor (coreutils) nicht gefunden\n");
     return 0;
   }
   const double netto = std::max(factor - start, 1e-6);
-  std::printf("factor (coreutils): %.3f ms gesamt, davon Prozessstart ~%.3f ms\n", factor * 1e3, start * 1e3);
-  std::printf("Verhaeltnis quorbel/factor: %.2f (ohne Prozessstart: %.2f)\n", summe / factor, summe / netto);
+  std::printf("Liste %d-mal: quorbel %.3f ms, factor (coreutils, bestes von 3) %.3f ms, davon Prozessstart ~%.3f ms\n",
+              runden, durchsatz * 1e3, factor * 1e3, start * 1e3);
+  std::printf("Verhaeltnis quorbel/factor: %.2f (ohne Prozessstart: %.2f)\n", durchsatz / factor, durchsatz / netto);
   int abweichungen = 0;
   for (std::size_t i = 0; i < zahlen.size(); ++i)
     if (AlsPFZ(peer[i]) != texte[i]) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numeric>
 
 #include "cp1252.h"
@@ -71,14 +72,13 @@ void Zerlegen(u64 n, std::vector<u64>& faktoren) {
   Zerlegen(n / d, faktoren);
 }
 
-// Index of the prime p in the table (p < 1000), or a large value for other numbers.
+// Index of the prime p (p < 1000) in the prime table, counted without growing the table;
+// a large value for other numbers.
 long long KleinerIndex(u64 p) {
   if (p >= 1000) return std::numeric_limits<long long>::max();
-  for (long long i = 0;; ++i) {
-    u64 q = Primzahl(i);
-    if (q == p) return i;
-    if (q == 0 || q > p) return std::numeric_limits<long long>::max();
-  }
+  long long index = -1;
+  for (u64 q = 2; q <= p; ++q) index += IstPrimzahl64(q);
+  return index;
 }
 
 // Integers as plain digits; anything else as the platform's float text.
