@@ -8,6 +8,9 @@
 
 int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 
+// "blatt" with --genau N, --mod N or --real: the arbitrary-precision and modulo-n sheet.
+int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
+
 // Prints a core (Windows-1252) text as one UTF-8 line on stdout.
 void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
