@@ -4,14 +4,22 @@
 
 namespace {
 
+// Arrays of pointers rather than braced lists of strings: clang 14 crashes on _cp
+// literals inside the latter.
+template <std::size_t N>
+std::vector<std::string> Zeilen(const char* const (&z)[N]) {
+  return std::vector<std::string>(z, z + N);
+}
+
 std::vector<std::string> Potenzen() {
-  std::vector<std::string> z = {
-      "        Dieses Rechenblatt kann nur mod n gerechnet werden, da die Potenzen"_cp,
+  static const char* const anfang[] = {
+      "        Dieses Rechenblatt kann nur mod n gerechnet werden, da die Potenzen",
       "        sonst viel zu groß werden."_cp,
-      "        Hohe Potenzen modulo n braucht man zum Beispiel beim RSA-Algorithmus."_cp,
+      "        Hohe Potenzen modulo n braucht man zum Beispiel beim RSA-Algorithmus.",
       "x=9002",
       "x2=x*x",
   };
+  std::vector<std::string> z = Zeilen(anfang);
   for (int e = 4; e <= 512; e *= 2)
     z.push_back("x" + std::to_string(e) + "=x" + std::to_string(e / 2) + "*x" + std::to_string(e / 2));
   for (const char* s : {"y=x*x2", "y=y*x4", "y=y*x16", "y=y*x32", "y=y*x64", "y=y*x256", "y=y*x512"}) z.push_back(s);
@@ -28,6 +36,37 @@ std::vector<std::string> Heron() {
   return z;
 }
 
+std::vector<std::string> Wahrscheinlichkeit() {
+  static const char* const zeilen[] = {
+      "    Beispiel: Wahrscheinlichkeitsrechnung",
+      "  n über k auf zwei Arten (Lotto 6 aus 49)"_cp,
+      "a=fak(49)/(fak(6)*fak(49-6))",
+      "n=49",
+      "b=nue(6)",
+      "  Binomialverteilung: n Versuche, k Treffer, Trefferwahrscheinlichkeit p",
+      "n=20",
+      "k=6",
+      "p=1/6",
+      "a=nue(k)*p^k*(1-p)^(n-k)",
+      "b=Bin(k)",
+      "c=Bin(0)+Bin(1)+Bin(2)+Bin(3)",
+      "d=BiS(3)",
+      "  Aufgabe: Ein Schütze trifft mit 95 % Wahrscheinlichkeit. Wie wahrscheinlich"_cp,
+      "  sind bei 50 Schüssen mehr als 47 Treffer?"_cp,
+      "n=50",
+      "p=95/100",
+      "Ergebnis=1-BiS(47)",
+      "InProzent=100*Ergebnis",
+      "  Fibonacci-Zahlen mit der Formel von Binet",
+      "q=sqrt(5)",
+      "a=(1+q)/2",
+      "b=(1-q)/2",
+      "n=100",
+      "fib=(a^n-b^n)/q",
+  };
+  return Zeilen(zeilen);
+}
+
 }  // namespace
 
 const std::vector<GenauBeispiel>& GenauBeispiele() {
@@ -39,33 +78,7 @@ const std::vector<GenauBeispiel>& GenauBeispiele() {
         "x1*x2"},
        jetzt},
       {"Beispiel Heronverfahren", Heron(), jetzt},
-      {"Beispiel Wahrscheinlichkeitsrechnung",
-       {"    Beispiel: Wahrscheinlichkeitsrechnung",
-        "  n über k auf zwei Arten (Lotto 6 aus 49)"_cp,
-        "a=fak(49)/(fak(6)*fak(49-6))",
-        "n=49",
-        "b=nue(6)",
-        "  Binomialverteilung: n Versuche, k Treffer, Trefferwahrscheinlichkeit p",
-        "n=20",
-        "k=6",
-        "p=1/6",
-        "a=nue(k)*p^k*(1-p)^(n-k)",
-        "b=Bin(k)",
-        "c=Bin(0)+Bin(1)+Bin(2)+Bin(3)",
-        "d=BiS(3)",
-        "  Aufgabe: Ein Schütze trifft mit 95 % Wahrscheinlichkeit. Wie wahrscheinlich"_cp,
-        "  sind bei 50 Schüssen mehr als 47 Treffer?"_cp,
-        "n=50",
-        "p=95/100",
-        "Ergebnis=1-BiS(47)",
-        "InProzent=100*Ergebnis",
-        "  Fibonacci-Zahlen mit der Formel von Binet",
-        "q=sqrt(5)",
-        "a=(1+q)/2",
-        "b=(1-q)/2",
-        "n=100",
-        "fib=(a^n-b^n)/q"},
-       jetzt},
+      {"Beispiel Wahrscheinlichkeitsrechnung", Wahrscheinlichkeit(), jetzt},
       {"Beispiel: Hohe Potenzen", Potenzen(), "Rechne mod zum Beispiel 1000000!", true, 1000000},
   };
   return beispiele;
