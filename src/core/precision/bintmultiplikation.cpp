@@ -12,6 +12,7 @@ using namespace bintintern;
 namespace {
 
 constexpr std::size_t kKaratsubaAb = 40;
+constexpr std::size_t kNachrichtAb = 4096;
 
 // r[0 .. na+nb) := a*b with normalised limbs. 64-bit column sums stay exact up to
 // 1.8e11 limb products per column, far beyond any length here.
@@ -77,6 +78,12 @@ void Multiplizieren(const std::int32_t* a, std::size_t na, const std::int32_t* b
   }
   if (nb < kKaratsubaAb) {
     Schulmethode(a, na, b, nb, r);
+    return;
+  }
+  // Products of a million limbs take seconds: let "Stop" reach them. After a stop every
+  // result is discarded, so the skipped part may stay zero.
+  if (nb >= kNachrichtAb && Unterbrechen()) {
+    std::fill(r, r + na + nb, 0);
     return;
   }
   if (na >= 2 * nb) {

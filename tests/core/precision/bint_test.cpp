@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <random>
 
@@ -206,4 +207,49 @@ TEST_F(BintTest, StopEndsLongOperations) {
   EXPECT_LE(stop.runden, 8);
 }
 
+}  // namespace
+
+namespace {
+// The user presses "Stop" 50 ms into the computation; the flag is seen at the next
+// window-event round after that.
+class UhrStop : public ProtokollOberflaeche {
+public:
+  int runden = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now(), gesetzt;
+  void Nachrichten() override {
+    ++runden;
+    if (!genauZustand().AbbruchGewuenscht && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(50)) {
+      genauZustand().AbbruchGewuenscht = true;
+      gesetzt = std::chrono::steady_clock::now();
+    }
+  }
+};
+
+TEST_F(BintTest, StopIsFelt) {
+  struct Fall {
+    const char* wer;
+    int stellen;
+    std::function<bint()> rechnung;
+  } faelle[] = {
+      {"power of 3 million digits", 36, [] { return FestPotenz(T("7"), T("3500000")); }},
+      {"product of 2 million digits", 0, [] {
+         bint a = ZiffernZuBint(std::string(2000000, '7'));
+         return GanzMultiplizieren(a, a);
+       }},
+      {"quotient of 2 million digits", 2000000, [] { return FestDividieren(T("1"), T("7,123456789")); }},
+      {"root of 400000 digits", 400000, [] { return FestWurzel(T("3")); }},
+  };
+  for (const auto& f : faelle) {
+    UhrStop stop;
+    OberflaecheSetzen(&stop);
+    genauZustand().AbbruchGewuenscht = false;
+    genauZustand().Nachkommastellen = f.stellen;
+    bint r = f.rechnung();
+    auto ende = std::chrono::steady_clock::now();
+    double danach = std::chrono::duration<double>(ende - stop.gesetzt).count();
+    EXPECT_TRUE(BintText(r) == "Abbruch!") << f.wer;
+    ASSERT_TRUE(genauZustand().AbbruchGewuenscht) << f.wer;
+    EXPECT_LT(danach, 0.3) << f.wer;
+  }
+}
 }  // namespace
