@@ -16,12 +16,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static ProtokollOberflaeche ui;
   static bool bereit = [] {
     OberflaecheSetzen(&ui);
-    DezimalzeichenSetzen(',');
-    ui.Feld = "a=2 b=1/0 q=10^5000 n=3,5 2=7";
-    ParameterlisteAufbauen();
     return true;
   }();
   (void)bereit;
+  // Functions may create parameters: both evaluations start from the same list.
+  auto parameter = [] {
+    ui.Feld = "a=2 b=1/0 q=10^5000 n=3,5 2=7";
+    ParameterlisteAufbauen();
+  };
   if (groesse < 1) return 0;
   // The first byte picks the variable's value and the separator.
   const Real xs[] = {0, 1, -1, 2.5L, 1e-20L, 1e4000L, -7, 3.14159L};
@@ -30,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   std::string term(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
   (void)Termvorbereitung(term);
+  parameter();
   ui.Protokoll.clear();
   termZustand().LetzterFehler.clear();
   termZustand().Zufall.seed(7);  // "rnd" must draw the same in both evaluations
@@ -37,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   auto ma = ui.Protokoll;
   std::string la = termZustand().LetzterFehler;
   if (term.size() <= 160) {
+    parameter();
     ui.Protokoll.clear();
     termZustand().LetzterFehler.clear();
     termZustand().Zufall.seed(7);

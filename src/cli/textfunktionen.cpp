@@ -1,6 +1,9 @@
 #include <cstdlib>
 
 #include "befehle.h"
+#include "engine/brueche.h"
+#include "engine/primzahlen.h"
+#include "engine/wurzeltext.h"
 #include "engine/zahltext.h"
 
 namespace {
@@ -16,12 +19,38 @@ bool MitStellen(const std::string& name, const std::string& basis, int& n) {
 }
 }  // namespace
 
+namespace {
+struct Eintrag {
+  const char* name;
+  std::string (*f)(Real);
+};
+const Eintrag kTexte[] = {
+    {"ZahlText", ZahlText},
+    {"ZahlTextKurz", ZahlTextKurz},
+    {"GlattZahlText", GlattZahlText},
+    {"BruchText", BruchText},
+    {"GemischtText", GemischtText},
+    {"BruchZusatz", BruchZusatz},
+    {"WurzelText", WurzelText},
+    {"WurzelZusatz", WurzelZusatz},
+    {"PiText", PiText},
+    {"SummenWurzelText", SummenWurzelText},
+    {"ExaktText", ExaktText},
+    {"ExaktText3", ExaktText3},
+    {"KompaktZahlText", KompaktZahlText},
+    {"PFZText", PFZText},
+};
+}  // namespace
+
 bool TextFunktion(const std::string& name, long double wert, std::string& text) {
+  for (const Eintrag& e : kTexte) {
+    if (name == e.name) {
+      text = e.f(wert);
+      return true;
+    }
+  }
   int n;
-  if (name == "ZahlText") text = ZahlText(wert);
-  else if (name == "ZahlTextKurz") text = ZahlTextKurz(wert);
-  else if (name == "GlattZahlText") text = GlattZahlText(wert);
-  else if (MitStellen(name, "ZahlTextStellen", n)) text = ZahlTextStellen(n, wert);
+  if (MitStellen(name, "ZahlTextStellen", n)) text = ZahlTextStellen(n, wert);
   else if (MitStellen(name, "ZahlTextOhneGruppen", n)) text = ZahlTextOhneGruppen(n, wert);
   else return false;
   return true;

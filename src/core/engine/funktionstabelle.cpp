@@ -6,6 +6,8 @@
 
 #include "cp1252.h"
 #include "gleitkommaformat.h"
+#include "primzahlen.h"
+#include "sonderfunktionen.h"
 #include "termwert.h"
 #include "termzustand.h"
 #include "x87.h"
@@ -20,14 +22,6 @@ constexpr Real kZweiHoch63 = 9223372036854775808.0L;
 // The x87 instructions: fast, and their limit at 2^63 is the documented one (sin, cos give 0 there).
 Real x87Sin(Real v) { return std::fabs(v) >= kZweiHoch63 ? 0 : x87::Sin(v); }
 Real x87Cos(Real v) { return std::fabs(v) >= kZweiHoch63 ? 0 : x87::Cos(v); }
-
-Real Ln(Real v) {
-  if (v < 1e-15L) {
-    FehlerMelden("Logarithmus von "_cp + PlattformText(v));
-    return 0;
-  }
-  return x87::Ln(v);
-}
 
 Real fLg(Real v) { return Ln(v) / kLn10; }
 Real fLn(Real v) { return Ln(v); }
@@ -122,6 +116,16 @@ const TermFunktion kTabelle[] = {
     {"cbw", fCbw, false, false, true},
     {"int", fInt, false, false, true, kJitInt},
     {"rou", fRou, false, false, true, kJitRou},
+    {"PrZ", PrZ, true, false, false},
+    {"fak", Fakultaet, true, false, false},
+    {"nue", NUeberKParameter, true, false, false},
+    {"Bin", Binomial, true, false, false},
+    {"BiS", BinomialSumme, true, false, false},
+    {"lam", LambertWHaupt, false, false, false},
+    {"Lam", LambertWUnten, false, false, false},
+    {"AGM", AGM, true, false, false},
+    {"Phi", Phi, true, false, false},
+    {"GSU", GSU, true, false, false},
 };
 constexpr int kAnzahl = sizeof kTabelle / sizeof kTabelle[0];
 }  // namespace

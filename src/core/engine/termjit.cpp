@@ -120,6 +120,7 @@ public:
   // st0 := st0 ^ n with Potenz's multiplications (r starts as the first odd factor).
   void Ganzpotenz(int32_t zahl) {
     if (zahl == 0) {
+      PruefeEndlich();  // the base is dropped: an inf in it must not vanish
       B({0xDD, 0xD8, 0xD9, 0xE8});  // fstp st0; fld1
       return;
     }

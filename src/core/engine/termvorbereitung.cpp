@@ -1,6 +1,8 @@
 #include "termvorbereitung.h"
 
+#include "brueche.h"
 #include "cp1252.h"
+#include "termwert.h"
 
 namespace {
 void alleErsetzen(std::string& s, const std::string& alt, const std::string& neu) {
@@ -35,8 +37,24 @@ std::string OhneLeerzeichen(const std::string& text) {
 }
 
 std::string GemischteZahlen(const std::string& term) {
-  // Mixed numbers need the fraction texts; until those exist an apostrophe stays as typed.
-  return term;
+  std::string ergebnis;
+  std::string rest = term;
+  for (;;) {
+    size_t a = rest.find('\'');
+    if (a == std::string::npos) break;
+    size_t ende = a + 1;
+    while (ende < rest.size() && (rest[ende] == ' ' || rest[ende] == '/' || istZiffer(rest[ende]))) ++ende;
+    size_t anfang = a;
+    while (anfang > 0 && (istZiffer(rest[anfang - 1]) || rest[anfang - 1] == ' ')) --anfang;
+    std::string ganz = rest.substr(anfang, a - anfang);
+    std::string bruch = rest.substr(a + 1, ende - a - 1);
+    // Only a malformed parameter x can make Wert throw; a term must never throw out of
+    // its preparation, so that counts 0 like any failed piece.
+    Real v = WertOderNull(ganz + "+" + bruch);
+    ergebnis += rest.substr(0, anfang) + "(" + BruchText(v) + ")";
+    rest = rest.substr(ende);
+  }
+  return ergebnis + rest;
 }
 
 void MalEinfuegen(std::string& term) {

@@ -47,6 +47,7 @@ struct Gebunden {
 
 struct Eintrag {
   std::string schluessel;
+  bool vorbereitet = false;  // schluessel is a prepared text (from a term with mixed numbers)
   std::deque<std::string> puffer;
   std::deque<std::vector<int32_t>> paare;  // for ")" the position of its "(" (or -1)
   std::vector<Programm> roh;
@@ -69,7 +70,19 @@ public:
   void Uebersetzen(const std::string& vorbereitet) {
     e_.roh.emplace_back();
     uint32_t p = Puffer(vorbereitet);
-    Term(0, p, 0, static_cast<uint32_t>(vorbereitet.size()), false, 0);
+    uint32_t n = static_cast<uint32_t>(vorbereitet.size());
+    // Every sub-term is prepared again. Only the spellings can still change then: "sqrt (2)"
+    // becomes "sqrt(2)" when blanks go, and mixed numbers can put a "(" behind a name. Such
+    // sub-terms are translated from the respelled text; the whole term keeps its own text.
+    std::string neu = vorbereitet;
+    NamenVereinheitlichen(neu);
+    if (neu == vorbereitet) {
+      Term(0, p, 0, n, false, 0, nullptr);
+    } else {
+      TextRef eigen = Ref(p, 0, n, false);
+      uint32_t q = Puffer(neu);
+      Term(0, q, 0, static_cast<uint32_t>(neu.size()), false, 0, &eigen);
+    }
   }
 
 private:
@@ -95,16 +108,25 @@ private:
 
   static TextRef Ref(uint32_t p, uint32_t a, uint32_t b, bool null) { return TextRef{p, a, b - a, null}; }
 
-  // The sub-term [a, b) of buffer p, with a "0" in front if null is set.
-  void Term(int prog, uint32_t p, uint32_t a, uint32_t b, bool null, int tiefe) {
+  // The sub-term [a, b) of buffer p, with a "0" in front if null is set. `eigen`, if given,
+  // is the term's own text for its own reports (the structure comes from [a, b)).
+  void Term(int prog, uint32_t p, uint32_t a, uint32_t b, bool null, int tiefe, const TextRef* eigen) {
     for (;;) {
       if (a == b && !null) {  // empty term: 0, before any guard
         Emit(prog, Befehl{});
         return;
       }
-      if (!null && e_.puffer[p][a] == '-') null = true;  // the only unary minus: "0" in front
+      TextRef eigenMitNull;
+      if (!null && e_.puffer[p][a] == '-') {  // the only unary minus: "0" in front
+        null = true;
+        if (eigen) {
+          eigenMitNull = *eigen;
+          eigenMitNull.null = true;
+          eigen = &eigenMitNull;
+        }
+      }
       if (tiefe >= kMaxTiefe) {
-        Zutief(prog, Ref(p, a, b, null));
+        Zutief(prog, eigen ? *eigen : Ref(p, a, b, null));
         return;
       }
       const std::string& s = e_.puffer[p];
@@ -139,10 +161,21 @@ private:
       // The parts of a split or a function argument lie one level deeper.
       bool zuTief = tiefe + 1 >= kMaxTiefe;
       if (op < 7) {
-        if (zuTief) return Zutief(prog, Ref(p, a, b, null));
-        Kette(prog, p, a, b, null, op, stellen[op], d, tiefe);
+        if (zuTief) return Zutief(prog, eigen ? *eigen : Ref(p, a, b, null));
+        Kette(prog, p, a, b, null, op, stellen[op], d, tiefe, eigen);
         return;
       }
+      // Unsplit, the term is judged by its own text; its argument or inside is a sub-term,
+      // prepared again (respelled) when the own text still holds a spelling.
+      bool umschreiben = false;
+      if (eigen) {
+        p = eigen->puffer;
+        a = eigen->anfang;
+        b = a + eigen->laenge;
+        eigen = nullptr;
+        umschreiben = true;
+      }
+      const std::string& s2 = e_.puffer[p];
       for (int j = 0; j < 7 && d != 0; ++j) Melde(prog, Ref(p, a, b, null), d);
       if (null) {  // "0-..." that did not split is no name, bracket or function
         Befehl blatt;
@@ -152,7 +185,7 @@ private:
         return;
       }
 
-      const char* t = s.data() + a;
+      const char* t = s2.data() + a;
       uint32_t n = b - a;
       if (const TermFunktion* f = FunktionSuchen(t, n)) {
         if (zuTief) return Zutief(prog, Ref(p, a, b, false));
@@ -161,27 +194,30 @@ private:
         fb.text = Ref(p, a, b, false);
         fb.rest = Ref(p, r, b, false);
         fb.funktion = static_cast<uint8_t>(FunktionsIndex(f));
+        uint32_t rp = p, ra = r, rb = b;
+        if (umschreiben) Umschreiben(rp, ra, rb);
         if (f->wertArgument) {
           e_.roh.emplace_back();
           int unter = static_cast<int>(e_.roh.size() - 1);
-          Term(unter, p, r, b, false, tiefe + 1);
+          Term(unter, rp, ra, rb, false, tiefe + 1, nullptr);
           fb.op = WERTFUNK;
           fb.zahl = unter;
         } else {
-          Term(prog, p, r, b, false, tiefe + 1);
+          Term(prog, rp, ra, rb, false, tiefe + 1, nullptr);
           fb.op = FUNK;
         }
         Emit(prog, fb);
         return;
       }
       if (t[0] == '(') {  // characters after the matching ")" are ignored
-        while (b - a > 1 && s[b - 1] != ')') --b;
+        while (b - a > 1 && s2[b - 1] != ')') --b;
         if (b - a == 1) {
           b = a;
         } else {
           ++a;
           --b;
         }
+        if (umschreiben) Umschreiben(p, a, b);
         continue;
       }
       if ((n == 2 && t[0] == 'P' && (t[1] == 'i' || t[1] == '|'))) {
@@ -196,6 +232,17 @@ private:
       Emit(prog, blatt);
       return;
     }
+  }
+
+  // The range as a sub-term prepares it: a new buffer if the spelling changes.
+  void Umschreiben(uint32_t& p, uint32_t& a, uint32_t& b) {
+    std::string t = e_.puffer[p].substr(a, b - a);
+    std::string u = t;
+    NamenVereinheitlichen(u);
+    if (u == t) return;
+    b = static_cast<uint32_t>(u.size());
+    p = Puffer(std::move(u));
+    a = 0;
   }
 
   void Zutief(int prog, TextRef text) {
@@ -217,22 +264,23 @@ private:
   // Every prefix is a term of its own: it repeats the bracket reports of the operators
   // searched before this one, outermost first, and guards its own combination.
   void Kette(int prog, uint32_t p, uint32_t a, uint32_t b, bool null, int op, const std::vector<uint32_t>& stellen,
-             int d, int tiefe) {
+             int d, int tiefe, const TextRef* eigen) {
     size_t k = stellen.size();  // stellen[0] is the rightmost split
     if (d != 0) {
       for (size_t i = 0; i < k; ++i) {
         uint32_t ende = (i == 0) ? b : stellen[i - 1];
-        for (int j = 0; j < op; ++j) Melde(prog, Ref(p, a, ende, null), d);
+        TextRef text = (i == 0 && eigen) ? *eigen : Ref(p, a, ende, null);
+        for (int j = 0; j < op; ++j) Melde(prog, text, d);
       }
     }
-    Term(prog, p, a, stellen[k - 1], null, tiefe + 1);
+    Term(prog, p, a, stellen[k - 1], null, tiefe + 1, nullptr);
     static const uint8_t kBefehle[7] = {ADD, SUB, MUL, MUL, DIV, DIV, POW};
     for (size_t i = k; i-- > 0;) {
       uint32_t ende = (i == 0) ? b : stellen[i - 1];
-      Term(prog, p, stellen[i] + 1, ende, false, tiefe + 1);
+      Term(prog, p, stellen[i] + 1, ende, false, tiefe + 1, nullptr);
       Befehl o;
       o.op = kBefehle[op];
-      o.text = Ref(p, a, ende, null);
+      o.text = (i == 0 && eigen) ? *eigen : Ref(p, a, ende, null);
       Emit(prog, o);
     }
   }
@@ -664,16 +712,18 @@ inline bool GleicherText(const std::string& a, const std::string& b) {
 
 Eintrag* Zuletzt(const std::string& term) {
   Eintrag* l = gCache.zuletzt[(gCache.naechster + 3) & 3];
-  if (l && GleicherText(l->schluessel, term)) return l;
+  if (l && !l->vorbereitet && GleicherText(l->schluessel, term)) return l;
   for (Eintrag* z : gCache.zuletzt)
-    if (z && GleicherText(z->schluessel, term)) return z;
+    if (z && !z->vorbereitet && GleicherText(z->schluessel, term)) return z;
   return nullptr;
 }
 
-Eintrag& Nachschlagen(const std::string& term) {
+Eintrag& Nachschlagen(const std::string& term, bool vorbereitet) {
   Cache& c = cache();
-  if (Eintrag* z = Zuletzt(term)) return *z;
-  auto it = c.eintraege.find(term);
+  for (Eintrag* z : c.zuletzt)
+    if (z && z->vorbereitet == vorbereitet && GleicherText(z->schluessel, term)) return *z;
+  std::string schluessel = (vorbereitet ? "V" : "R") + term;
+  auto it = c.eintraege.find(schluessel);
   Eintrag* e;
   if (it != c.eintraege.end()) {
     e = it->second.get();
@@ -681,9 +731,10 @@ Eintrag& Nachschlagen(const std::string& term) {
     if (c.eintraege.size() >= kMaxEintraege) c.Leeren();
     auto neu = std::make_unique<Eintrag>();
     neu->schluessel = term;
-    Uebersetzer(*neu).Uebersetzen(Termvorbereitung(term));
+    neu->vorbereitet = vorbereitet;
+    Uebersetzer(*neu).Uebersetzen(vorbereitet ? term : Termvorbereitung(term));
     e = neu.get();
-    c.eintraege.emplace(term, std::move(neu));
+    c.eintraege.emplace(std::move(schluessel), std::move(neu));
   }
   c.zuletzt[c.naechster] = e;
   c.naechster = (c.naechster + 1) & 3;
@@ -813,9 +864,9 @@ Real TermWert(const std::string& term, Real x) {
   } else if (term.find('\'') != std::string::npos) {
     // Mixed numbers are evaluated while the text is prepared: those reports belong to every call.
     std::string vorbereitet = Termvorbereitung(term);
-    e = &Nachschlagen(vorbereitet);
+    e = &Nachschlagen(vorbereitet, true);
   } else {
-    e = &Nachschlagen(term);
+    e = &Nachschlagen(term, false);
   }
   const Gebunden& g = Gebunden_(*e);
   if (g.jit) {

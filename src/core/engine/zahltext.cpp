@@ -7,18 +7,13 @@
 #include "cp1252.h"
 #include "gleitkommaformat.h"
 #include "termwert.h"
+#include "sonderfunktionen.h"
 #include "termzustand.h"
 
 namespace {
 
 // Values from here on do not fit a signed 64-bit integer: they fall back to the general format.
 constexpr Real kGanzzahlGrenze = 9223372036854775808.0L;  // 2^63
-
-// |v| < 1e-12 counts as 0, so rounding noise never gets a minus sign.
-bool IstNegativ(Real v) {
-  if (std::fabs(v) < 1e-12L) v = 0;
-  return v < 0;
-}
 
 // Blank after every third fraction digit, counted from the separator: "123 456 7".
 std::string bruchGruppen(const std::string& ziffern) {
@@ -103,7 +98,8 @@ std::string kurzText(int s, Real x) {
     if (ganz > 0) t = Dreiergruppen(ganzText(ganz));
     if (!z.empty() && !eins) t += Dezimalzeichen() + bruchGruppen(z);
   }
-  t = abschliessen(t, IstNegativ(x));
+  Real v = x;  // |x| < 1e-12 counts as 0, so rounding noise never gets a minus sign
+  t = abschliessen(t, IstNegativ(v));
   if (t.find('E') != std::string::npos) t = PlattformText(x);
   return ErsteLueckeSchliessen(t);
 }

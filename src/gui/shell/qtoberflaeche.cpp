@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 #include <vector>
 
+#include "engine/abbruchfenster.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 
@@ -113,3 +114,6 @@ bool QtOberflaeche::Eingabe2(const std::string& titel, const std::string& frage1
 void QtOberflaeche::FensterTitel(const std::string& text) {
   if (QWidget* w = AktivesFenster()) w->setWindowTitle(ZuQString(text));
 }
+
+void QtOberflaeche::AbbruchfensterZeigen(bool zeigen) { TFormabbrechen::Zeigen(zeigen, rechnerfenster_); }
+void QtOberflaeche::AbbruchfensterText(const std::string& text) { TFormabbrechen::Text(text); }

@@ -27,8 +27,13 @@ public:
   std::string Parameterfeld() override { return parameterfeld_; }
   void ParameterfeldSetzen(const std::string& text) override { parameterfeld_ = text; }
   void FensterTitel(const std::string& text) override;
+  // The cancel window of long prime computations; it disables the calculator while shown.
+  void AbbruchfensterZeigen(bool zeigen) override;
+  void AbbruchfensterText(const std::string& text) override;
+  void RechnerfensterSetzen(QWidget* fenster) { rechnerfenster_ = fenster; }
 
 private:
   TForm6* fehlerfenster_;
+  QWidget* rechnerfenster_ = nullptr;
   std::string parameterfeld_ = "x=1\r\nx0=0\r\nx'=0";
 };

@@ -263,7 +263,8 @@ TEST_F(TermWertTest, Vorbereitung) {
 TEST_F(TermWertTest, GleichesErgebnisWieDirekteAuswertung) {
   std::mt19937 zufall(12345);
   const char* bausteine[] = {"x", "2", "3,5", "0", "Pi", "a", "b", "q", "(", ")", "+", "-", "*", "/", ":", "^",
-                             "sin(", "ln(", "wur(", "tan(", "abs(", "int(", "cbw(", "1e", "(-", "·"};
+                             "sin(", "ln(", "wur(", "tan(", "abs(", "int(", "cbw(", "1e", "(-", "·",
+                             " ", "sqrt", "cbrt (", "-", "1'1/2", "'"};
   Parameter("a=2 b=1/0 q=10^4000");
   for (int n = 0; n < 3000; ++n) {
     std::string t;
@@ -294,7 +295,7 @@ TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
   std::mt19937 zufall(777);
   const char* bausteine[] = {"x", "2", "0,5", "1e", "Pi", "+", "-", "*", "/", "^", "^2", "^3", "^-1", "^0", "sin(",
                              "cos(", "tan(", "exp(", "ln(", "lg(", "lb(", "wur(", "abs(", "sgn(", "int(", "rou(",
-                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3"};
+                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3", "^202", "^220"};
   for (int n = 0; n < 4000; ++n) {
     std::string t;
     int laenge = 1 + static_cast<int>(zufall() % 10);
@@ -314,5 +315,44 @@ TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
     }
   }
   JitErlauben(true);
+}
+}  // namespace
+
+namespace {
+TEST_F(TermWertTest, GemischteZahlen) {
+  const std::pair<const char*, const char*> faelle[] = {
+      {"1'1/2+4'5/22", "(3/2)+(93/22)"},
+      {"-2'1/3", "-(7/3)"},
+      {"2 ' 1 / 4x", "(9/4)*x"},
+      {"3'0/1", "(3)"},
+  };
+  for (const auto& [ein, aus] : faelle) EXPECT_EQ(Termvorbereitung(ein), aus);
+  EXPECT_TRUE(Meldungen().empty());
+  EXPECT_NEAR(static_cast<double>(Wert("1'1/2+4'5/22")), 126.0 / 22, 1e-15);
+  // An apostrophe without digits around it is the term "+": reported, and the name fails.
+  EXPECT_EQ(Termvorbereitung("x'"), "x(0)");
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in +"});
+  EXPECT_EQ(TermWert("x'", 0), 0);
+  EXPECT_EQ(Meldungen(), (std::vector<std::string>{"Syntaxfehler in +", "Syntaxfehler in x(0)"}));
+  // Sub-terms are prepared again: a spelling that blanks hid counts there, not in the whole.
+  EXPECT_EQ(TermWert("1+sqrt (4)", 0), 3);
+  EXPECT_EQ(TermWert("sqrt (4)", 0), 0);
+  EXPECT_EQ(TermWert("-sqrt (4)", 0), -2);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in sqrt(4)"});
+  // The preparation reports belong to every evaluation of the term.
+  TermWert("x'", 0);
+  EXPECT_EQ(Meldungen().size(), 2u);
+  // A malformed parameter x must not throw out of the evaluator.
+  Parameter("x=abc");
+  EXPECT_NO_THROW(TermWert("1'1/2", 0));
+}
+
+TEST_F(TermWertTest, PrimzahlFunktion) {
+  EXPECT_EQ(Wert("PrZ(2^16)"), 821641);
+  EXPECT_EQ(Wert("PrZ(1)"), 2);
+  // The argument is Wert(rest): the parameter x, not the variable.
+  Parameter("x=3");
+  EXPECT_EQ(TermWert("PrZ(x)", 100), 5);
+  EXPECT_TRUE(Meldungen().empty());
 }
 }  // namespace
