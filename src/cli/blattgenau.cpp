@@ -7,7 +7,6 @@
 #include "engine/kodierung.h"
 #include "engine/textdatei.h"
 #include "precision/bint.h"
-#include "precision/rechenblattbeispiele.h"
 #include "precision/rechenblattgenau.h"
 
 namespace {
@@ -20,7 +19,7 @@ bool Ganzzahl(const std::string& text, long& n) {
 }
 }  // namespace
 
-int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
+int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {
   std::string genau, modul;
   bool fehler = false;
   bool mitGenau = OptionNehmen(args, "--genau", genau, fehler);
@@ -51,8 +50,7 @@ int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   } else {
     erg = RealLauf(zeilen, mitModul ? n : 0);
   }
+  (void)erg;
   for (const auto& z : zeilen) Ausgeben(z);
-  // An empty sheet got an example, as the window's menu gives it.
-  if (erg.beispiel >= 0) o.Hinweis(GenauBeispiele()[static_cast<size_t>(erg.beispiel)].hinweis);
   return 0;
 }

@@ -79,7 +79,7 @@ const std::vector<GenauBeispiel>& GenauBeispiele() {
        jetzt},
       {"Beispiel Heronverfahren", Heron(), jetzt},
       {"Beispiel Wahrscheinlichkeitsrechnung", Wahrscheinlichkeit(), jetzt},
-      {"Beispiel: Hohe Potenzen", Potenzen(), "Rechne mod zum Beispiel 1000000!", true, 1000000},
+      {"Beispiel: Hohe Potenzen", Potenzen(), "Rechne mod zum Beispiel 1000000!", 1000000},
   };
   return beispiele;
 }

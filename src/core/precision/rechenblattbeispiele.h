@@ -7,8 +7,6 @@ struct GenauBeispiel {
   std::string menuText;
   std::vector<std::string> zeilen;
   std::string hinweis;
-  // The hint offers only "Ok" (no question).
-  bool nurOk = false;
   // The modulus field is set to this value; 0 leaves it.
   long modul = 0;
 };

@@ -216,6 +216,17 @@ void RechnungenLoeschen(std::vector<std::string>& zeilen) {
   }
 }
 
+bool BeispielLaden(std::vector<std::string>& zeilen, int nr) {
+  if (!Leer(zeilen)) {
+    oberflaeche().Meldung("Zuerst \"Alles löschen\" klicken!"_cp);
+    return false;
+  }
+  const GenauBeispiel& b = GenauBeispiele().at(static_cast<std::size_t>(nr));
+  zeilen = b.zeilen;
+  oberflaeche().Hinweis(b.hinweis);
+  return true;
+}
+
 GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
   GenauLaufErgebnis erg;
   GenauZustand& z = genauZustand();
@@ -223,7 +234,8 @@ GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
   z.ModulN = modul;
   z.AbbruchGewuenscht = false;
   if (Leer(zeilen)) {
-    zeilen = GenauBeispiele()[kBeispielPotenzen].zeilen;
+    zeilen.clear();
+    BeispielLaden(zeilen, kBeispielPotenzen);
     erg.beispiel = kBeispielPotenzen;
     return erg;
   }
@@ -250,7 +262,8 @@ GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
   stellen = (stellen + 3) / 4 * 4;
   z.Nachkommastellen = stellen + kSchutzstellen;
   if (Leer(zeilen)) {
-    zeilen = GenauBeispiele()[kBeispielQuadratisch].zeilen;
+    zeilen.clear();
+    BeispielLaden(zeilen, kBeispielQuadratisch);
     erg.beispiel = kBeispielQuadratisch;
     return erg;
   }

@@ -23,8 +23,13 @@ std::string ZeileGenau(const std::string& zeile);
 // "Rechnungen löschen": every line is cut before its first double blank (from position 2).
 void RechnungenLoeschen(std::vector<std::string>& zeilen);
 
+// A menu example: only into an empty sheet (else the message "Zuerst "Alles löschen"
+// klicken!"); shows the example's hint. The window also takes over its modulus.
+bool BeispielLaden(std::vector<std::string>& zeilen, int nr);
+
 struct GenauLaufErgebnis {
-  // The sheet was empty: it now holds this example (GenauBeispielNr) and nothing was computed.
+  // The sheet was empty: it now holds this example (GenauBeispielNr, its hint shown) and
+  // nothing was computed.
   int beispiel = -1;
   bool abgebrochen = false;
 };

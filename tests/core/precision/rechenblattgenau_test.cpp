@@ -190,3 +190,23 @@ TEST_F(GenauBlattTest, StopEndsTheRunWithinALine) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(GenauBlattTest, ExamplesOnlyIntoAnEmptySheet) {
+  std::vector<std::string> blatt = {"a=1"};
+  EXPECT_FALSE(BeispielLaden(blatt, kBeispielHeron));
+  EXPECT_EQ(blatt, (std::vector<std::string>{"a=1"}));
+  blatt = {"", ""};
+  EXPECT_TRUE(BeispielLaden(blatt, kBeispielPotenzen));
+  EXPECT_EQ(blatt.size(), 22u);
+  EXPECT_EQ(blatt[3], "x=9002");
+  EXPECT_EQ(blatt[12], "x512=x256*x256");
+  EXPECT_EQ(ui.Protokoll, (std::vector<std::string>{"Hinweis: Zuerst \"Alles löschen\" klicken!"_cp,
+                                                    "Hinweis: Rechne mod zum Beispiel 1000000!"}));
+  // Every example computes without a failing line in its own mode.
+  for (int nr : {kBeispielQuadratisch, kBeispielHeron, kBeispielWahrscheinlichkeit}) {
+    auto g = Genau(GenauBeispiele()[static_cast<size_t>(nr)].zeilen);
+    for (const auto& z : g) EXPECT_EQ(z.find("Fehler"), std::string::npos) << z;
+  }
+}
+}  // namespace
