@@ -80,8 +80,9 @@ bool Unterbrechen() {
 }
 
 void Groessepruefen(std::size_t limbs) {
-  if (static_cast<double>(limbs) * 4 > static_cast<double>(gZustand.MaxStellen) + 8)
-    throw BintFehler("Wert zu groß"_cp);
+  // A raw fixed-point product carries twice the places; only the digits beyond them count.
+  const double erlaubt = static_cast<double>(gZustand.MaxStellen) + 2.0 * std::max(0, gZustand.Nachkommastellen) + 8;
+  if (static_cast<double>(limbs) * 4 > erlaubt) throw BintFehler("Wert zu groß"_cp);
 }
 
 }  // namespace bintintern

@@ -22,7 +22,8 @@ struct GenauZustand {
   int Nachkommastellen = 24;
   // Set by the sheet's "Stop"; long loops poll it after letting window events run.
   bool AbbruchGewuenscht = false;
-  // Upper bound for the digits of a product or power; beyond it BintFehler("Wert zu groß").
+  // Upper bound for the integer digits of a product or power; beyond it
+  // BintFehler("Wert zu groß"). Bounds the work of a single line (fuzzing lowers it).
   long MaxStellen = 4'000'000;
   // The sheet's modulus for its Real run (0: none); keeps its last value.
   long ModulN = 0;

@@ -147,8 +147,11 @@ TEST_F(BintTest, FailuresThrowOrHint) {
   ASSERT_EQ(ui.Protokoll.size(), 1u);
   EXPECT_EQ(ui.Protokoll[0], "Hinweis: Fehler Sqrt von -4");
   genauZustand().MaxStellen = 100;
-  EXPECT_THROW(GanzMultiplizieren(ZiffernZuBint(std::string(60, '9')), ZiffernZuBint(std::string(60, '9'))),
-               BintFehler);
+  EXPECT_THROW(FestMultiplizieren(T(std::string(60, '9')), T(std::string(60, '9'))), BintFehler);
+  // The places do not count against the bound.
+  genauZustand().Nachkommastellen = 400;
+  EXPECT_EQ(BintText(FestMultiplizieren(T("0," + std::string(400, '3')), T("2"))), "0," + std::string(400, '6'));
+  genauZustand().Nachkommastellen = 36;
   genauZustand().AbbruchGewuenscht = true;
   EXPECT_EQ(BintText(T("2")), "Abbruch!");
 }
