@@ -1,11 +1,15 @@
 // Desktop program: start window and module windows.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 
+#include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
+#include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
 #include "shell/starttexte.h"
 
@@ -14,13 +18,23 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
   QApplication::setApplicationVersion(QString::fromLatin1(Starttexte::Version));
+  QGuiApplication::setDesktopFileName(QStringLiteral("quorbel"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorbel")));
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
 
+  // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
+  TFRechne fRechne;
+  TForm5rtf form5rtf;
+
+  oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
+  fRechne.StartfensterSetzen(&formStart);
+  QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &QWidget::show);
+  formStart.ModulAktivieren(formStart.Button3, [&fRechne] { fRechne.UntenRechtsZeigen(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();

@@ -16,5 +16,8 @@ void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
 bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler);
 
+// "rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM": the calculator's two result lines.
+int Rechne(std::vector<std::string>& args, ProtokollOberflaeche& o);
+
 // FUNKTION of "quorbel-cli text" applied to a value; false if the name is unknown.
 bool TextFunktion(const std::string& name, long double wert, std::string& text);

@@ -22,6 +22,7 @@ int aufruf() {
       "  quorbel-cli wert [-x X] [-p PARAMETERLISTE] TERM\n"
       "  quorbel-cli vorbereitung TERM\n"
       "  quorbel-cli text [-p PARAMETERLISTE] FUNKTION TERM\n"
+      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n"
       "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n",
       stderr);
   return 2;

@@ -87,7 +87,9 @@ TEST(QtOberflaeche, EingabeUndHinweise) {
   // An empty hint is a small window with nothing but "Ok".
   Antworten([](QWidget* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Hinweis"));
-    EXPECT_EQ(d->findChildren<QPushButton*>().size(), 1);
+    int sichtbar = 0;
+    for (QPushButton* k : d->findChildren<QPushButton*>()) sichtbar += k->isVisible();
+    EXPECT_EQ(sichtbar, 1);
     KnopfDruecken(d, QStringLiteral("Ok"));
   });
   EXPECT_TRUE(qt.Hinweis(""));

@@ -1,0 +1,325 @@
+// Calculator window "Rechnen" (TFRechne).
+#include "calculator/rechnerfenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
+#include <exception>
+
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "engine/zustandsdatei.h"
+#include "shell/qtext.h"
+
+namespace {
+
+constexpr int Breite = 550;
+constexpr int Hoehe = 225;
+
+QFont Schrift(const char* name, int punkte, bool fett) {
+  QFont f(QString::fromLatin1(name), punkte);
+  f.setStyleHint(QFont::Monospace);
+  f.setBold(fett);
+  return f;
+}
+
+QLineEdit* Zeile(QWidget* eltern, const char* name, const char* schrift) {
+  auto* e = new QLineEdit(eltern);
+  e->setObjectName(QLatin1String(name));
+  e->setFont(Schrift(schrift, 16, true));
+  return e;
+}
+
+QRect Bildschirm() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+  return QRect(0, 0, 1024, 768);
+}
+
+std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
+  std::vector<std::string> z;
+  if (memo->document()->isEmpty()) return z;
+  for (const QString& s : memo->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
+  return z;
+}
+
+void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
+  QStringList l;
+  for (const std::string& z : zeilen) l << ZuQString(z);
+  memo->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FRechne"));
+  setWindowTitle(QStringLiteral("Rechnen"));
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+  auto* mitte = new QWidget(this);
+  EEing = Zeile(mitte, "EEing", "Courier");
+  EAusg = Zeile(mitte, "EAusg", "Courier New");
+  EBruch = Zeile(mitte, "EBruch", "Courier");
+  EEing->setText(ZuQString(rechner_.Eingabe));
+
+  LParameter = new QLabel(QStringLiteral("Parameter"), mitte);
+  LParameter->setObjectName(QStringLiteral("LParameter"));
+  LVerlauf = new QLabel(QStringLiteral("Verlauf(Zurückholen: Klick auf Zeile)"), mitte);
+  LVerlauf->setObjectName(QStringLiteral("LVerlauf"));
+  MParameter = new QPlainTextEdit(mitte);
+  MParameter->setObjectName(QStringLiteral("MParameter"));
+  MParameter->setFont(Schrift("Courier New", 13, true));
+  MParameter->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MParameter->setPlainText(QStringLiteral("x=1\nx0=0\nx'=0"));
+  MVerlauf = new QPlainTextEdit(mitte);
+  MVerlauf->setObjectName(QStringLiteral("MVerlauf"));
+  MVerlauf->setFont(Schrift("Courier New", 11, false));
+  MVerlauf->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MVerlauf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  auto* raster = new QGridLayout(mitte);
+  raster->setContentsMargins(4, 2, 4, 4);
+  raster->setHorizontalSpacing(4);
+  raster->setVerticalSpacing(1);
+  raster->addWidget(EEing, 0, 0, 1, 2);
+  raster->addWidget(EAusg, 1, 0, 1, 2);
+  raster->addWidget(EBruch, 2, 0, 1, 2);
+  raster->addWidget(LParameter, 3, 0);
+  raster->addWidget(LVerlauf, 3, 1);
+  raster->addWidget(MParameter, 4, 0);
+  raster->addWidget(MVerlauf, 4, 1);
+  raster->setColumnStretch(0, 1);
+  raster->setColumnStretch(1, 3);
+  raster->setRowStretch(4, 1);
+  setCentralWidget(mitte);
+
+  QMenuBar* menue = menuBar();
+  // All nine menu titles fit into the 550 pixels of the small window.
+  menue->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
+  auto eintrag = [this](QWidget* ziel, const QString& text, const char* name, void (TFRechne::*slot)()) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, slot);
+    ziel->addAction(a);
+    return a;
+  };
+  Schliessen1 = eintrag(menue, QStringLiteral("Schließen"), "Schliessen1", &TFRechne::Schliessen1Click);
+  Rechnen1 = eintrag(menue, QStringLiteral("Rechnen"), "Rechnen1", &TFRechne::BRechneClick);
+  PFZ1 = eintrag(menue, QStringLiteral("PFZ"), "PFZ1", &TFRechne::PFZ1Click);
+  AlsWurzel = eintrag(menue, QStringLiteral("Als Wurzel"), "AlsWurzel", &TFRechne::AlsWurzelClick);
+  Beispiele1 = eintrag(menue, QStringLiteral("Beispiele"), "Beispiele1", &TFRechne::Beispiele1Click);
+  Primzahlen1 = eintrag(menue, QStringLiteral("Primzahlen"), "Primzahlen1", &TFRechne::Primzahlen1Click);
+  QMenu* hilfe = menue->addMenu(QStringLiteral("Hilfe"));
+  Hinweis1 = eintrag(hilfe, QStringLiteral("Hinweis"), "Hinweis1", &TFRechne::Hinweis1Click);
+  LetzterFehler1 = eintrag(hilfe, QStringLiteral("letzter Fehler"), "LetzterFehler1", &TFRechne::LetzterFehler1Click);
+  QMenu* verlauf = menue->addMenu(QStringLiteral("Verlauf"));
+  gross1 = eintrag(verlauf, QStringLiteral("groß"), "gross1", &TFRechne::gross1Click);
+  Loeschen1 = eintrag(verlauf, QStringLiteral("löschen"), "Loeschen1", &TFRechne::Loeschen1Click);
+  Zurueckholen1 =
+      eintrag(verlauf, QStringLiteral("Zeile zurückholen"), "Zurueckholen1", &TFRechne::Zurueckholen1Click);
+  QMenu* extras = menue->addMenu(QStringLiteral("Extras"));
+  Vordergrund1 =
+      eintrag(extras, QStringLiteral("Fenster immer im Vordergrund"), "Vordergrund1", &TFRechne::Vordergrund1Click);
+
+  connect(EEing, &QLineEdit::textChanged, this, &TFRechne::ErgebnisLeeren);
+  connect(MParameter, &QPlainTextEdit::textChanged, this, &TFRechne::ErgebnisLeeren);
+
+  // Key preview: Esc anywhere closes the window.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  MVerlauf->viewport()->installEventFilter(this);
+
+  resize(Breite, Hoehe);
+  ZustandLaden();
+}
+
+TFRechne::~TFRechne() { ZustandSpeichern(); }
+
+void TFRechne::ZustandLaden() {
+  std::vector<std::string> zeilen;
+  if (ZustandLesen('2', zeilen)) ZeilenSetzen(MParameter, zeilen);
+  if (ZustandLesen('v', zeilen)) ZeilenSetzen(MVerlauf, zeilen);
+  if (!zeilen.empty()) EEing->setText(ZuQString(TermAusVerlaufszeile(zeilen.front())).trimmed());
+}
+
+void TFRechne::ZustandSpeichern() {
+  std::vector<std::string> verlauf = Zeilen(MVerlauf);
+  VerlaufKuerzen(verlauf);
+  ZeilenSetzen(MVerlauf, verlauf);
+  ZustandSchreiben('2', Zeilen(MParameter));
+  ZustandSchreiben('v', verlauf);
+}
+
+void TFRechne::UntenRechtsZeigen() {
+  show();
+  // The frame is known once the window is shown; the corner is that of the frame.
+  const QRect schirm = Bildschirm();
+  const QSize rahmen = frameGeometry().size();
+  move(schirm.x() + schirm.width() - rahmen.width(), schirm.y() + schirm.height() - rahmen.height());
+  raise();
+  activateWindow();
+}
+
+void TFRechne::ErgebnisLeeren() {
+  EAusg->clear();
+  EBruch->clear();
+}
+
+void TFRechne::ModellLesen() {
+  rechner_.Eingabe = ZuCp1252(EEing->text());
+  rechner_.Verlauf = Zeilen(MVerlauf);
+  rechner_.PfzAktiv = PFZ1->isEnabled();
+  rechner_.WurzelAktiv = AlsWurzel->isEnabled();
+}
+
+void TFRechne::ModellZeigen() {
+  EAusg->setText(ZuQString(rechner_.Ausgabe));
+  EBruch->setText(ZuQString(rechner_.Bruch));
+  if (Zeilen(MVerlauf) != rechner_.Verlauf) ZeilenSetzen(MVerlauf, rechner_.Verlauf);
+  PFZ1->setEnabled(rechner_.PfzAktiv);
+  AlsWurzel->setEnabled(rechner_.WurzelAktiv);
+  EAusg->setCursorPosition(0);
+  EBruch->setCursorPosition(0);
+}
+
+template <class F>
+void TFRechne::Ausfuehren(F aktion) {
+  ModellLesen();
+  try {
+    aktion();
+    ModellZeigen();
+  } catch (const std::exception& e) {
+    // Only a parameter x that cannot be read gets here.
+    ModellZeigen();
+    oberflaeche().Meldung(e.what());
+  } catch (...) {
+    ModellZeigen();
+  }
+}
+
+void TFRechne::BRechneClick() {
+  Ausfuehren([this] { rechner_.Rechnen(); });
+}
+
+void TFRechne::PFZ1Click() {
+  Ausfuehren([this] { rechner_.Pfz(); });
+}
+
+void TFRechne::AlsWurzelClick() {
+  Ausfuehren([this] { rechner_.AlsWurzel(); });
+}
+
+void TFRechne::Schliessen1Click() {
+  setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  close();
+}
+
+void TFRechne::Beispiele1Click() {
+  gross1Click();
+  Ausfuehren([this] { rechner_.Beispiele(); });
+  oberflaeche().Meldung(RechnerBeispielHinweis());
+}
+
+void TFRechne::Primzahlen1Click() {
+  const QRect schirm = Bildschirm();
+  setGeometry(schirm);
+  // The heading shows while the range is asked for.
+  ZeilenSetzen(MVerlauf, {PrimzahlUeberschrift});
+  Ausfuehren([this] { rechner_.Primzahlen(); });
+  MVerlauf->moveCursor(QTextCursor::Start);
+}
+
+void TFRechne::Hinweis1Click() { oberflaeche().Hinweis(RechnerHilfe()); }
+
+void TFRechne::LetzterFehler1Click() {
+  const TermZustand& z = termZustand();
+  if (!z.LetzterFehler.empty())
+    oberflaeche().FehlerAnzeigen(z.LetzterFehler, z.Fehleranzahl);
+  else
+    oberflaeche().Meldung("Es ist kein Fehler aufgetreten");
+}
+
+void TFRechne::gross1Click() {
+  if (height() >= 300) {
+    resize(Breite, Hoehe);
+    gross1->setText(QStringLiteral("Gross"));
+  } else {
+    const QRect schirm = Bildschirm();
+    setGeometry(schirm.x() + 100, schirm.y() + 100, schirm.width() - 100, schirm.height() - 100);
+    gross1->setText(QStringLiteral("Klein"));
+  }
+}
+
+void TFRechne::Loeschen1Click() {
+  MVerlauf->clear();
+  MParameter->clear();
+}
+
+void TFRechne::Zurueckholen1Click() { oberflaeche().Meldung(VerlaufZurueckholenHinweis()); }
+
+void TFRechne::Vordergrund1Click() {
+  const QRect schirm = Bildschirm();
+  if (startfenster_) {
+    startfenster_->move(schirm.x() + schirm.width() - 100, schirm.y() + schirm.height() - 50);
+    startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    startfenster_->show();
+  }
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  show();
+  activateWindow();
+  raise();
+}
+
+void TFRechne::MVerlaufClick() {
+  const QString zeile = MVerlauf->textCursor().block().text();
+  EEing->setText(ZuQString(TermAusVerlaufszeile(ZuCp1252(zeile))));
+}
+
+bool TFRechne::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::KeyPress) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (taste->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (objekt == EEing) {
+      if (enter) {
+        BRechneClick();
+        return true;
+      }
+      if (taste->text() == QStringLiteral("#")) {
+        EEing->insert(QStringLiteral("'"));
+        return true;
+      }
+    } else if (objekt == MParameter && enter) {
+      // The memo still gets its line break; calculating after it keeps the result visible.
+      QMetaObject::invokeMethod(this, &TFRechne::BRechneClick, Qt::QueuedConnection);
+    }
+  } else if (ereignis->type() == QEvent::MouseButtonRelease && objekt == MVerlauf->viewport()) {
+    MVerlaufClick();  // the press has placed the caret already
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+bool TFRechne::event(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::WindowActivate) {
+    // Only a real change may clear the result lines.
+    const QString getrimmt = EEing->text().trimmed();
+    if (getrimmt != EEing->text()) EEing->setText(getrimmt);
+    EEing->selectAll();
+  }
+  return QMainWindow::event(ereignis);
+}
+
+void TFRechne::closeEvent(QCloseEvent* ereignis) {
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}
