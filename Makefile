@@ -36,6 +36,7 @@ bench: abhaengigkeiten
 	$(BUILD)/bin/bench-primzahlen
 	$(BUILD)/bin/bench-pfz
 	$(BUILD)/bin/bench-termsuche
+	$(BUILD)/bin/bench-genau
 
 fuzz: abhaengigkeiten
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON

@@ -96,7 +96,11 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   if (befehl == "wert") return Wert_(args, o);
   if (befehl == "vorbereitung") return Vorbereitung(args);
   if (befehl == "text") return Text(args, o);
-  if (befehl == "blatt") return BlattBefehl(args);
+  if (befehl == "blatt") {
+    for (const auto& a : args)
+      if (a == "--genau" || a == "--mod" || a == "--real") return BlattGenauBefehl(args, o);
+    return BlattBefehl(args);
+  }
   if (befehl == "termsuche") return TermsucheBefehl(args);
   if (befehl == "rechne") return Rechne(args, o);
   return -1;

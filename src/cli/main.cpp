@@ -26,7 +26,8 @@ int aufruf() {
       "  quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM\n"
       "    NAME: Bruch, Quadratwurzel, Kubikwurzel, Wurzelsumme:N, Trig, Log:lb|lg|ln, Pi,\n"
       "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n"
-      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n",
+      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n"
+      "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n",
       stderr);
   return 2;
 }

@@ -1,0 +1,280 @@
+#include "rechenblattgenau.h"
+
+#include <cmath>
+
+#include "bint.h"
+#include "bintwert.h"
+#include "engine/brueche.h"
+#include "engine/cp1252.h"
+#include "engine/gleitkommaformat.h"
+#include "engine/oberflaeche.h"
+#include "engine/termwert.h"
+#include "engine/termzustand.h"
+#include "engine/texthilfen.h"
+#include "engine/wurzeltext.h"
+#include "engine/zahltext.h"
+#include "rechenblattbeispiele.h"
+
+namespace {
+
+constexpr long kFormelBreite = 30;
+
+// The sheet computes one limb finer than it shows. Values stored as texts at the shown
+// precision would carry their rounding into every later line: a=5/3, b=2/3, c=a+b would
+// end in ...334 instead of 7/3's ...333.
+constexpr int kSchutzstellen = 4;
+
+// The text of v rounded to the shown precision.
+std::string Anzeigetext(const bint& v) {
+  GenauZustand& z = genauZustand();
+  if (z.Nachkommastellen < kSchutzstellen) return BintText(v);
+  bint r = Betrag(v);
+  bool auf = r.size() >= 2 && r[1] >= 5000;
+  r.erase(r.begin() + 1);
+  if (r.size() < 2) r = {1, 0};
+  if (auf) r = BintAddieren(r, GanzzahlZuBint(1));
+  if (v[0] < 0) r = BintSubtrahieren(GanzzahlZuBint(0), r);
+  z.Nachkommastellen -= kSchutzstellen;
+  std::string t = BintText(r);
+  z.Nachkommastellen += kSchutzstellen;
+  return t;
+}
+
+std::string& Variablentext(const std::string& name) {
+  GenauZustand& z = genauZustand();
+  if (name.size() == 1) return z.Namen1;
+  if (name.size() == 2) return z.Namen2;
+  return z.NamenLang;
+}
+
+void VariableSetzen(const std::string& name, const std::string& wert) {
+  std::string& liste = Variablentext(name);
+  EintragEntfernen(name, liste);
+  liste += "  " + name + "=" + wert + "  ";
+}
+
+bool IstKommentar(const std::string& zeile) { return zeile.size() <= 1 || zeile.compare(0, 2, "  ") == 0; }
+
+std::string Formel(const std::string& zeile) {
+  std::size_t p = zeile.find("  ");
+  return Getrimmt(zeile.substr(0, p));
+}
+
+bool HatDezimalzeichen(const std::string& t) { return t.find(Dezimalzeichen()) != std::string::npos; }
+
+std::string Modfehler() { return " Fehler mod: nur ganze Zahlen erlaubt "; }
+
+std::string Wertetext(Real a) {
+  return ErsteLueckeSchliessen(Getrimmt(FormatFloat("### ### ### ### ##0.### ### ### ### ### ###", a)));
+}
+
+// " = fraction", or " = root term" when only a root or Pi form exists.
+void ExakteForm(Real a, std::string& r) {
+  if (!HatDezimalzeichen(r)) return;
+  std::string t = BruchText(a);
+  if (HatDezimalzeichen(t)) {
+    t = WurzelText(a);
+    if (t.find("sqrt") != std::string::npos || t.find("Pi") != std::string::npos) r += " = " + t;
+  } else {
+    r += " = " + t;
+  }
+}
+
+bool Leer(const std::vector<std::string>& zeilen) {
+  for (const auto& z : zeilen)
+    if (!z.empty()) return false;
+  return true;
+}
+
+void VariablenLeeren() {
+  GenauZustand& z = genauZustand();
+  z.Namen1.clear();
+  z.Namen2.clear();
+  z.NamenLang.clear();
+}
+
+}  // namespace
+
+std::string XErsetzen(std::string text) {
+  for (char& c : text)
+    if (c == 'x') c = '\xFE';
+  return text;
+}
+
+void EintragEntfernen(const std::string& name, std::string& liste) {
+  std::size_t p = liste.find(name);
+  if (p == std::string::npos) return;
+  std::string vorher = Getrimmt(liste.substr(0, p));
+  std::size_t leer = liste.find(' ', p + 2);
+  if (leer == std::string::npos) liste = " " + vorher;
+  else liste = " " + vorher + " " + Getrimmt(liste.substr(leer + 1));
+}
+
+void ModReduzieren(Real& v) {
+  const long n = genauZustand().ModulN;
+  if (n < 2) return;
+  if (std::fabs(v) > 1e15L)
+    termZustand().LetzterFehler = "Fehler mod " + std::to_string(n) + ": Sie müssen die Rechnung aufspalten!"_cp;
+  // The exact remainder: v - Int(v/n)*n loses every digit for large v, and the loops
+  // that follow would then never end.
+  v = std::fmod(v, static_cast<Real>(n));
+  if (v < 0) v += n;
+  if (v >= n) v -= n;
+}
+
+void GenauParameterlisteSetzen() {
+  GenauZustand& z = genauZustand();
+  termZustand().ParameterlisteSetzen(" " + z.Namen1 + " " + z.Namen2 + " " + z.NamenLang);
+}
+
+std::string ZeileReal(const std::string& zeile) {
+  GenauParameterlisteSetzen();
+  if (IstKommentar(zeile)) return zeile;
+  const std::string f = Formel(zeile);
+  const long n = genauZustand().ModulN;
+  std::string& fehler = termZustand().LetzterFehler;
+  std::size_t e = f.find('=');
+  std::string r;
+  if (e != std::string::npos) {
+    std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
+    try {
+      fehler.clear();
+      Real a = Wert(XErsetzen(f.substr(e + 1)));
+      ModReduzieren(a);
+      std::string w = FormatFloat("0.##################", a);
+      if (n >= 2 && HatDezimalzeichen(w)) {
+        fehler += Modfehler();
+        w = "0";
+        a = 0;
+      }
+      VariableSetzen(name, w);
+      r = fehler + Wertetext(a);
+      ExakteForm(a, r);
+    } catch (const std::exception&) {
+      VariableSetzen(name, "0");
+      r = "Fehler!";
+    }
+    return Auffuellen(f, kFormelBreite) + "  " + r;
+  }
+  try {
+    fehler.clear();
+    Real a = Wert(XErsetzen(f));
+    ModReduzieren(a);
+    r = fehler + Wertetext(a);
+    if (n >= 2 && HatDezimalzeichen(r)) {
+      fehler += Modfehler();
+      r = fehler;
+      a = 0;
+    }
+    ExakteForm(a, r);
+  } catch (const std::exception&) {
+    r.clear();
+  }
+  if (r.empty()) return zeile;
+  return Auffuellen(f, kFormelBreite) + "  " + r;
+}
+
+std::string ZeileGenau(const std::string& zeile) {
+  GenauParameterlisteSetzen();
+  if (IstKommentar(zeile)) return zeile;
+  const std::string f = Formel(zeile);
+  std::string& fehler = termZustand().LetzterFehler;
+  fehler.clear();
+  std::size_t e = f.find('=');
+  if (e != std::string::npos) {
+    std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
+    std::string r;
+    try {
+      bint v = BintWert(XErsetzen(f.substr(e + 1)));
+      std::string w = Anzeigetext(v);
+      if (w.size() >= 994) {
+        genauZustand().AbbruchGewuenscht = true;
+        return Auffuellen(f, kFormelBreite) + "  Fehler: Wert zu groß"_cp;
+      }
+      VariableSetzen(name, BintText(v));
+      r = fehler + w;
+    } catch (const std::exception&) {
+      VariableSetzen(name, "0");
+      r = "Fehler!";
+    }
+    return Auffuellen(f, kFormelBreite) + "  " + r;
+  }
+  std::string r;
+  try {
+    r = fehler + Anzeigetext(BintWert(XErsetzen(f)));
+  } catch (const std::exception&) {
+    r.clear();
+  }
+  if (r.empty()) return zeile;
+  return Auffuellen(f, kFormelBreite) + "  " + r;
+}
+
+void RechnungenLoeschen(std::vector<std::string>& zeilen) {
+  for (auto& z : zeilen) {
+    std::size_t p = z.find("  ");
+    if (p != std::string::npos && p >= 1) z = Getrimmt(z.substr(0, p));
+  }
+}
+
+bool BeispielLaden(std::vector<std::string>& zeilen, int nr) {
+  if (!Leer(zeilen)) {
+    oberflaeche().Meldung("Zuerst \"Alles löschen\" klicken!"_cp);
+    return false;
+  }
+  const GenauBeispiel& b = GenauBeispiele().at(static_cast<std::size_t>(nr));
+  zeilen = b.zeilen;
+  oberflaeche().Hinweis(b.hinweis);
+  return true;
+}
+
+GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
+  GenauLaufErgebnis erg;
+  GenauZustand& z = genauZustand();
+  RechnungenLoeschen(zeilen);
+  z.ModulN = modul;
+  z.AbbruchGewuenscht = false;
+  if (Leer(zeilen)) {
+    zeilen.clear();
+    BeispielLaden(zeilen, kBeispielPotenzen);
+    erg.beispiel = kBeispielPotenzen;
+    return erg;
+  }
+  VariablenLeeren();
+  Oberflaeche& o = oberflaeche();
+  for (auto& zeile : zeilen) {
+    o.Nachrichten();
+    if (z.AbbruchGewuenscht) break;
+    o.FensterTitel("Rechenblatt rechnet mit den üblichen 18 signifikante Stellen"_cp);
+    zeile = ZeileReal(zeile);
+  }
+  erg.abgebrochen = z.AbbruchGewuenscht;
+  if (!erg.abgebrochen)
+    o.FensterTitel("Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
+  return erg;
+}
+
+GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
+  GenauLaufErgebnis erg;
+  GenauZustand& z = genauZustand();
+  RechnungenLoeschen(zeilen);
+  z.AbbruchGewuenscht = false;
+  if (stellen < 0) stellen = 0;
+  stellen = (stellen + 3) / 4 * 4;
+  z.Nachkommastellen = stellen + kSchutzstellen;
+  if (Leer(zeilen)) {
+    zeilen.clear();
+    BeispielLaden(zeilen, kBeispielQuadratisch);
+    erg.beispiel = kBeispielQuadratisch;
+    return erg;
+  }
+  VariablenLeeren();
+  Oberflaeche& o = oberflaeche();
+  for (auto& zeile : zeilen) {
+    o.Nachrichten();
+    if (z.AbbruchGewuenscht) break;
+    o.FensterTitel("Rechenblatt rechnet mit " + std::to_string(stellen) + " Dezimalstellen");
+    zeile = ZeileGenau(zeile);
+  }
+  erg.abgebrochen = z.AbbruchGewuenscht;
+  return erg;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# End-to-end checks of "quorbel-cli blatt" with --genau, --mod and --real.
+set -u
+cli=$1
+fehler=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+pruefe() {  # name, expected stdout, expected stderr, expected exit status, command...
+  local name=$1 aus=$2 err=$3 rc=$4
+  shift 4
+  local a e r
+  a=$("$@" 2>"$tmp/err"); r=$?
+  e=$(cat "$tmp/err")
+  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
+    echo "FEHLER $name:"
+    echo "  stdout: [$a] erwartet [$aus]"
+    echo "  stderr: [$e] erwartet [$err]"
+    echo "  status: $r erwartet $rc"
+    fehler=1
+  fi
+}
+export QUORBEL_DEZIMALZEICHEN=,
+printf 'a=5/3\r\nb=2/3\r\nc=a+b  alt\r\n  Kommentar\r\n4 a\r\n' >"$tmp/brueche.txt"
+pruefe genau "a=5/3                           1,666666666666666666666666666666666667
+b=2/3                           0,666666666666666666666666666666666667
+c=a+b                           2,333333333333333333333333333333333333
+  Kommentar
+4 a                             0" "Hinweis: Syntaxf. in 4 a" 0 "$cli" blatt --genau 36 "$tmp/brueche.txt"
+pruefe real "a=5/3                           1,666 666 666 666 666 67 = 5/3
+b=2/3                           0,666 666 666 666 666 667 = 2/3
+c=a+b                           2,333 333 333 333 333 34 = 7/3
+  Kommentar
+4 a                             6,666 666 666 666 666 68 = 20/3" "" 0 "$cli" blatt --real "$tmp/brueche.txt"
+printf '2,5\nx=3\nx^2+1\n' >"$tmp/mod.txt"
+pruefe mod "2,5                              Fehler mod: nur ganze Zahlen erlaubt 
+x=3                             3
+x^2+1                           3" "" 0 "$cli" blatt --mod 7 "$tmp/mod.txt"
+: >"$tmp/leer.txt"
+a=$("$cli" blatt --genau 8 "$tmp/leer.txt" 2>"$tmp/err")
+if [[ "$(head -1 <<<"$a")" != "    Beispiel: quadratische Gleichung" ||
+      "$(cat "$tmp/err")" != 'Hinweis: Jetzt auf "Rechnen" oder "Rechnen mit 36 Stellen" klicken!' ]]; then
+  echo "FEHLER leer: [$a]"; fehler=1
+fi
+for falsch in "--genau" "--genau x $tmp/mod.txt" "--genau 4 --mod 5 $tmp/mod.txt" "--real"; do
+  # shellcheck disable=SC2086
+  "$cli" blatt $falsch >/dev/null 2>&1
+  r=$?
+  if [[ $r -ne 2 ]]; then echo "FEHLER Aufruf '$falsch': status $r"; fehler=1; fi
+done
+"$cli" blatt --real "$tmp/fehlt.txt" >/dev/null 2>&1
+[[ $? -eq 1 ]] || { echo "FEHLER fehlende Datei"; fehler=1; }
+exit $fehler

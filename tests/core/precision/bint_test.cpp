@@ -1,0 +1,258 @@
+#include "precision/bint.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+
+#include "engine/cp1252.h"
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+
+namespace {
+
+class BintTest : public ::testing::Test {
+protected:
+  ProtokollOberflaeche ui;
+  void SetUp() override {
+    OberflaecheSetzen(&ui);
+    GenauZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    genauZustand().Nachkommastellen = 36;
+  }
+  void TearDown() override {
+    OberflaecheSetzen(nullptr);
+    GenauZustandZuruecksetzen();
+  }
+  static bint T(const std::string& s) { return TextZuBint(s); }
+};
+
+TEST_F(BintTest, RawIntegersNormaliseAndDivideTruncated) {
+  bint s = BintAddieren(GanzzahlZuBint(9999), GanzzahlZuBint(1));
+  EXPECT_EQ(s, (bint{1, 0, 1}));
+  bint q, r;
+  DivMitRest(GanzzahlZuBint(-7), GanzzahlZuBint(2), q, r);
+  EXPECT_EQ(BintZiffern(q), "-3");
+  EXPECT_EQ(BintZiffern(r), "-1");
+  DivMitRest(GanzzahlZuBint(7), GanzzahlZuBint(-2), q, r);
+  EXPECT_EQ(BintZiffern(q), "-3");
+  EXPECT_EQ(BintZiffern(r), "1");
+  EXPECT_THROW(DivMitRest(GanzzahlZuBint(7), GanzzahlZuBint(0), q, r), BintFehler);
+
+  // Limbs out of range and of mixed sign settle; a negative top flips the sign.
+  bint b{1, 12345, -1, 0, 0};
+  Normalisieren(b);
+  EXPECT_EQ(b, (bint{1, 2345}));
+  b = {1, 5, -1};
+  Normalisieren(b);
+  EXPECT_EQ(BintZiffern(b), "-9995");
+  b = {};
+  Normalisieren(b);
+  EXPECT_EQ(b, (bint{1, 0}));
+  EXPECT_EQ(BintZiffern(ZiffernZuBint("-000123456789")), "-123456789");
+  EXPECT_THROW(ZiffernZuBint("12a4"), BintFehler);
+  EXPECT_TRUE(Gleich(BintSubtrahieren(GanzzahlZuBint(-5), GanzzahlZuBint(-5)), GanzzahlZuBint(0)));
+  EXPECT_TRUE(BetragKleiner(GanzzahlZuBint(-9999), GanzzahlZuBint(10000)));
+  EXPECT_EQ(BintZiffern(GanzPotenz(GanzzahlZuBint(-3), 5)), "-243");
+  EXPECT_EQ(BintZiffern(GanzPotenz(GanzzahlZuBint(7), 0)), "1");
+  EXPECT_EQ(BintZiffern(MalZahlVerschoben(-3, GanzzahlZuBint(5), 2)), "-1500000000");
+}
+
+// Products and quotients of long random numbers against schoolbook digit arithmetic.
+std::string ZiffernProdukt(const std::string& a, const std::string& b) {
+  std::vector<int> r(a.size() + b.size(), 0);
+  for (size_t i = 0; i < a.size(); ++i)
+    for (size_t j = 0; j < b.size(); ++j) r[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+  for (size_t k = r.size(); k-- > 1;) {
+    r[k - 1] += r[k] / 10;
+    r[k] %= 10;
+  }
+  std::string s;
+  for (int d : r) s += char('0' + d);
+  size_t p = s.find_first_not_of('0');
+  return p == std::string::npos ? "0" : s.substr(p);
+}
+
+TEST_F(BintTest, LongProductsAndQuotientsAreExact) {
+  std::mt19937 zufall(11);
+  auto ziffern = [&](size_t n) {
+    std::string s(1, char('1' + zufall() % 9));
+    for (size_t i = 1; i < n; ++i) s += char('0' + zufall() % 10);
+    // Runs of zeros and nines stress carries and the quotient estimate.
+    if (n > 20) s.replace(n / 3, n / 5, std::string(n / 5, zufall() % 2 ? '0' : '9'));
+    return s;
+  };
+  for (auto [la, lb] : {std::pair{7, 5}, {300, 280}, {1200, 170}, {2500, 2300}, {900, 901}}) {
+    std::string a = ziffern(la), b = ziffern(lb);
+    bint x = ZiffernZuBint(a), y = ZiffernZuBint("-" + b);
+    bint p = GanzMultiplizieren(x, y);
+    EXPECT_EQ(BintZiffern(p), "-" + ZiffernProdukt(a, b)) << la << "x" << lb;
+    bint summe = BintAddieren(p, ZiffernZuBint(b.substr(0, lb / 2)));
+    bint q, r;
+    DivMitRest(summe, y, q, r);
+    EXPECT_EQ(BintZiffern(BintAddieren(GanzMultiplizieren(q, y), r)), BintZiffern(summe));
+    EXPECT_TRUE(BetragKleiner(r, y));
+    EXPECT_EQ(BintZiffern(q), BintZiffern(BintSubtrahieren(x, GanzzahlZuBint(1))));
+  }
+}
+
+struct FestFall {
+  const char* wer;
+  int stellen;
+  std::function<bint()> rechnung;
+  const char* text;
+};
+
+TEST_F(BintTest, FixedPointCasesWithTheirTexts) {
+  const FestFall faelle[] = {
+      {"1/3*3", 36, [] { return FestMultiplizieren(FestDividieren(T("1"), T("3")), T("3")); }, "1"},
+      {"1/3", 36, [] { return FestDividieren(T("1"), T("3")); }, "0,333333333333333333333333333333333333"},
+      {"2/3", 36, [] { return FestDividieren(T("2"), T("3")); }, "0,666666666666666666666666666666666667"},
+      {"-2/3", 36, [] { return FestDividieren(T("-2"), T("3")); }, "-0,666666666666666666666666666666666667"},
+      {"sqrt 2", 36, [] { return FestWurzel(T("2")); }, "1,414213562373095048801688724209698079"},
+      {"2^-2", 36, [] { return FestPotenz(T("2"), T("-2")); }, "0,25"},
+      {"2^10", 36, [] { return FestPotenz(T("2"), T("10")); }, "1024"},
+      {"(-1,5)^3", 8, [] { return FestPotenz(T("-1,5"), T("3")); }, "-3,375"},
+      {"0,5", 36, [] { return T("0.5"); }, "0,5"},
+      {"2", 36, [] { return RealZuBint(2); }, "2"},
+      {"-0,125 from Real", 8, [] { return RealZuBint(-0.125L); }, "-0,125"},
+      {"surplus digits dropped", 4, [] { return T("1,23456789"); }, "1,2345"},
+      {"-,5", 8, [] { return T("-,5"); }, "-0,5"},
+      {"noise digit after zeros", 36, [] { return T("7,000000000000000000000000000000000001"); }, "7"},
+      {"short zero run kept", 16, [] { return T("7,0000000001"); }, "7,0000000001"},
+      {"nines round up", 12, [] { return T("-4,999999999998"); }, "-5"},
+      {"nines inside stay", 12, [] { return T("4,499999999998"); }, "4,499999999998"},
+      {"product rounds half up", 4, [] { return FestMultiplizieren(T("0,0005"), T("0,5")); }, "0,0003"},
+      {"product rounds below half down", 4, [] { return FestMultiplizieren(T("0,0009"), T("0,5")); }, "0,0005"},
+      {"zero places", 0, [] { return FestDividieren(T("7"), T("2")); }, "4"},
+      {"sqrt 0", 36, [] { return FestWurzel(T("0")); }, "0"},
+      {"sqrt 1e-8", 8, [] { return FestWurzel(T("0,00000001")); }, "0,0001"},
+      {"sqrt 10^40", 4, [] { return FestWurzel(T("1" + std::string(40, '0'))); }, "100000000000000000000"},
+  };
+  for (const auto& f : faelle) {
+    genauZustand().Nachkommastellen = f.stellen;
+    EXPECT_EQ(BintText(f.rechnung()), f.text) << f.wer;
+  }
+}
+
+TEST_F(BintTest, FailuresThrowOrHint) {
+  EXPECT_THROW(FestPotenz(T("2"), T("0,5")), BintFehler);
+  EXPECT_THROW(FestPotenz(T("2"), T("3000000000")), BintFehler);
+  EXPECT_THROW(FestPotenz(T("2"), T("2000000000")), BintFehler);  // beyond MaxStellen, refused at once
+  EXPECT_THROW(FestDividieren(T("2"), T("0")), BintFehler);
+  EXPECT_THROW(T("1,2,3"), BintFehler);
+  EXPECT_THROW(T("4 a"), BintFehler);
+  EXPECT_EQ(BintText(FestWurzel(T("-4"))), "1");
+  ASSERT_EQ(ui.Protokoll.size(), 1u);
+  EXPECT_EQ(ui.Protokoll[0], "Hinweis: Fehler Sqrt von -4");
+  genauZustand().MaxStellen = 100;
+  EXPECT_THROW(FestMultiplizieren(T(std::string(60, '9')), T(std::string(60, '9'))), BintFehler);
+  // The places do not count against the bound.
+  genauZustand().Nachkommastellen = 400;
+  EXPECT_EQ(BintText(FestMultiplizieren(T("0," + std::string(400, '3')), T("2"))), "0," + std::string(400, '6'));
+  genauZustand().Nachkommastellen = 36;
+  genauZustand().AbbruchGewuenscht = true;
+  EXPECT_EQ(BintText(T("2")), "Abbruch!");
+}
+
+// Heron's rounded iteration exactly as written, from 1; the fast root must end where it ends.
+bint HeronWieBeschrieben(const bint& b) {
+  bint x = RealZuBint(1), zwei = RealZuBint(2);
+  std::vector<bint> gesehen;
+  for (int i = 0; i < 400; ++i) {
+    bint neu = FestDividieren(BintAddieren(FestDividieren(b, x), x), zwei);
+    if (Gleich(neu, x)) return x;
+    if (gesehen.size() >= 1 && Gleich(neu, gesehen.back())) return BetragKleiner(neu, x) ? neu : x;
+    gesehen.push_back(x);
+    x = neu;
+  }
+  ADD_FAILURE() << "no limit";
+  return x;
+}
+
+TEST_F(BintTest, FastRootEqualsTheRoundedHeronLimit) {
+  std::mt19937 zufall(5);
+  for (int stellen : {0, 4, 8, 20, 36, 60}) {
+    genauZustand().Nachkommastellen = stellen;
+    for (int i = 0; i < 60; ++i) {
+      std::string t = std::to_string(zufall() % 100000);
+      if (i % 3 == 0) t += "," + std::to_string(zufall() % 1000);
+      if (i % 7 == 0) t = "0," + std::string(i % 13, '0') + std::to_string(zufall() % 97 + 1);
+      if (i % 11 == 0) t = std::to_string(zufall()) + std::to_string(zufall()) + std::to_string(zufall());
+      bint b = T(t);
+      if (IstNull(b)) continue;
+      EXPECT_EQ(BintZiffern(FestWurzel(b)), BintZiffern(HeronWieBeschrieben(b))) << t << " " << stellen;
+    }
+  }
+}
+
+// Stops a run after a number of window-event rounds, as the sheet's "Stop" does.
+class StopOberflaeche : public ProtokollOberflaeche {
+public:
+  int nachRunden = 0;
+  int runden = 0;
+  void Nachrichten() override {
+    if (++runden >= nachRunden) genauZustand().AbbruchGewuenscht = true;
+  }
+};
+
+TEST_F(BintTest, StopEndsLongOperations) {
+  StopOberflaeche stop;
+  stop.nachRunden = 3;
+  OberflaecheSetzen(&stop);
+  genauZustand().Nachkommastellen = 400000;
+  bint w = FestWurzel(T("2"));
+  EXPECT_TRUE(IstNull(w));
+  EXPECT_EQ(BintText(w), "Abbruch!");
+  EXPECT_EQ(stop.Titel, "Rechenblatt rechnet eine Quadratwurzel");
+  EXPECT_GE(stop.runden, 3);
+  EXPECT_LE(stop.runden, 8);
+}
+
+}  // namespace
+
+namespace {
+// The user presses "Stop" 50 ms into the computation; the flag is seen at the next
+// window-event round after that.
+class UhrStop : public ProtokollOberflaeche {
+public:
+  int runden = 0;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now(), gesetzt;
+  void Nachrichten() override {
+    ++runden;
+    if (!genauZustand().AbbruchGewuenscht && std::chrono::steady_clock::now() - start > std::chrono::milliseconds(50)) {
+      genauZustand().AbbruchGewuenscht = true;
+      gesetzt = std::chrono::steady_clock::now();
+    }
+  }
+};
+
+TEST_F(BintTest, StopIsFelt) {
+  struct Fall {
+    const char* wer;
+    int stellen;
+    std::function<bint()> rechnung;
+  } faelle[] = {
+      {"power of 3 million digits", 36, [] { return FestPotenz(T("7"), T("3500000")); }},
+      {"product of 2 million digits", 0, [] {
+         bint a = ZiffernZuBint(std::string(2000000, '7'));
+         return GanzMultiplizieren(a, a);
+       }},
+      {"quotient of 2 million digits", 2000000, [] { return FestDividieren(T("1"), T("7,123456789")); }},
+      {"root of 400000 digits", 400000, [] { return FestWurzel(T("3")); }},
+  };
+  for (const auto& f : faelle) {
+    UhrStop stop;
+    OberflaecheSetzen(&stop);
+    genauZustand().AbbruchGewuenscht = false;
+    genauZustand().Nachkommastellen = f.stellen;
+    bint r = f.rechnung();
+    auto ende = std::chrono::steady_clock::now();
+    double danach = std::chrono::duration<double>(ende - stop.gesetzt).count();
+    EXPECT_TRUE(BintText(r) == "Abbruch!") << f.wer;
+    ASSERT_TRUE(genauZustand().AbbruchGewuenscht) << f.wer;
+    EXPECT_LT(danach, 0.3) << f.wer;
+  }
+}
+}  // namespace
