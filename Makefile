@@ -37,6 +37,7 @@ bench: abhaengigkeiten
 	$(BUILD)/bin/bench-pfz
 	$(BUILD)/bin/bench-termsuche
 	$(BUILD)/bin/bench-genau
+	$(BUILD)/bin/bench-sonderfunktionen
 
 fuzz: abhaengigkeiten
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON
