@@ -98,6 +98,8 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   if (befehl == "text") return Text(args, o);
   if (befehl == "blatt") {
     for (const auto& a : args)
+      if (a == "--komplex") return BlattKomplexBefehl(args, o);
+    for (const auto& a : args)
       if (a == "--genau" || a == "--mod" || a == "--real") return BlattGenauBefehl(args, o);
     return BlattBefehl(args);
   }

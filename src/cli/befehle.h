@@ -12,6 +12,8 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
 int BlattBefehl(std::vector<std::string>& args);
 // "blatt" with --genau N, --mod N or --real: the arbitrary-precision and modulo-n sheet.
 int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
+// "blatt --komplex DATEI|-": the complex sheet; "stop" lines are answered by the protocol.
+int BlattKomplexBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 
 // Prints a core (Windows-1252) text as one UTF-8 line on stdout.
 void Ausgeben(const std::string& text);
