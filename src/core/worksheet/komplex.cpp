@@ -17,6 +17,9 @@ Komplex Geprueft(Real re, Real im) { return {Pruefen(re), Pruefen(im)}; }
 
 Real KomplexArgument(Komplex z) {
   if (std::fabs(z.re) < KomplexNull) return z.im >= 0 ? PiK / 2 : 3 * PiK / 2;
+  // A rounding residue in the imaginary part must not turn a positive real number's
+  // angle into 2pi (its square root would become negative).
+  if (std::fabs(z.im) < KomplexNull) return z.re > 0 ? 0 : PiK;
   return std::atan2(z.im, z.re);
 }
 

@@ -15,7 +15,7 @@ struct Komplex {
 // counts as zero when re^2 + im^2 is below it.
 inline constexpr Real KomplexNull = 1e-12L;
 
-// pi/2 or 3pi/2 on the imaginary axis, else atan2(im, re).
+// pi/2 or 3pi/2 on the imaginary axis, 0 or pi on the real axis, else atan2(im, re).
 Real KomplexArgument(Komplex z);
 Real KomplexBetrag(Komplex z);
 

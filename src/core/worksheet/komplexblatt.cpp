@@ -136,6 +136,20 @@ bool KomplexZeilenwertSuchen(Komplexblatt& blatt, int e) {
   return true;
 }
 
+bool KomplexAufgabenEinfuegen(std::vector<std::string>& eingabe, const std::vector<std::string>& zeilen) {
+  bool gekuerzt = false;
+  for (std::string z : zeilen) {
+    size_t erstes = z.find('=');
+    size_t zweites = erstes == std::string::npos ? erstes : z.find('=', erstes + 1);
+    if (zweites != std::string::npos) {
+      z.resize(zweites);
+      gekuerzt = true;
+    }
+    if (z.find_first_not_of(' ') != std::string::npos) eingabe.push_back(z);
+  }
+  return gekuerzt;
+}
+
 bool KomplexBeispielLaden(Komplexblatt& blatt, KomplexBeispiel b) {
   if (blatt.eingabe.size() >= 6 && !oberflaeche().JaNeinFrage("Bisherige Rechnung überschreiben?"_cp)) return false;
   blatt.werte.clear();

@@ -20,6 +20,10 @@ void KomplexPfeilRunter(std::vector<std::string>& eingabe, int zeile);
 // for column 3; true if a form was found (the sheet is then computed again).
 bool KomplexZeilenwertSuchen(Komplexblatt& blatt, int e);
 
+// "Rechenaufgaben einfügen": the lines without what follows a second "=", appended
+// when not blank; true if a line was shortened (the window then says so).
+bool KomplexAufgabenEinfuegen(std::vector<std::string>& eingabe, const std::vector<std::string>& zeilen);
+
 // The examples of the "Hilfe" menu.
 enum class KomplexBeispiel { Beispiel, Quadratisch, Cardano, Kubisch, Grad4 };
 std::vector<std::string> KomplexBeispieltext(KomplexBeispiel b);

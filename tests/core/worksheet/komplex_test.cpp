@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WertFall{"que(2+3i)", 2, -3}, WertFall{"sin(i)", 0, std::sinh(1.0L)},
                       WertFall{"cos(i)", std::cosh(1.0L), 0}, WertFall{"tan(Pi/4)", 1, 0},
                       WertFall{"sin(30°)", 0.5L, 0}, WertFall{"(1+i)/(1-i)", 0, 1}, WertFall{"", 0, 0},
-                      WertFall{"2-3-4", -5, 0}, WertFall{"2^3^2", 64, 0}));
+                      WertFall{"2-3-4", -5, 0}, WertFall{"2^3^2", 64, 0},
+                      // A residue below 1e-12 in the imaginary part leaves the angle 0 or pi.
+                      WertFall{"sqrt(4-0,0000000000001i)", 2, 0}, WertFall{"sqrt(-4-0,0000000000001i)", 0, 2}));
 
 struct FehlerFall {
   const char* term;

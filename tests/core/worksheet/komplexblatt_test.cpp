@@ -206,3 +206,12 @@ TEST_F(KomplexblattTest, BeispielFragtVorDemUeberschreiben) {
 }
 
 }  // namespace
+
+namespace {
+TEST(KomplexAufgaben, ZweitesGleichUndLeereZeilen) {
+  std::vector<std::string> eingabe = {"a=1"};
+  EXPECT_TRUE(KomplexAufgabenEinfuegen(eingabe, {"b=2+i=2+i", "", "   ", "c=b*2"}));
+  EXPECT_EQ(eingabe, (std::vector<std::string>{"a=1", "b=2+i", "c=b*2"}));
+  EXPECT_FALSE(KomplexAufgabenEinfuegen(eingabe, {"d=1"}));
+}
+}  // namespace

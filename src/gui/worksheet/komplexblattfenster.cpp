@@ -1,0 +1,371 @@
+// Complex worksheet window "Rechenblatt: Komplexe Zahlen" (TForm1rechenblatt2).
+#include "worksheet/komplexblattfenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
+#include "engine/zustandsdatei.h"
+#include "shell/qtext.h"
+#include "shell/rtfhinweis.h"
+#include "shell/tonspielen.h"
+#include "worksheet/blattzustand.h"
+#include "worksheet/rechenblatt.h"
+
+namespace {
+
+QRect Bildschirm() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+  return QRect(0, 0, 1024, 768);
+}
+
+QTextEdit* Spalte(QWidget* eltern, const char* name) {
+  auto* e = new QTextEdit(eltern);
+  e->setObjectName(QLatin1String(name));
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::Monospace);
+  f.setPixelSize(16);
+  e->setFont(f);
+  e->setAcceptRichText(false);
+  e->setLineWrapMode(QTextEdit::NoWrap);
+  e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  return e;
+}
+
+std::vector<std::string> Zeilen(const QTextEdit* feld) {
+  std::vector<std::string> z;
+  if (feld->document()->isEmpty()) return z;
+  for (const QString& s : feld->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
+  return z;
+}
+
+void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) {
+  QStringList l;
+  for (const std::string& z : zeilen) l << ZuQString(z);
+  feld->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+// Line i gets colour i mod 8 (no underlining here, unlike the real sheet).
+void Einfaerben(QTextEdit* feld) {
+  static const QColor farben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
+                                   QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
+                                   QColor(255, 128, 0), QColor(128, 128, 0)};
+  QTextCursor c(feld->document());
+  int i = 0;
+  for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next(), ++i) {
+    c.setPosition(b.position());
+    c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+    QTextCharFormat f;
+    f.setForeground(farben[i % 8]);
+    c.mergeCharFormat(f);
+  }
+}
+
+QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
+  QAction* a = menue->addAction(text);
+  a->setObjectName(QLatin1String(name));
+  return a;
+}
+
+}  // namespace
+
+TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1rechenblatt2"));
+  setWindowTitle(QStringLiteral("Rechenblatt: Komplexe Zahlen      Hinweis: cis(30°)=cos(30°)+i*sin(30°)"));
+
+  auto* mitte = new QWidget(this);
+  auto* kopf = new QWidget(mitte);
+  LEingabe = new QLabel(QStringLiteral("Eingabe"), kopf);
+  LRechnung = new QLabel(QStringLiteral("Rechnung "), kopf);
+  LTerm = new QLabel(QStringLiteral("Als Bruch, Wurzel etc. "), kopf);
+  kopf->setFixedHeight(LEingabe->sizeHint().height() + 6);
+  Teiler = new QSplitter(Qt::Horizontal, mitte);
+  RE1 = Spalte(Teiler, "RE1");
+  RE2 = Spalte(Teiler, "RE2");
+  RE_term = Spalte(Teiler, "RE_term");
+  auto* l = new QVBoxLayout(mitte);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  l->addWidget(kopf);
+  l->addWidget(Teiler, 1);
+  setCentralWidget(mitte);
+  // The header labels stay above the left edges of their columns.
+  auto kopfAnordnen = [this] {
+    LEingabe->move(RE1->x() + 4, 3);
+    LRechnung->move(RE2->x() + 4, 3);
+    LTerm->move(RE_term->x() + 4, 3);
+  };
+  connect(Teiler, &QSplitter::splitterMoved, this, kopfAnordnen);
+
+  QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+  Oeffnen1 = Punkt(datei, QStringLiteral("Öffnen ..."), "Oeffnen1");
+  Speichern1 = Punkt(datei, QStringLiteral("Speichern ..."), "Speichern1");
+  Einfuegen1 = Punkt(datei, QStringLiteral("Rechenaufgaben einfügen (ohne Leerzeilen mit korrektem Zeilenumbruch)"),
+                     "Einfuegen1");
+  Zeigen1 = Punkt(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Zeigen1");
+  Maple1 = Punkt(datei, QStringLiteral("Export nach Maple"), "Maple1");
+  Zurueck1 = Punkt(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1");
+  QMenu* rechnen = menuBar()->addMenu(QStringLiteral("Rechnen"));
+  Berechnen1 = Punkt(rechnen, QStringLiteral("Werte berechnen"), "Berechnen1");
+  Berechnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  Stoppen1 = Punkt(rechnen, QStringLiteral("Berechnungen stoppen"), "Stoppen1");
+  Stoppen1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
+  TermSuchen1 = Punkt(rechnen, QStringLiteral("Term für einen Wert suchen"), "TermSuchen1");
+  TermSuchen1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return));
+  Gleichung1 = Punkt(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen (im reellen Bereich)"), "Gleichung1");
+  Einstellungen1 = Punkt(rechnen, QStringLiteral("Einstellungen und Angabe der Genauigkeit"), "Einstellungen1");
+  QMenu* loeschen = menuBar()->addMenu(QStringLiteral("Löschen"));
+  NurBerechnungen1 = Punkt(loeschen, QStringLiteral("Nur die Berechnungen löschen"), "NurBerechnungen1");
+  AllesLoeschen1 = Punkt(loeschen, QStringLiteral("Alles löschen"), "AllesLoeschen1");
+  QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+  TonAus1 = Punkt(extras, QStringLiteral("Ton aus"), "TonAus1");
+  TonAus1->setCheckable(true);
+  Vordergrund1 = Punkt(extras, QStringLiteral("Immer im Vordegrund"), "Vordergrund1");
+  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+  Beispiel1 = Punkt(hilfe, QStringLiteral("Beispiel"), "Beispiel1");
+  Hinweis1 = Punkt(hilfe, QStringLiteral("Hinweis"), "Hinweis1");
+  Quadratisch1 = Punkt(hilfe, QStringLiteral("quadratische Gleichung"), "Quadratisch1");
+  Cardano1 = Punkt(hilfe, QStringLiteral("Löse x^3+px+q=0 (Cardano)"), "Cardano1");
+  Kubisch1 = Punkt(hilfe, QStringLiteral("kubische Gleichung"), "Kubisch1");
+  Grad4 = Punkt(hilfe, QStringLiteral("Gleichung 4. Grades"), "Grad4");
+  BitteGeduld = menuBar()->addAction(QStringLiteral("Bitte Geduld: Ein Rechenausdruck wird gesucht"));
+  BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
+  BitteGeduld->setVisible(false);
+
+  // The windows these items open (export preview, settings, equation solver) and the
+  // Maple rewriting belong to the real sheet and are wired when it joins this window.
+  for (QAction* a : {Zeigen1, Maple1, Gleichung1, Einstellungen1}) a->setEnabled(false);
+
+  Kontextmenue = new QMenu(RE1);
+  Reche1 = Punkt(Kontextmenue, QStringLiteral("Reche"), "Reche1");
+  Reche1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+  ZeilenwertSuchen1 =
+      Punkt(Kontextmenue, QStringLiteral("Term für einen Zeilenwert suchen (bis ca. 120 Sekunden)"), "ZeilenwertSuchen1");
+  RE1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(RE1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { Kontextmenue->popup(RE1->mapToGlobal(p)); });
+
+  connect(Oeffnen1, &QAction::triggered, this, &TForm1rechenblatt2::Oeffnen1Click);
+  connect(Speichern1, &QAction::triggered, this, &TForm1rechenblatt2::Speichern1Click);
+  connect(Einfuegen1, &QAction::triggered, this, &TForm1rechenblatt2::Einfuegen1Click);
+  connect(Zurueck1, &QAction::triggered, this, &QWidget::close);
+  connect(Berechnen1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
+  connect(Reche1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
+  connect(Stoppen1, &QAction::triggered, this, &TForm1rechenblatt2::Stoppen1Click);
+  connect(ZeilenwertSuchen1, &QAction::triggered, this, &TForm1rechenblatt2::ZeilenwertSuchen1Click);
+  connect(NurBerechnungen1, &QAction::triggered, this, &TForm1rechenblatt2::NurBerechnungen1Click);
+  connect(AllesLoeschen1, &QAction::triggered, this, &TForm1rechenblatt2::AllesLoeschen1Click);
+  connect(Vordergrund1, &QAction::triggered, this, &TForm1rechenblatt2::Vordergrund1Click);
+  connect(Hinweis1, &QAction::triggered, this, &TForm1rechenblatt2::Hinweis1Click);
+  const std::pair<QAction*, KomplexBeispiel> beispiele[] = {{Beispiel1, KomplexBeispiel::Beispiel},
+                                                            {Quadratisch1, KomplexBeispiel::Quadratisch},
+                                                            {Cardano1, KomplexBeispiel::Cardano},
+                                                            {Kubisch1, KomplexBeispiel::Kubisch},
+                                                            {Grad4, KomplexBeispiel::Grad4}};
+  for (const auto& [a, b] : beispiele) connect(a, &QAction::triggered, this, [this, b = b] { BeispielZeigen(b); });
+
+  RE1->installEventFilter(this);
+
+  QRect s = Bildschirm();
+  resize(s.width() * 9 / 10, s.height() * 9 / 10);
+  move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
+  kopfAnordnen_ = kopfAnordnen;
+}
+
+TForm1rechenblatt2::~TForm1rechenblatt2() {
+  auto& z = blattZustand();
+  if (z.KomplexblattFehler) z.KomplexblattFehler = nullptr;
+}
+
+void TForm1rechenblatt2::Oeffnen() {
+  std::vector<std::string> zeilen;
+  ZustandLesen('y', zeilen);
+  ZeilenSetzen(RE1, zeilen);
+  RE2->clear();
+  RE_term->clear();
+  setWindowModality(Qt::ApplicationModal);
+  showMaximized();
+}
+
+void TForm1rechenblatt2::ZustandSpeichern() { ZustandSchreiben('y', Zeilen(RE1)); }
+
+void TForm1rechenblatt2::ModellLesen() {
+  blatt_.eingabe = Zeilen(RE1);
+  blatt_.werte = Zeilen(RE2);
+  blatt_.terme = Zeilen(RE_term);
+}
+
+void TForm1rechenblatt2::ModellZeigen() {
+  ZeilenSetzen(RE1, blatt_.eingabe);
+  ZeilenSetzen(RE2, blatt_.werte);
+  ZeilenSetzen(RE_term, blatt_.terme);
+}
+
+void TForm1rechenblatt2::Faerben() {
+  for (QTextEdit* e : {RE1, RE2, RE_term}) Einfaerben(e);
+}
+
+void TForm1rechenblatt2::Rechnen() {
+  // The caret keeps its place across the rewrite of the input column.
+  const int stelle = RE1->textCursor().position();
+  ModellLesen();
+  try {
+    KomplexblattBerechnen(blatt_);
+  } catch (const std::exception&) {
+    // The line loop catches every error of a line; nothing else is expected here.
+  }
+  if (!TonAus1->isChecked()) TonSpielen(5, 440);
+  ModellZeigen();
+  Faerben();
+  QTextCursor c = RE1->textCursor();
+  c.setPosition(std::min(stelle, RE1->document()->characterCount() - 1));
+  RE1->setTextCursor(c);
+}
+
+void TForm1rechenblatt2::Berechnen1Click() {
+  // From a menu: the input column as plain text again, without the old colours.
+  RE1->setPlainText(RE1->toPlainText());
+  Rechnen();
+}
+
+void TForm1rechenblatt2::Stoppen1Click() { blattZustand().stopp = true; }
+
+void TForm1rechenblatt2::ZeilenwertSuchen1Click() {
+  BitteGeduld->setVisible(true);
+  QCoreApplication::processEvents();
+  const int e = RE1->textCursor().blockNumber();
+  ModellLesen();
+  try {
+    KomplexZeilenwertSuchen(blatt_, e);
+  } catch (const std::exception&) {
+  }
+  ModellZeigen();
+  Faerben();
+  BitteGeduld->setVisible(false);
+}
+
+void TForm1rechenblatt2::Oeffnen1Click() {
+  QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"));
+  if (pfad.isEmpty()) return;
+  std::vector<std::string> zeilen;
+  if (TextdateiLesen(pfad.toStdString(), zeilen)) ZeilenSetzen(RE1, zeilen);
+}
+
+void TForm1rechenblatt2::Speichern1Click() {
+  QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"));
+  if (pfad.isEmpty()) return;
+  std::string grund;
+  if (!TextdateiSchreiben(pfad.toStdString(), Zeilen(RE1), &grund))
+    oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gespeichert werden: " + grund);
+}
+
+void TForm1rechenblatt2::Einfuegen1Click() {
+  std::vector<std::string> zeilen = ZeilenTeilen(ZuCp1252(QGuiApplication::clipboard()->text()));
+  std::vector<std::string> eingabe = Zeilen(RE1);
+  if (KomplexAufgabenEinfuegen(eingabe, zeilen))
+    oberflaeche().Meldung(
+        ZuCp1252(QStringLiteral("In Zeilen, bei denen zwei mal \"=\" vorkommt, alles nach dem zweiten \"=\" entfernt.")));
+  ZeilenSetzen(RE1, eingabe);
+}
+
+void TForm1rechenblatt2::NurBerechnungen1Click() {
+  RE2->clear();
+  RE_term->clear();
+}
+
+void TForm1rechenblatt2::AllesLoeschen1Click() {
+  RE1->clear();
+  NurBerechnungen1Click();
+}
+
+void TForm1rechenblatt2::Vordergrund1Click() {
+  showNormal();
+  QRect s = Bildschirm();
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  setGeometry(s.x(), s.y() + s.height() - 200, s.width(), 200);
+  show();
+}
+
+void TForm1rechenblatt2::Hinweis1Click() {
+  // First line as the heading, the others as the list of what the sheet computes.
+  QStringList zeilen = ZuQString(KomplexHinweistext()).split(QLatin1Char('\n'));
+  QString html = QStringLiteral("<p><b>") + zeilen.takeFirst().toHtmlEscaped() + QStringLiteral("</b></p><ul>");
+  for (const QString& z : zeilen) html += QStringLiteral("<li>") + z.toHtmlEscaped() + QStringLiteral("</li>");
+  RtfHinweis(html + QStringLiteral("</ul>"), 25);
+}
+
+void TForm1rechenblatt2::BeispielZeigen(KomplexBeispiel b) {
+  ModellLesen();
+  if (!KomplexBeispielLaden(blatt_, b)) return;
+  ModellZeigen();
+}
+
+bool TForm1rechenblatt2::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == RE1 && ereignis->type() == QEvent::KeyPress) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if (enter && taste->modifiers() == Qt::NoModifier) {
+      // The line break is typed first; the question comes after it.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (oberflaeche().JaNeinFrage("Alles berechnen?")) Rechnen();
+          },
+          Qt::QueuedConnection);
+    } else if (taste->key() == Qt::Key_Down && taste->modifiers() == Qt::NoModifier) {
+      std::vector<std::string> zeilen = Zeilen(RE1);
+      const size_t vorher = zeilen.size();
+      KomplexPfeilRunter(zeilen, RE1->textCursor().blockNumber());
+      if (zeilen.size() > vorher) {
+        QTextCursor c(RE1->document());
+        c.movePosition(QTextCursor::End);
+        c.insertBlock();
+      }
+    }
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1rechenblatt2::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  if (!angeordnet_) {
+    // The columns get 30 %, 40 % and the rest once the window has its size.
+    angeordnet_ = true;
+    const int w = Teiler->width() > 100 ? Teiler->width() : width();
+    Teiler->setSizes({w * 3 / 10, w * 4 / 10, w - w * 7 / 10});
+  }
+  QMetaObject::invokeMethod(this, kopfAnordnen_, Qt::QueuedConnection);
+  // While the sheet is visible, reports outside its own computation go into its
+  // value column, at the row its closed-form column has reached.
+  blattZustand().KomplexblattFehler = [this](const std::string& meldung) {
+    std::vector<std::string> werte = Zeilen(RE2);
+    AbbruchEintragen(werte, static_cast<size_t>(Zeilen(RE_term).size()), meldung);
+    ZeilenSetzen(RE2, werte);
+  };
+}
+
+void TForm1rechenblatt2::hideEvent(QHideEvent* ereignis) {
+  blattZustand().KomplexblattFehler = nullptr;
+  QMainWindow::hideEvent(ereignis);
+}
+
+void TForm1rechenblatt2::closeEvent(QCloseEvent* ereignis) {
+  ZustandSpeichern();
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}

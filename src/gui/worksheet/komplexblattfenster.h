@@ -1,0 +1,92 @@
+#pragma once
+// Complex worksheet window "Rechenblatt: Komplexe Zahlen" (TForm1rechenblatt2).
+#include <QMainWindow>
+#include <functional>
+
+#include "worksheet/komplexblatt.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTextEdit;
+
+class TForm1rechenblatt2 : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TForm1rechenblatt2(QWidget* parent = nullptr);
+  ~TForm1rechenblatt2() override;
+
+  // What the chooser's "komplex" does: loads state file "y" and shows the sheet modally.
+  void Oeffnen();
+  // Writes the input column to state file "y" (errors ignored).
+  void ZustandSpeichern();
+
+  QTextEdit* RE1;
+  QTextEdit* RE2;
+  QTextEdit* RE_term;
+  QSplitter* Teiler;
+  QLabel* LEingabe;
+  QLabel* LRechnung;
+  QLabel* LTerm;
+
+  QAction* Oeffnen1;
+  QAction* Speichern1;
+  QAction* Einfuegen1;
+  QAction* Zeigen1;
+  QAction* Maple1;
+  QAction* Zurueck1;
+  QAction* Berechnen1;
+  QAction* Stoppen1;
+  QAction* TermSuchen1;
+  QAction* Gleichung1;
+  QAction* Einstellungen1;
+  QAction* NurBerechnungen1;
+  QAction* AllesLoeschen1;
+  QAction* TonAus1;
+  QAction* Vordergrund1;
+  QAction* Beispiel1;
+  QAction* Hinweis1;
+  QAction* Quadratisch1;
+  QAction* Cardano1;
+  QAction* Kubisch1;
+  QAction* Grad4;
+  QAction* BitteGeduld;
+  QAction* Reche1;
+  QAction* ZeilenwertSuchen1;
+  QMenu* Kontextmenue;
+
+public slots:
+  // Computing from a menu item (removes the colouring first).
+  void Berechnen1Click();
+  void Stoppen1Click();
+  void ZeilenwertSuchen1Click();
+  void Oeffnen1Click();
+  void Speichern1Click();
+  void Einfuegen1Click();
+  void NurBerechnungen1Click();
+  void AllesLoeschen1Click();
+  void Vordergrund1Click();
+  void Hinweis1Click();
+  void BeispielZeigen(KomplexBeispiel b);
+
+signals:
+  // The window was closed (the start window shows itself again).
+  void Geschlossen();
+
+protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+  void hideEvent(QHideEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+  void Rechnen();
+  void ModellLesen();
+  void ModellZeigen();
+  void Faerben();
+
+  Komplexblatt blatt_;
+  bool angeordnet_ = false;
+  std::function<void()> kopfAnordnen_;
+};
