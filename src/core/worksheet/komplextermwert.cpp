@@ -207,7 +207,8 @@ std::string KomplexText(Komplex z) {
   for (char& c : w)
     if (c == Dezimalzeichen()) c = ',';
   std::string polar = "cis(" + w + "\xB0)";
-  return t + "=" + (rText == "1" ? polar : rText + "*" + polar);
+  // A sum as radius is bracketed, else "*cis" would bind to its last term only.
+  return t + "=" + (rText == "1" ? polar : Geklammert(rText) + "*" + polar);
 }
 
 std::string KomplexTermZumWert(Komplex z) {

@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, KomplexTextTest,
                                            TextFall{"1-i", "1-i=sqrt(2)*cis(315°)"}, TextFall{"0", "0"},
                                            TextFall{"1/3", "0,333333333"},
                                            TextFall{"cbrt(-8)", "1+1,732050808i=2*cis(60°)"},
-                                           TextFall{"-1-i/3", "-1-0,333333333i=1/3*sqrt(10)*cis(198,43°)"}));
+                                           TextFall{"-1-i/3", "-1-0,333333333i=1/3*sqrt(10)*cis(198,43°)"},
+                                           TextFall{"(1+sqrt(2))*i", "2,414213562i=(1+sqrt(2))*cis(90°)"}));
 
 struct FormFall {
   long double re, im;
