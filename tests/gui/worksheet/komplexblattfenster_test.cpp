@@ -164,12 +164,14 @@ TEST_F(KomplexFensterTest, ZeilenwertSuchenUndStoppen) {
   EXPECT_FALSE(blattZustand().stopp);
 }
 
-// Not a test: keeps the window with the computed Cardano example on screen for a
-// photograph (run with --gtest_also_run_disabled_tests on a real display).
+// The Cardano example on a real display, kept on screen for 15 seconds so that it can be
+// photographed (run with --gtest_also_run_disabled_tests and QT_QPA_PLATFORM=xcb).
 TEST_F(KomplexFensterTest, DISABLED_Foto) {
   f->Oeffnen();
   f->Cardano1->trigger();
   f->Berechnen1->trigger();
+  ASSERT_TRUE(f->isVisible());
+  ASSERT_EQ(Zeilen(f->RE2).last(), QStringLiteral(" Abbruch! Division durch 0 0"));
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 15000) {
