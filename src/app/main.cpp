@@ -12,6 +12,8 @@
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
 #include "shell/starttexte.h"
+#include "worksheet/auswahlfenster.h"
+#include "worksheet/rechenblattfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -30,11 +32,18 @@ int main(int argc, char** argv) {
   OberflaecheSetzen(&oberflaeche);
   TFRechne fRechne;
   TForm5rtf form5rtf;
+  TForm1rechenblatt form1rechenblatt;
+  TForm8rechenblattauswahl form8rechenblattauswahl;
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
   fRechne.StartfensterSetzen(&formStart);
   QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &QWidget::show);
   formStart.ModulAktivieren(formStart.Button3, [&fRechne] { fRechne.UntenRechtsZeigen(); });
+
+  form8rechenblattauswahl.ReellOeffnen = [&form1rechenblatt] { form1rechenblatt.AusAuswahlZeigen(); };
+  QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &QWidget::show);
+  QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
+  formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
