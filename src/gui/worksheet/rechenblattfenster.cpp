@@ -467,12 +467,23 @@ void TForm1rechenblatt::AusAuswahlZeigen() {
 bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == RE1 && ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
-    if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
-        (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      // The line still breaks; then the whole sheet may be computed.
-      RE1->textCursor().insertBlock();
-      if (oberflaeche().JaNeinFrage("Alles berechnen?")) Berechnen(false);
-      return true;
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+      const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;
+      if (mod == Qt::NoModifier) {
+        // The line still breaks; then the whole sheet may be computed.
+        RE1->textCursor().insertBlock();
+        if (oberflaeche().JaNeinFrage("Alles berechnen?")) Berechnen(false);
+        return true;
+      }
+      // The text field claims Shift+Enter (line separator) before the menu's shortcut sees it.
+      QAction* aktion = mod == Qt::ShiftModifier     ? Termsuchen1
+                        : mod == Qt::AltModifier     ? Stoppen1
+                        : mod == Qt::ControlModifier ? Werteberechnen1
+                                                     : nullptr;
+      if (aktion) {
+        aktion->trigger();
+        return true;
+      }
     }
   }
   return QMainWindow::eventFilter(objekt, ereignis);

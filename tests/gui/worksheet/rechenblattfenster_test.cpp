@@ -264,7 +264,12 @@ TEST_F(RechenblattFenster, TermSuchenKnoepfe) {
     EXPECT_EQ(Spalte(w->RE_term)[static_cast<size_t>(p.zeile)], p.term);
   }
 
+  // Shift+Enter in the input column opens the dialog and breaks no line.
   zeile(5);
+  ImDialog(d, [d] { EXPECT_EQ(d->EEingabe->text(), QStringLiteral("a=sqrt(8)")); });
+  QTest::keyClick(w->RE1, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(Spalte(w->RE1).size(), 6u);
+
   ImDialog(d, [d] {
     EXPECT_EQ(d->ETerm->text(), QStringLiteral("2*sqrt(2)"));
     d->ETerm->setText(QStringLiteral("3"));
@@ -299,6 +304,10 @@ TEST_F(RechenblattFenster, LangesBlattBleibtBedienbarUndStoppSetztFlag) {
   };
   w->Berechnen(true);
   ui.beiNachricht = nullptr;
+  w->Stopp = false;
+  QTest::keyClick(w->RE1, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_TRUE(w->Stopp);
+  w->Stopp = true;
   EXPECT_GE(ui.nachrichten, 2000);
   EXPECT_TRUE(stoppGesehen);
   EXPECT_TRUE(w->Stopp);
