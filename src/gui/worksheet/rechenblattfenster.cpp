@@ -325,14 +325,23 @@ void TForm1rechenblatt::TermsuchenClick() {
   d = TermDialog{};
   d.Beschaeftigt = beschaeftigt;
   const bool zeigen = TermDialogOeffnen(d, blatt_, RE1->textCursor().blockNumber());
-  SpalteSetzen(RE2, blatt_.werte);
-  SpalteSetzen(RE_term, blatt_.terme);
+  SpalteZeigen(RE2, blatt_.werte);
+  SpalteZeigen(RE_term, blatt_.terme);
   if (!zeigen) return;
   Form6->Zeigen();
   Form6->exec();
   d.Term = ZuCp1252(Form6->ETerm->text());
   TermDialogSchliessen(d, blatt_);
-  SpalteSetzen(RE_term, blatt_.terme);
+  SpalteZeigen(RE_term, blatt_.terme);
+}
+
+void TForm1rechenblatt::SpalteZeigen(QTextEdit* spalte, const std::vector<std::string>& zeilen) {
+  // Rewritten only when changed, so the colours of the last computation stay.
+  if (Zeilen(spalte) == zeilen) return;
+  const int oben = spalte->verticalScrollBar()->value();
+  SpalteSetzen(spalte, zeilen);
+  Faerben(spalte);
+  spalte->verticalScrollBar()->setValue(oben);
 }
 
 void TForm1rechenblatt::OeffnenClick() {

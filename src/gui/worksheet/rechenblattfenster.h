@@ -115,6 +115,7 @@ protected:
 private:
   void ModellLesen();
   void SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
+  void SpalteZeigen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
   void Faerben(QTextEdit* spalte);
   void UeberschriftenSetzen();
   void MenuesAnlegen();
