@@ -289,12 +289,12 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
   // Events run during a computation; a second one would pull the columns from under it.
   if (rechnet_) return;
   rechnet_ = true;
+  const int caret = RE1->textCursor().position();
   ModellLesen();
   if (ausMenue) {
     LeerzeilenVorRechnung(blatt_.eingabe);
     SpalteSetzen(RE1, blatt_.eingabe);
   }
-  const int caret = RE1->textCursor().position();
   Stopp = false;
   BlattBerechnen(blatt_);
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);

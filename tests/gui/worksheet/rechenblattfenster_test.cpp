@@ -105,7 +105,11 @@ TEST_F(RechenblattFenster, StrgEnterRechnetUndFaerbtZeilen) {
   for (int i = 1; i <= 10; ++i) zeilen << QStringLiteral("%1/2").arg(i);
   Eingabe(zeilen.join(QLatin1Char('\n')));
   w->RE1->setFocus();
+  QTextCursor c(w->RE1->document()->findBlockByNumber(4));
+  w->RE1->setTextCursor(c);
   QTest::keyClick(w->RE1, Qt::Key_Return, Qt::ControlModifier);
+  // The caret stays where it was.
+  EXPECT_EQ(w->RE1->textCursor().blockNumber(), 4);
   const Zeilen werte = Spalte(w->RE2);
   ASSERT_EQ(werte.size(), 10u);
   EXPECT_EQ(werte[0], "0,5");
