@@ -7,6 +7,7 @@
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "precision/rechenblattfenster.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
@@ -30,11 +31,13 @@ int main(int argc, char** argv) {
   OberflaecheSetzen(&oberflaeche);
   TFRechne fRechne;
   TForm5rtf form5rtf;
+  TFormRechenblatt formRechenblatt;
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
   fRechne.StartfensterSetzen(&formStart);
   QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &QWidget::show);
   formStart.ModulAktivieren(formStart.Button3, [&fRechne] { fRechne.UntenRechtsZeigen(); });
+  QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &QWidget::show);
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
