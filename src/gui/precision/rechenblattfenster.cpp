@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <string>
@@ -111,6 +112,10 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   Button8 = knopf(QStringLiteral("Schließen"), "Button8", &TFormRechenblatt::Button8Click);
   Label2 = new QLabel(ZuQString(HinweisUnsichtbar()), Panel1);
   Label2->setObjectName(QStringLiteral("Label2"));
+  // Two lines of a smaller font fit into the panel when the screen is narrow.
+  QFont klein = Label2->font();
+  klein.setPointSizeF(klein.pointSizeF() * 0.85);
+  Label2->setFont(klein);
   Label2->setWordWrap(true);
   Label2->setMinimumWidth(120);
 
@@ -176,6 +181,8 @@ void TFormRechenblatt::Oeffnen(bool genau) {
   for (QWidget* w : std::initializer_list<QWidget*>{Button5, SpinEdit1, Label1, Button7}) w->setVisible(genau);
   for (QWidget* w : std::initializer_list<QWidget*>{Button6, SpinEdit2, Button10}) w->setVisible(!genau);
   ZustandLaden();
+  // Without a window manager (or before it answers) the window still covers the screen.
+  if (QScreen* schirm = screen()) setGeometry(schirm->availableGeometry());
   showMaximized();
   raise();
   activateWindow();
