@@ -2,6 +2,7 @@
 #include "precision/rechenblattfenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -68,7 +69,6 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
     : QMainWindow(parent), OeffnenDialog(StandardOeffnen), SpeichernDialog(StandardSpeichern) {
   setObjectName(QStringLiteral("FormRechenblatt"));
   setWindowTitle(QStringLiteral("Rechenblatt"));
-  setWindowModality(Qt::ApplicationModal);
 
   auto* mitte = new QWidget(this);
   Panel1 = new QWidget(mitte);
@@ -181,6 +181,12 @@ void TFormRechenblatt::Oeffnen(bool genau) {
   for (QWidget* w : std::initializer_list<QWidget*>{Button5, SpinEdit1, Label1, Button7}) w->setVisible(genau);
   for (QWidget* w : std::initializer_list<QWidget*>{Button6, SpinEdit2, Button10}) w->setVisible(!genau);
   ZustandLaden();
+  if (!isVisible())
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isEnabled()) {
+        w->setEnabled(false);
+        gesperrt_.emplace_back(w);
+      }
   // Without a window manager (or before it answers) the window still covers the screen.
   if (QScreen* schirm = screen()) setGeometry(schirm->availableGeometry());
   showMaximized();
@@ -200,6 +206,9 @@ void TFormRechenblatt::closeEvent(QCloseEvent* ereignis) {
   // A run in progress ends at its next poll; its results are dropped with the window.
   if (laeuft_) genauZustand().AbbruchGewuenscht = true;
   ZustandSpeichern();
+  for (const QPointer<QWidget>& w : gesperrt_)
+    if (w) w->setEnabled(true);
+  gesperrt_.clear();
   QMainWindow::closeEvent(ereignis);
   emit Geschlossen();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -91,4 +93,7 @@ private:
 
   bool laeuft_ = false;
   bool gestoppt_ = false;
+  // Modal the way the error window needs it: the windows open when the sheet opens are
+  // disabled until it closes; windows shown later (the error window) stay usable.
+  std::vector<QPointer<QWidget>> gesperrt_;
 };

@@ -98,7 +98,6 @@ protected:
 TEST_F(RechenblattfensterTest, AufbauUndVorgaben) {
   TFormRechenblatt& f = *fenster;
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
-  EXPECT_EQ(f.windowModality(), Qt::ApplicationModal);
   EXPECT_EQ(f.SpinEdit1->value(), 36);
   EXPECT_EQ(f.SpinEdit2->value(), 1000);
   EXPECT_FALSE(f.Bstop->isEnabled());
@@ -334,6 +333,46 @@ TEST_F(RechenblattfensterTest, FortschrittErreichtDasBlattAuchOhneFokus) {
   f.Button5->click();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt rechnet mit 36 Dezimalstellen"));
   EXPECT_EQ(anderes.windowTitle(), QStringLiteral("anderes"));
+}
+
+TEST_F(RechenblattfensterTest, ModalAberDasFehlerfensterBleibtBedienbar) {
+  TFormRechenblatt& f = *fenster;
+  QWidget offen;
+  offen.show();
+  QWidget versteckt;
+  f.OeffnenGenau();
+  EXPECT_FALSE(offen.isEnabled());
+  EXPECT_TRUE(f.isEnabled());
+  // Shown during a run, as the error window is.
+  versteckt.show();
+  EXPECT_TRUE(versteckt.isEnabled());
+  // Opening again while open changes nothing; closing frees exactly what was locked.
+  f.OeffnenModulo();
+  f.close();
+  EXPECT_TRUE(offen.isEnabled());
+  EXPECT_TRUE(versteckt.isEnabled());
+}
+
+TEST_F(RechenblattfensterTest, SchliessenWaehrendDesLaufs) {
+  TFormRechenblatt& f = *fenster;
+  f.OeffnenGenau();
+  Blatt({"a=sqrt(2)", "b=a*a"});
+  f.SpinEdit1->setValue(200000);
+  QSignalSpy geschlossen(&f, &TFormRechenblatt::Geschlossen);
+  QElapsedTimer uhr;
+  QTimer::singleShot(200, &f, [&] {
+    uhr.start();
+    f.Schliessen1->trigger();
+  });
+  f.Button5->click();
+  ASSERT_TRUE(uhr.isValid());
+  EXPECT_LT(uhr.elapsed(), 500);
+  EXPECT_EQ(geschlossen.count(), 1);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.Laeuft());
+  std::vector<std::string> datei;
+  ASSERT_TRUE(ZustandLesen('r', datei));
+  EXPECT_EQ(datei, (std::vector<std::string>{"a=sqrt(2)", "b=a*a"}));
 }
 
 TEST_F(RechenblattfensterTest, HilfeKnoepfe) {
