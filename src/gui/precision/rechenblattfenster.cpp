@@ -213,27 +213,27 @@ void TFormRechenblatt::closeEvent(QCloseEvent* ereignis) {
   emit Geschlossen();
 }
 
+void TFormRechenblatt::Sperren(bool laeuft) {
+  laeuft_ = laeuft;
+  Memo1->setReadOnly(laeuft);
+  for (QWidget* w : std::initializer_list<QWidget*>{Button5, SpinEdit1, Button6, SpinEdit2, Button2,
+                                                    BRechnungenloeschen, Button3})
+    w->setEnabled(!laeuft);
+  for (QAction* a : {Einlesen1, BeispielQuadratisch, BeispielHeron, BeispielWahrscheinlichkeit, BeispielPotenzen})
+    a->setEnabled(!laeuft);
+}
+
 void TFormRechenblatt::LaufBeginnen() {
-  laeuft_ = true;
   gestoppt_ = false;
   Bstop->setEnabled(true);
-  Memo1->setReadOnly(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, Button2, BRechnungenloeschen, Button3})
-    w->setEnabled(false);
-  for (QAction* a : {Einlesen1, BeispielQuadratisch, BeispielHeron, BeispielWahrscheinlichkeit, BeispielPotenzen})
-    a->setEnabled(false);
+  Sperren(true);
 }
 
 void TFormRechenblatt::LaufBeenden(bool stopAn) {
-  laeuft_ = false;
   // Progress texts of the line being computed may have covered the stop notice.
   if (gestoppt_) setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
   Bstop->setEnabled(stopAn);
-  Memo1->setReadOnly(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{Button5, Button6, Button2, BRechnungenloeschen, Button3})
-    w->setEnabled(true);
-  for (QAction* a : {Einlesen1, BeispielQuadratisch, BeispielHeron, BeispielWahrscheinlichkeit, BeispielPotenzen})
-    a->setEnabled(true);
+  Sperren(false);
 }
 
 void TFormRechenblatt::BeispielModulUebernehmen(int nr) {

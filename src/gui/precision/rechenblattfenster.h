@@ -86,6 +86,7 @@ private:
   void RealRechnen(long modul);
   // Stop enabled, sheet read-only and the other actions locked while a run lasts.
   void LaufBeginnen();
+  void Sperren(bool laeuft);
   void LaufBeenden(bool stopAn);
   void BeispielModulUebernehmen(int nr);
   QString LetzteDatei() const;

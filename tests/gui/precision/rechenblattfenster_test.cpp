@@ -101,8 +101,8 @@ TEST_F(RechenblattfensterTest, AufbauUndVorgaben) {
   EXPECT_EQ(f.SpinEdit1->value(), 36);
   EXPECT_EQ(f.SpinEdit2->value(), 1000);
   EXPECT_FALSE(f.Bstop->isEnabled());
-  EXPECT_EQ(f.Label2->text(),
-            QStringLiteral("Da \"Rechnen\" ein separates Rechenblatt ist, sind hier \"Rechnen\", und \"?\"  unsichtbar"));
+  EXPECT_EQ(f.Label2->text(), QStringLiteral("Da \"Rechnen\" ein separates Rechenblatt ist, "
+                                             "sind hier \"Rechnen\", und \"?\"  unsichtbar"));
   EXPECT_EQ(f.Panel1->height(), f.Button8->sizeHint().height());
   EXPECT_TRUE(f.Memo1->font().bold());
   EXPECT_EQ(f.Memo1->font().pointSize(), 16);
@@ -160,8 +160,8 @@ TEST_F(RechenblattfensterTest, BeispielAusDreiZeilenInBeidenLaeufen) {
   EXPECT_TRUE(real[2].startsWith(Zeile("c=a+b", QStringLiteral("2,333")))) << real[2].toStdString();
   EXPECT_TRUE(real[2].endsWith(QStringLiteral(" = 7/3"))) << real[2].toStdString();
   EXPECT_EQ(real[3], QStringLiteral("  c=a+b bleibt Kommentar"));
-  EXPECT_EQ(f.windowTitle(),
-            QStringLiteral("Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Berechnungen mit den üblichen 18 signifikante Stellen "
+                                            "in Gleitkommarechnung durchgeführt"));
   EXPECT_FALSE(f.Bstop->isEnabled());
 
   // The places are raised to a multiple of 4; old results are replaced, not extended.
@@ -287,7 +287,7 @@ TEST_F(RechenblattfensterTest, StopUnterbrichtLangeWurzel) {
   QElapsedTimer uhr;
   bool warAn = false;
   QTimer::singleShot(300, &f, [&] {
-    warAn = f.Bstop->isEnabled() && f.Memo1->isReadOnly() && !f.Button5->isEnabled();
+    warAn = f.Bstop->isEnabled() && f.Memo1->isReadOnly() && !f.Button5->isEnabled() && !f.SpinEdit1->isEnabled();
     uhr.start();
     f.Bstop->click();
   });
