@@ -1,5 +1,7 @@
 // Desktop program: start window and module windows.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(Starttexte::Version));
   QGuiApplication::setDesktopFileName(QStringLiteral("quorbel"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorbel")));
+  // Qt's own dialogs (file dialogs, standard buttons) speak German like the rest.
+  QTranslator qtDeutsch;
+  if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtDeutsch);
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
 
