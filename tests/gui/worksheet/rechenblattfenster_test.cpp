@@ -354,6 +354,25 @@ TEST_F(RechenblattFenster, ZustandsdateiUndGemischteZahl) {
   EXPECT_EQ(w->REvorgabe->toPlainText(), QStringLiteral("v=1"));
 }
 
+TEST_F(RechenblattFenster, VorgabenVerschiebenUndMitrechnen) {
+  Eingabe(QStringLiteral("a=2\nb=3\na*b"));
+  QTextCursor c(w->RE1->document());
+  c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+  w->RE1->setTextCursor(c);
+  w->REvorgabe->setPlainText(QStringLiteral("  Vorgaben\n"));
+  w->Vorgabeverschieben1->trigger();
+  EXPECT_EQ(w->REvorgabe->toPlainText(), QStringLiteral("  Vorgaben\na=2\nb=3\n"));
+  EXPECT_EQ(Spalte(w->RE1), Zeilen{"a*b"});
+  // The presets are computed first; their variables hold in the input column.
+  w->Berechnen(true);
+  EXPECT_EQ(Spalte(w->RE2), Zeilen{"6"});
+  const double vorher = QFontInfo(w->RE1->font()).pointSizeF();
+  w->Groesser1->trigger();
+  w->Groesser1->trigger();
+  w->Kleiner1->trigger();
+  EXPECT_NEAR(QFontInfo(w->RE2->font()).pointSizeF(), vorher + 1, 0.5);
+}
+
 TEST_F(RechenblattFenster, EinstellungenSchliessenUndStandardwerte) {
   TForm2Rechenblatt& e = *w->Form2;
   EXPECT_EQ(e.windowTitle(), QStringLiteral("Genauigkeit und  Einstellungen"));
