@@ -243,7 +243,7 @@ void TForm1rechenblatt::MenuesAnlegen() {
 
   // The context menu's own actions. Ctrl+Enter belongs to "Werte berechnen" (a second
   // action with the same key would make it ambiguous); the item only names the key.
-  Reche1 = eintrag(nullptr, QStringLiteral("Reche\tCtrl+Enter"), "Reche1", [this] { Berechnen(true); });
+  Reche1 = eintrag(nullptr, QStringLiteral("Reche\tCtrl+Return"), "Reche1", [this] { Berechnen(true); });
   Zeilenwertsuchen1 = eintrag(nullptr, QStringLiteral("Term für einen Zeilenwert suchen"), "Zeilenwertsuchen1",
                               [this] { TermsuchenClick(); });
 }
