@@ -1,5 +1,7 @@
 // Desktop program: start window and module windows.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -7,11 +9,14 @@
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "precision/rechenblattfenster.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
 #include "shell/starttexte.h"
+#include "worksheet/auswahlfenster.h"
+#include "worksheet/rechenblattfenster.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,6 +25,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QString::fromLatin1(Starttexte::Version));
   QGuiApplication::setDesktopFileName(QStringLiteral("quorbel"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorbel")));
+  // Qt's own dialogs (file dialogs, standard buttons) speak German like the rest.
+  QTranslator qtDeutsch;
+  if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtDeutsch);
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
 
@@ -30,11 +39,22 @@ int main(int argc, char** argv) {
   OberflaecheSetzen(&oberflaeche);
   TFRechne fRechne;
   TForm5rtf form5rtf;
+  TFormRechenblatt formRechenblatt;
+  TForm1rechenblatt form1rechenblatt;
+  TForm8rechenblattauswahl form8rechenblattauswahl;
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
   fRechne.StartfensterSetzen(&formStart);
   QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &QWidget::show);
   formStart.ModulAktivieren(formStart.Button3, [&fRechne] { fRechne.UntenRechtsZeigen(); });
+  QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &QWidget::show);
+
+  form8rechenblattauswahl.ReellOeffnen = [&form1rechenblatt] { form1rechenblatt.AusAuswahlZeigen(); };
+  form8rechenblattauswahl.GenauOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenGenau(); };
+  form8rechenblattauswahl.ModOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenModulo(); };
+  QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &QWidget::show);
+  QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
+  formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();

@@ -10,7 +10,9 @@
 #include "engine/kodierung.h"
 #include "engine/textdatei.h"
 #include "worksheet/blattzustand.h"
+#include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/vorschau.h"
 
 namespace {
 
@@ -59,13 +61,23 @@ int BlattBefehl(std::vector<std::string>& args) {
   bool mitNenner = OptionNehmen(args, "--nenner", nenner, fehler);
   bool mitFehler = OptionNehmen(args, "--fehler", fehlerText, fehler);
   bool mitStellen = OptionNehmen(args, "--stellen", stellen, fehler);
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--ohne-gemischt") {
-      z.gemischt = false;
-      args.erase(args.begin() + static_cast<long>(i));
-      break;
-    }
-  }
+  bool ohneGemischt = false, maple = false, vorschau = false;
+  VorschauOptionen optionen;
+  const std::pair<const char*, bool*> schalter[] = {
+      {"--ohne-gemischt", &ohneGemischt}, {"--maple", &maple},           {"--vorschau", &vorschau},
+      {"--nur-feld3", &optionen.nurFeld3}};
+  const std::pair<const char*, bool*> ausschalter[] = {
+      {"--ohne-feld2", &optionen.feld2}, {"--ohne-feld3", &optionen.feld3}, {"--nicht-umgekehrt", &optionen.umgekehrt}};
+  std::erase_if(args, [&](const std::string& a) {
+    for (auto [name, ziel] : schalter)
+      if (a == name) return *ziel = true;
+    for (auto [name, ziel] : ausschalter)
+      if (a == name) return !(*ziel = false);
+    return false;
+  });
+  if (ohneGemischt) z.gemischt = false;
+  const bool vorschauOption = !optionen.feld2 || !optionen.feld3 || !optionen.umgekehrt || optionen.nurFeld3;
+  if ((maple && vorschau) || (vorschauOption && !vorschau)) return -1;
   if (fehler || args.size() != 1) return -1;
   // The settings window's spin ranges.
   int e;
@@ -84,8 +96,17 @@ int BlattBefehl(std::vector<std::string>& args) {
 
   Rechenblatt blatt;
   if (!ZeilenLesen(args.front(), blatt.eingabe)) return 1;
+  if (maple) {
+    // The clipboard text of "Export nach Maple"; nothing is computed.
+    for (const auto& zeile : MapleExport(blatt.eingabe)) Ausgeben(zeile);
+    return 0;
+  }
   if (mitVorgabe && !ZeilenLesen(vorgabe, blatt.vorgabe)) return 1;
   BlattBerechnen(blatt);
+  if (vorschau) {
+    for (const auto& zeile : VorschauText(blatt.eingabe, blatt.werte, blatt.terme, optionen)) Ausgeben(zeile);
+    return 0;
+  }
 
   if (mitVorgabe) {
     Ausgeben("--- Vorgabe ---");

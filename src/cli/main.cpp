@@ -27,6 +27,8 @@ int aufruf() {
       "    NAME: Bruch, Quadratwurzel, Kubikwurzel, Wurzelsumme:N, Trig, Log:lb|lg|ln, Pi,\n"
       "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n"
       "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n"
+      "  quorbel-cli blatt --maple DATEI|-\n"
+      "  quorbel-cli blatt --vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-\n"
       "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n"
       "  quorbel-cli blatt --komplex DATEI|-\n",
       stderr);

@@ -13,6 +13,11 @@ namespace {
 
 QWidget* AktivesFenster() { return QApplication::activeWindow(); }
 
+QPointer<QWidget>& Titelfenster() {
+  static QPointer<QWidget> fenster;
+  return fenster;
+}
+
 QString Titel() { return QGuiApplication::applicationDisplayName(); }
 
 // Core texts break lines with CR LF or a lone CR; message boxes want LF.
@@ -97,6 +102,9 @@ void QtOberflaeche::AbbruchfensterZeigen(bool zeigen) { TFormabbrechen::Zeigen(z
 
 void QtOberflaeche::AbbruchfensterText(const std::string& text) { TFormabbrechen::Text(text); }
 
+void QtOberflaeche::TitelfensterSetzen(QWidget* fenster) { Titelfenster() = fenster; }
+
 void QtOberflaeche::FensterTitel(const std::string& text) {
-  if (QWidget* w = AktivesFenster()) w->setWindowTitle(ZuQString(text));
+  QWidget* w = Titelfenster() ? Titelfenster().data() : AktivesFenster();
+  if (w) w->setWindowTitle(ZuQString(text));
 }

@@ -34,6 +34,9 @@ public:
 
   void RechnerVerbinden(QWidget* rechnerfenster, QPlainTextEdit* parameterfeld);
   void RechnerfensterSetzen(QWidget* fenster) { rechnerfenster_ = fenster; }
+  // While set, progress texts go to this window instead of the active one (a running
+  // sheet keeps its caption even when the error window pops up); nullptr ends that.
+  static void TitelfensterSetzen(QWidget* fenster);
 
 private:
   TForm6* fehlerfenster_;

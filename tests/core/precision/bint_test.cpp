@@ -228,6 +228,14 @@ public:
   }
 };
 
+// A fraction of a second in the program; sanitizer builds run several times slower, so
+// there the bound only separates polling from not polling (which takes tens of seconds).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kReaktionszeit = 2.0;
+#else
+constexpr double kReaktionszeit = 0.3;
+#endif
+
 TEST_F(BintTest, StopIsFelt) {
   struct Fall {
     const char* wer;
@@ -252,7 +260,7 @@ TEST_F(BintTest, StopIsFelt) {
     double danach = std::chrono::duration<double>(ende - stop.gesetzt).count();
     EXPECT_TRUE(BintText(r) == "Abbruch!") << f.wer;
     ASSERT_TRUE(genauZustand().AbbruchGewuenscht) << f.wer;
-    EXPECT_LT(danach, 0.3) << f.wer;
+    EXPECT_LT(danach, kReaktionszeit) << f.wer;
   }
 }
 }  // namespace

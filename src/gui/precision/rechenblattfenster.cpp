@@ -1,0 +1,341 @@
+// Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
+#include "precision/rechenblattfenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
+#include "engine/zustandsdatei.h"
+#include "precision/bint.h"
+#include "precision/rechenblattbeispiele.h"
+#include "precision/rechenblattgenau.h"
+#include "shell/modulkennung.h"
+#include "shell/qtext.h"
+#include "shell/qtoberflaeche.h"
+
+namespace {
+
+std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
+  std::vector<std::string> z;
+  if (memo->document()->isEmpty()) return z;
+  for (const QString& s : memo->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
+  return z;
+}
+
+void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
+  QStringList l;
+  for (const std::string& z : zeilen) l << ZuQString(z);
+  memo->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+std::string Pfad(const QString& datei) { return QFile::encodeName(datei).toStdString(); }
+
+QString StandardOeffnen(const QString& ordner) {
+  return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Einlesen"), ordner,
+                                      QStringLiteral("Alle Dateien (*)"));
+}
+
+QString StandardSpeichern(const QString& vorgabe) {
+  return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Speichern"), vorgabe,
+                                      QStringLiteral("Alle Dateien (*)"), nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+// Progress texts of the core reach this window's caption for as long as a run lasts,
+// even when the error window has become the active one meanwhile.
+struct TitelZiel {
+  explicit TitelZiel(QWidget* fenster) { QtOberflaeche::TitelfensterSetzen(fenster); }
+  ~TitelZiel() { QtOberflaeche::TitelfensterSetzen(nullptr); }
+};
+
+}  // namespace
+
+TFormRechenblatt::TFormRechenblatt(QWidget* parent)
+    : QMainWindow(parent), OeffnenDialog(StandardOeffnen), SpeichernDialog(StandardSpeichern) {
+  setObjectName(QStringLiteral("FormRechenblatt"));
+  setWindowTitle(QStringLiteral("Rechenblatt"));
+
+  auto* mitte = new QWidget(this);
+  Panel1 = new QWidget(mitte);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+
+  auto knopf = [this](const QString& text, const char* name, void (TFormRechenblatt::*slot)()) {
+    auto* k = new QPushButton(text, Panel1);
+    k->setObjectName(QLatin1String(name));
+    k->setAutoDefault(false);
+    connect(k, &QPushButton::clicked, this, slot);
+    return k;
+  };
+  auto fragezeichen = [&knopf](const char* name, void (TFormRechenblatt::*slot)()) {
+    QPushButton* k = knopf(QStringLiteral("?"), name, slot);
+    k->setFixedWidth(k->sizeHint().height());
+    return k;
+  };
+  Button5 = knopf(QStringLiteral("Rechnen mit "), "Button5", &TFormRechenblatt::Button5Click);
+  SpinEdit1 = new QSpinBox(Panel1);
+  SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
+  SpinEdit1->setRange(0, 9'999'996);
+  SpinEdit1->setValue(36);
+  Label1 = new QLabel(QStringLiteral("Stellen"), Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Button7 = fragezeichen("Button7", &TFormRechenblatt::Button7Click);
+  Button6 = knopf(QStringLiteral("Rechnen mod "), "Button6", &TFormRechenblatt::Button6Click);
+  SpinEdit2 = new QSpinBox(Panel1);
+  SpinEdit2->setObjectName(QStringLiteral("SpinEdit2"));
+  SpinEdit2->setRange(0, 2'000'000'000);
+  SpinEdit2->setValue(1000);
+  Button10 = fragezeichen("Button10", &TFormRechenblatt::Button10Click);
+  Button2 = knopf(QStringLiteral("Rechnen"), "Button2", &TFormRechenblatt::Button2Click);
+  Button2->setVisible(false);
+  Button9 = fragezeichen("Button9", &TFormRechenblatt::Button9Click);
+  Button9->setVisible(false);
+  Bstop = knopf(QStringLiteral("Stop"), "Bstop", &TFormRechenblatt::BstopClick);
+  Bstop->setEnabled(false);
+  BRechnungenloeschen = knopf(QStringLiteral("Rechnungen löschen"), "BRechnungenloeschen",
+                              &TFormRechenblatt::BRechnungenloeschenClick);
+  Button3 = knopf(QStringLiteral("Alles löschen"), "Button3", &TFormRechenblatt::Button3Click);
+  Button8 = knopf(QStringLiteral("Schließen"), "Button8", &TFormRechenblatt::Button8Click);
+  Label2 = new QLabel(ZuQString(HinweisUnsichtbar()), Panel1);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  // Two lines of a smaller font fit into the panel when the screen is narrow.
+  QFont klein = Label2->font();
+  klein.setPointSizeF(klein.pointSizeF() * 0.85);
+  Label2->setFont(klein);
+  Label2->setWordWrap(true);
+  Label2->setMinimumWidth(120);
+
+  auto* reihe = new QHBoxLayout(Panel1);
+  reihe->setContentsMargins(2, 0, 2, 0);
+  reihe->setSpacing(4);
+  for (QWidget* w : std::initializer_list<QWidget*>{Button5, SpinEdit1, Label1, Button7, Button6, SpinEdit2,
+                                                    Button10, Button2, Button9, Bstop, BRechnungenloeschen,
+                                                    Button3, Button8})
+    reihe->addWidget(w);
+  reihe->addWidget(Label2, 1);
+  // The panel is exactly as high as the "Schließen" button.
+  Panel1->setFixedHeight(Button8->sizeHint().height());
+
+  Memo1 = new QPlainTextEdit(mitte);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  QFont schrift(QStringLiteral("Courier New"), 16);
+  schrift.setStyleHint(QFont::Monospace);
+  schrift.setBold(true);
+  Memo1->setFont(schrift);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  auto* spalte = new QVBoxLayout(mitte);
+  spalte->setContentsMargins(0, 2, 0, 0);
+  spalte->setSpacing(2);
+  spalte->addWidget(Panel1);
+  spalte->addWidget(Memo1, 1);
+  setCentralWidget(mitte);
+
+  auto eintrag = [this](QMenu* menue, const QString& text, const char* name) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    menue->addAction(a);
+    return a;
+  };
+  QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+  Einlesen1 = eintrag(datei, QStringLiteral("Einlesen"), "Einlesen1");
+  Speichern1 = eintrag(datei, QStringLiteral("Speichern"), "Speichern1");
+  Schliessen1 = eintrag(datei, QStringLiteral("Schließen"), "Schliessen1");
+  connect(Einlesen1, &QAction::triggered, this, &TFormRechenblatt::Einlesen1Click);
+  connect(Speichern1, &QAction::triggered, this, &TFormRechenblatt::Speichern1Click);
+  connect(Schliessen1, &QAction::triggered, this, &TFormRechenblatt::Button8Click);
+  QMenu* beispiele = menuBar()->addMenu(QStringLiteral("Beispiele"));
+  QAction** aktionen[] = {&BeispielQuadratisch, &BeispielHeron, &BeispielWahrscheinlichkeit, &BeispielPotenzen};
+  const char* namen[] = {"BeispielQuadratisch", "BeispielHeron", "BeispielWahrscheinlichkeit", "BeispielPotenzen"};
+  for (int nr = 0; nr < 4; ++nr) {
+    *aktionen[nr] = eintrag(beispiele, ZuQString(GenauBeispiele().at(static_cast<std::size_t>(nr)).menuText),
+                            namen[nr]);
+    connect(*aktionen[nr], &QAction::triggered, this, [this, nr] { BeispielClick(nr); });
+  }
+}
+
+TFormRechenblatt::~TFormRechenblatt() = default;
+
+void TFormRechenblatt::OeffnenGenau() { Oeffnen(true); }
+
+void TFormRechenblatt::OeffnenModulo() { Oeffnen(false); }
+
+void TFormRechenblatt::Oeffnen(bool genau) {
+  Modulkennung() = 'r';
+  for (QWidget* w : std::initializer_list<QWidget*>{Button5, SpinEdit1, Label1, Button7}) w->setVisible(genau);
+  for (QWidget* w : std::initializer_list<QWidget*>{Button6, SpinEdit2, Button10}) w->setVisible(!genau);
+  ZustandLaden();
+  if (!isVisible())
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != this && w->isVisible() && w->isEnabled()) {
+        w->setEnabled(false);
+        gesperrt_.emplace_back(w);
+      }
+  // Without a window manager (or before it answers) the window still covers the screen.
+  if (QScreen* schirm = screen()) setGeometry(schirm->availableGeometry());
+  showMaximized();
+  raise();
+  activateWindow();
+}
+
+void TFormRechenblatt::ZustandLaden() {
+  std::vector<std::string> zeilen;
+  Memo1->clear();
+  if (ZustandLesen('r', zeilen)) ZeilenSetzen(Memo1, zeilen);
+}
+
+void TFormRechenblatt::ZustandSpeichern() { ZustandSchreiben('r', Zeilen(Memo1)); }
+
+void TFormRechenblatt::closeEvent(QCloseEvent* ereignis) {
+  // A run in progress ends at its next poll; its results are dropped with the window.
+  if (laeuft_) genauZustand().AbbruchGewuenscht = true;
+  ZustandSpeichern();
+  for (const QPointer<QWidget>& w : gesperrt_)
+    if (w) w->setEnabled(true);
+  gesperrt_.clear();
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}
+
+void TFormRechenblatt::Sperren(bool laeuft) {
+  laeuft_ = laeuft;
+  Memo1->setReadOnly(laeuft);
+  for (QWidget* w : std::initializer_list<QWidget*>{Button5, SpinEdit1, Button6, SpinEdit2, Button2,
+                                                    BRechnungenloeschen, Button3})
+    w->setEnabled(!laeuft);
+  for (QAction* a : {Einlesen1, BeispielQuadratisch, BeispielHeron, BeispielWahrscheinlichkeit, BeispielPotenzen})
+    a->setEnabled(!laeuft);
+}
+
+void TFormRechenblatt::LaufBeginnen() {
+  gestoppt_ = false;
+  Bstop->setEnabled(true);
+  Sperren(true);
+}
+
+void TFormRechenblatt::LaufBeenden(bool stopAn) {
+  // Progress texts of the line being computed may have covered the stop notice.
+  if (gestoppt_) setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+  Bstop->setEnabled(stopAn);
+  Sperren(false);
+}
+
+void TFormRechenblatt::BeispielModulUebernehmen(int nr) {
+  const long modul = GenauBeispiele().at(static_cast<std::size_t>(nr)).modul;
+  if (modul > 0) SpinEdit2->setValue(static_cast<int>(modul));
+}
+
+void TFormRechenblatt::RealRechnen(long modul) {
+  if (laeuft_) return;
+  std::vector<std::string> zeilen = Zeilen(Memo1);
+  LaufBeginnen();
+  GenauLaufErgebnis erg;
+  {
+    TitelZiel ziel(this);
+    erg = RealLauf(zeilen, modul);
+  }
+  ZeilenSetzen(Memo1, zeilen);
+  if (erg.beispiel >= 0) BeispielModulUebernehmen(erg.beispiel);
+  // A stopped Real run leaves "Stop" enabled; a loaded example computed nothing.
+  LaufBeenden(erg.abgebrochen && erg.beispiel < 0);
+}
+
+void TFormRechenblatt::Button6Click() { RealRechnen(SpinEdit2->value()); }
+
+void TFormRechenblatt::Button2Click() { RealRechnen(0); }
+
+void TFormRechenblatt::Button5Click() {
+  if (laeuft_) return;
+  std::vector<std::string> zeilen = Zeilen(Memo1);
+  int stellen = SpinEdit1->value();
+  LaufBeginnen();
+  GenauLaufErgebnis erg;
+  {
+    TitelZiel ziel(this);
+    erg = GenauLauf(zeilen, stellen);
+  }
+  SpinEdit1->setValue(stellen);
+  ZeilenSetzen(Memo1, zeilen);
+  if (erg.beispiel >= 0) BeispielModulUebernehmen(erg.beispiel);
+  LaufBeenden(false);
+}
+
+void TFormRechenblatt::BstopClick() {
+  gestoppt_ = laeuft_;
+  genauZustand().AbbruchGewuenscht = true;
+  setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+}
+
+void TFormRechenblatt::BRechnungenloeschenClick() {
+  std::vector<std::string> zeilen = Zeilen(Memo1);
+  RechnungenLoeschen(zeilen);
+  ZeilenSetzen(Memo1, zeilen);
+  setWindowTitle(QStringLiteral("Rechenblatt"));
+}
+
+void TFormRechenblatt::Button3Click() { Memo1->clear(); }
+
+void TFormRechenblatt::Button8Click() { close(); }
+
+void TFormRechenblatt::Button7Click() { oberflaeche().Hinweis(HilfeStellen()); }
+
+void TFormRechenblatt::Button10Click() { oberflaeche().Hinweis(HilfeModul()); }
+
+void TFormRechenblatt::Button9Click() { oberflaeche().Hinweis(HilfeFunktionen()); }
+
+void TFormRechenblatt::BeispielClick(int nr) {
+  if (laeuft_) return;
+  std::vector<std::string> zeilen = Zeilen(Memo1);
+  if (!BeispielLaden(zeilen, nr)) return;
+  ZeilenSetzen(Memo1, zeilen);
+  BeispielModulUebernehmen(nr);
+}
+
+QString TFormRechenblatt::LetzteDatei() const {
+  std::vector<std::string> zeilen;
+  if (!ZustandLesen('i', zeilen) || zeilen.empty()) return QString();
+  return ZuQString(zeilen.front());
+}
+
+void TFormRechenblatt::LetzteDateiMerken(const QString& pfad) { ZustandSchreiben('i', {ZuCp1252(pfad)}); }
+
+void TFormRechenblatt::Einlesen1Click() {
+  if (laeuft_) return;
+  const QString letzte = LetzteDatei();
+  const QString datei = OeffnenDialog(letzte.isEmpty() ? QString() : QFileInfo(letzte).absolutePath());
+  if (datei.isEmpty()) {
+    oberflaeche().Meldung("Abbruch!");
+    return;
+  }
+  std::vector<std::string> zeilen;
+  if (TextdateiLesen(Pfad(datei), zeilen)) ZeilenSetzen(Memo1, zeilen);
+  LetzteDateiMerken(datei);
+}
+
+void TFormRechenblatt::Speichern1Click() {
+  const QString datei = SpeichernDialog(LetzteDatei());
+  if (datei.isEmpty()) {
+    oberflaeche().Meldung("Nicht gespeichert");
+    return;
+  }
+  std::string grund;
+  if (!TextdateiSchreiben(Pfad(datei), Zeilen(Memo1), &grund))
+    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gespeichert werden: " + grund);
+  LetzteDateiMerken(datei);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Single-calculation window "Einzelrechnung" (TForm1rechenblatt_einzeln).
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+class TForm1rechenblatt_einzeln : public QWidget {
+  Q_OBJECT
+public:
+  explicit TForm1rechenblatt_einzeln(QWidget* parent = nullptr);
+
+  // Computes the whole sheet first, so the sheet's variables are current.
+  std::function<void()> BlattRechnen;
+
+  QLabel* Label1;
+  QLineEdit* Edit1;  // input
+  QLineEdit* Edit2;  // value
+  QLineEdit* Edit3;  // closed form with mixed number
+
+public slots:
+  // The term of the input into the two output fields (after the sheet has been computed).
+  void Rechnen();
+  void Edit1Enter();
+};

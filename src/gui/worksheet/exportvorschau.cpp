@@ -1,0 +1,100 @@
+// Export preview "Exportvorschau" (TForm5rechenblatt).
+#include "worksheet/exportvorschau.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/cp1252.h"
+#include "engine/oberflaeche.h"
+#include "shell/qtext.h"
+#include "worksheet/vorschau.h"
+
+TForm5rechenblatt::TForm5rechenblatt(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form5rechenblatt"));
+  setWindowTitle(QStringLiteral("Exportvorschau"));
+  setModal(true);
+  auto knopf = [this](const QString& text, const char* name) {
+    auto* k = new QPushButton(text, this);
+    k->setObjectName(QLatin1String(name));
+    return k;
+  };
+  auto kasten = [this](const QString& text, const char* name, bool an) {
+    auto* c = new QCheckBox(text, this);
+    c->setObjectName(QLatin1String(name));
+    c->setChecked(an);
+    connect(c, &QCheckBox::toggled, this, &TForm5rechenblatt::Aufbauen);
+    return c;
+  };
+  BSchliessen = knopf(QStringLiteral("Schließen"), "BSchliessen");
+  BSchrift = knopf(QStringLiteral("Schrift"), "BSchrift");
+  BEinstellungen = knopf(QStringLiteral("Einstellungen ändern"), "BEinstellungen");
+  BDrucken = knopf(QStringLiteral("Drucken"), "BDrucken");
+  BKopieren = knopf(QStringLiteral("Alles kopieren"), "BKopieren");
+  LFeld1 = new QLabel(QStringLiteral("Mit Feld 1 ausdrucken "), this);
+  CBFeld2 = kasten(QStringLiteral("Feld 2"), "CBFeld2", true);
+  CBFeld3 = kasten(QStringLiteral("Feld 3"), "CBFeld3", true);
+  CBumgekehrt = kasten(QStringLiteral("umgekehrte Reihenfolge"), "CBumgekehrt", true);
+  CBnurFeld3 = kasten(QStringLiteral("Nur, falls Feld 3 Wert zeigt"), "CBnurFeld3", false);
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  QFont schrift(QStringLiteral("Courier New"));
+  schrift.setStyleHint(QFont::Monospace);
+  schrift.setPixelSize(13);
+  Memo1->setFont(schrift);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  auto* panel = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(BSchliessen), static_cast<QWidget*>(BSchrift),
+                     static_cast<QWidget*>(BEinstellungen), static_cast<QWidget*>(BDrucken),
+                     static_cast<QWidget*>(BKopieren)})
+    panel->addWidget(w);
+  panel->addSpacing(12);
+  panel->addWidget(LFeld1);
+  for (QWidget* w : {CBFeld2, CBFeld3, CBumgekehrt, CBnurFeld3}) panel->addWidget(w);
+  panel->addStretch();
+  auto* spalte = new QVBoxLayout(this);
+  spalte->addLayout(panel);
+  spalte->addWidget(Memo1, 1);
+  resize(1100, 600);
+
+  connect(BSchliessen, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BSchrift, &QPushButton::clicked, this, &TForm5rechenblatt::BSchriftClick);
+  connect(BKopieren, &QPushButton::clicked, this, &TForm5rechenblatt::BKopierenClick);
+  // Printing is left open: the button has no action.
+  connect(BEinstellungen, &QPushButton::clicked, this, [this] {
+    if (EinstellungenOeffnen) EinstellungenOeffnen();
+  });
+}
+
+void TForm5rechenblatt::Aufbauen() {
+  Memo1->clear();
+  if (!Quelle) return;
+  const Spalten s = Quelle();
+  VorschauOptionen o;
+  o.feld2 = CBFeld2->isChecked();
+  o.feld3 = CBFeld3->isChecked();
+  o.umgekehrt = CBumgekehrt->isChecked();
+  o.nurFeld3 = CBnurFeld3->isChecked();
+  o.reellesBlatt = s.reell;
+  QStringList zeilen;
+  for (const std::string& z : VorschauText(s.eingabe, s.werte, s.terme, o)) zeilen << ZuQString(z);
+  Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+void TForm5rechenblatt::BKopierenClick() {
+  QApplication::clipboard()->setText(Memo1->toPlainText());
+  oberflaeche().Meldung("Sie können nun die Berechnungen in ein Worddokument oder ähnliches einfügen und bearbeiten."_cp);
+}
+
+void TForm5rechenblatt::BSchriftClick() {
+  bool ok = false;
+  const QFont f = QFontDialog::getFont(&ok, Memo1->font(), this);
+  if (ok) Memo1->setFont(f);
+}

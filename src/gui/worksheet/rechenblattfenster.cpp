@@ -1,0 +1,522 @@
+// Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
+#include "worksheet/rechenblattfenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "engine/cp1252.h"
+#include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
+#include "engine/texthilfen.h"
+#include "engine/zustandsdatei.h"
+#include "shell/modulkennung.h"
+#include "shell/qtext.h"
+#include "shell/rtfhinweis.h"
+#include "shell/tonspielen.h"
+#include "worksheet/blattbearbeitung.h"
+#include "worksheet/blattzustand.h"
+#include "worksheet/einstellungsfenster.h"
+#include "worksheet/einzelrechnung.h"
+#include "worksheet/exportvorschau.h"
+#include "worksheet/maple.h"
+#include "worksheet/termsuchfenster.h"
+
+namespace {
+
+QRect Bildschirm() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+  return QRect(0, 0, 1024, 768);
+}
+
+// Line i of a computed sheet gets colour i mod 8; colour 0 is also underlined.
+const QColor Zeilenfarben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
+                                QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
+                                QColor(255, 128, 0), QColor(128, 128, 0)};
+
+QTextEdit* Spalte(QWidget* eltern, const char* name) {
+  auto* e = new QTextEdit(eltern);
+  e->setObjectName(QLatin1String(name));
+  e->setAcceptRichText(false);
+  e->setLineWrapMode(QTextEdit::NoWrap);
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::Monospace);
+  f.setPixelSize(16);
+  e->setFont(f);
+  return e;
+}
+
+const char* const Hilfetext =
+    "<h3>Das Rechenblatt kennenlernen</h3>"
+    "<p>Am schnellsten lernt man das Rechenblatt mit den Beispielen kennen (Hilfe|Beispiele zeigen). "
+    "Jede Zeile des linken Feldes ist eine Rechnung (z.B. <tt>3*4+5</tt>) oder eine Zuweisung "
+    "(z.B. <tt>a=5</tt>); Variablen gelten in den folgenden Zeilen. Zeilen, die mit zwei Leerzeichen "
+    "beginnen, und alles nach zwei Leerzeichen sind Kommentar. Strg+Enter berechnet das Blatt.</p>"
+    "<h3>Funktionen</h3><table>"
+    "<tr><td>abs</td><td>Betrag</td></tr><tr><td>sqrt</td><td>Quadratwurzel</td></tr>"
+    "<tr><td>sign</td><td>Vorzeichen</td></tr><tr><td>cbrt</td><td>Kubikwurzel</td></tr>"
+    "<tr><td>rnd</td><td>Zufallszahl: 0 &le; rnd(x) &lt; x</td></tr>"
+    "<tr><td>int</td><td>größte ganze Zahl &le; x</td></tr><tr><td>round</td><td>Runden</td></tr>"
+    "<tr><td>exp, ln, lg, lb</td><td>e hoch x, natürlicher, dekadischer und binärer Logarithmus</td></tr>"
+    "<tr><td>sin, cos, tan</td><td>im Bogenmaß oder mit &deg; im Gradmaß, z.B. sin(Pi/4) oder sin(45&deg;)</td></tr>"
+    "<tr><td>si_, co_, ta_</td><td>sin, cos, tan im Gradmaß</td></tr>"
+    "<tr><td>arctan, arcsin, arccos</td><td>Hauptwert im Bogenmaß</td></tr>"
+    "<tr><td>arcta_, arcsi_, arcco_</td><td>Hauptwert im Gradmaß</td></tr>"
+    "<tr><td>fak</td><td>Fakultät</td></tr>"
+    "<tr><td>nue</td><td>n über k, z.B. nue(6) mit n=49</td></tr>"
+    "<tr><td>Bin</td><td>(n über k)&middot;p<sup>k</sup>&middot;(1&minus;p)<sup>n&minus;k</sup></td></tr>"
+    "<tr><td>BiS</td><td>P(X &le; k) der Binomialverteilung</td></tr></table>";
+
+}  // namespace
+
+TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1rechenblatt"));
+  setWindowTitle(QStringLiteral("Rechenblatt für reelle Zahlen"));
+
+  auto* mitte = new QWidget(this);
+  Panel1 = new QWidget(mitte);
+  Panel1->setFixedHeight(22);
+  auto ueberschrift = [this](const QString& text, const char* name) {
+    auto* l = new QLabel(text, Panel1);
+    l->setObjectName(QLatin1String(name));
+    return l;
+  };
+  LEingabe = ueberschrift(QStringLiteral("Eingabe"), "LEingabe");
+  LRechnung = ueberschrift(QStringLiteral("Rechnung "), "LRechnung");
+  LTerm = ueberschrift(QStringLiteral("Als Bruch, Wurzel etc. "), "LTerm");
+  LVorgabe = ueberschrift(QStringLiteral("Vorgabe"), "LVorgabe");
+  LVorgabe->setToolTip(QStringLiteral("Damit das erste Feld übersichtlich ist, kann man hier Vorgaben machen"));
+
+  Splitter = new QSplitter(Qt::Horizontal, mitte);
+  RE1 = Spalte(Splitter, "RE1");
+  RE2 = Spalte(Splitter, "RE2");
+  RE_term = Spalte(Splitter, "RE_term");
+  REvorgabe = new QPlainTextEdit(Splitter);
+  REvorgabe->setObjectName(QStringLiteral("REvorgabe"));
+  for (QWidget* w : {static_cast<QWidget*>(RE1), static_cast<QWidget*>(RE2), static_cast<QWidget*>(RE_term),
+                     static_cast<QWidget*>(REvorgabe)})
+    Splitter->addWidget(w);
+  Splitter->setChildrenCollapsible(false);
+  connect(Splitter, &QSplitter::splitterMoved, this, &TForm1rechenblatt::UeberschriftenSetzen);
+
+  auto* spalte = new QVBoxLayout(mitte);
+  spalte->setContentsMargins(2, 0, 2, 2);
+  spalte->setSpacing(0);
+  spalte->addWidget(Panel1);
+  spalte->addWidget(Splitter, 1);
+  setCentralWidget(mitte);
+
+  Form2 = new TForm2Rechenblatt(this);
+  Form5 = new TForm5rechenblatt(this);
+  Form1einzeln = new TForm1rechenblatt_einzeln(this);
+  Form6 = new TForm6Term(this);
+  Form1einzeln->BlattRechnen = [this] { Berechnen(false); };
+  Form5->Quelle = [this] {
+    return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), true};
+  };
+  Form5->EinstellungenOeffnen = [this] { EinstellungenClick(); };
+
+  MenuesAnlegen();
+
+  Form2->GemischtGeklickt = [this](bool an) {
+    if (an) GemischteZahl1->setChecked(true);
+    RE_term->clear();
+  };
+  Form2->VordergrundGeklickt = [this](bool an) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, an);
+    if (Form2->isVisible() || isVisible()) show();
+  };
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000000);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (Form2->CheckBox2->isChecked() && !Form2->isVisible()) {
+      raise();
+      activateWindow();
+    }
+  });
+  Timer1->start();
+
+  RE1->installEventFilter(this);
+  RE1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  RE1->addAction(Reche1);
+  RE1->addAction(Zeilenwertsuchen1);
+
+  // BlattFehler writes into this window's columns unless another sheet is being computed.
+  blattZustand().fehlerWerte = &blatt_.werte;
+  blattZustand().fehlerTerme = &blatt_.terme;
+
+  const QRect b = Bildschirm();
+  const int breite = b.width() * 9 / 10, hoehe = b.height() * 9 / 10;
+  setGeometry(b.x() + (b.width() - breite) / 2, b.y() + (b.height() - hoehe) / 2, breite, hoehe);
+  // Columns 1 to 3 in the ratio 3:4:3; the preset column keeps a narrow strip so it can be found.
+  Splitter->setSizes({breite * 27 / 100, breite * 36 / 100, breite * 27 / 100, breite * 10 / 100});
+}
+
+TForm1rechenblatt::~TForm1rechenblatt() {
+  if (blattZustand().fehlerWerte == &blatt_.werte) {
+    blattZustand().fehlerWerte = nullptr;
+    blattZustand().fehlerTerme = nullptr;
+  }
+}
+
+void TForm1rechenblatt::MenuesAnlegen() {
+  auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto slot,
+                        QKeySequence taste = QKeySequence()) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    if (!taste.isEmpty()) a->setShortcuts({taste, QKeySequence(taste[0].keyboardModifiers() | Qt::Key_Enter)});
+    if constexpr (!std::is_same_v<decltype(slot), std::nullptr_t>) connect(a, &QAction::triggered, this, slot);
+    if (menue) menue->addAction(a);
+    return a;
+  };
+  QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
+  Oeffnen1 = eintrag(datei, QStringLiteral("Öffnen ..."), "Oeffnen1", [this] { OeffnenClick(); });
+  Vorgabeverschieben1 = eintrag(datei, QStringLiteral("Ausgewählte Vorgaben in Vorgabedatei verschieben"),
+                                "Vorgabeverschieben1", [this] { VorgabeverschiebenClick(); });
+  Speichern1 = eintrag(datei, QStringLiteral("Speichern ..."), "Speichern1", [this] { SpeichernClick(); });
+  ExportMaple1 = eintrag(datei, QStringLiteral("Export nach Maple"), "ExportMaple1", [this] { ExportMapleClick(); });
+  Einfuegen1 = eintrag(datei, QStringLiteral("Rechenaufgaben einfügen (ohne Leerzeilen mit korrektem Zeilenumbruch)"),
+                       "Einfuegen1", [this] { EinfuegenClick(); });
+  Rechnungzeigen1 = eintrag(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Rechnungzeigen1",
+                            [this] { RechnungzeigenClick(); });
+  Zurueck1 = eintrag(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1", [this] { close(); });
+
+  QMenu* rechnen = menuBar()->addMenu(QStringLiteral("Rechnen"));
+  Werteberechnen1 = eintrag(rechnen, QStringLiteral("Werte berechnen"), "Werteberechnen1", [this] { Berechnen(true); },
+                            QKeySequence(Qt::CTRL | Qt::Key_Return));
+  Einzelrechnung1 = eintrag(rechnen, QStringLiteral("Einzelrechnung"), "Einzelrechnung1",
+                            [this] { EinzelrechnungClick(); });
+  Stoppen1 = eintrag(rechnen, QStringLiteral("Berechnungen stoppen"), "Stoppen1", [this] { StoppenClick(); },
+                     QKeySequence(Qt::ALT | Qt::Key_Return));
+  Termsuchen1 = eintrag(rechnen, QStringLiteral("Term für einen Wert suchen"), "Termsuchen1",
+                        [this] { TermsuchenClick(); }, QKeySequence(Qt::SHIFT | Qt::Key_Return));
+  GemischteZahl1 = eintrag(rechnen, QStringLiteral("Brüche im Ergebnis als gemischte Zahl"), "GemischteZahl1",
+                           [this] { GemischteZahlClick(); });
+  GemischteZahl1->setCheckable(true);
+  GemischteZahl1->setChecked(true);
+  // Comes with the equation solver.
+  Gleichung1 = eintrag(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen"), "Gleichung1", nullptr);
+  Gleichung1->setEnabled(false);
+  Einstellungen1 = eintrag(rechnen, QStringLiteral("Einstellungen und Angabe der Genauigkeit"), "Einstellungen1",
+                           [this] { EinstellungenClick(); });
+
+  QMenu* loeschen = menuBar()->addMenu(QStringLiteral("Löschen"));
+  NurBerechnungen1 = eintrag(loeschen, QStringLiteral("Nur die Berechnungen löschen"), "NurBerechnungen1",
+                             [this] { NurBerechnungenClick(); });
+  AllesLoeschen1 = eintrag(loeschen, QStringLiteral("Alles löschen"), "AllesLoeschen1", [this] { AllesLoeschenClick(); });
+
+  QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
+  Tonaus1 = eintrag(extras, QStringLiteral("Ton aus"), "Tonaus1", nullptr);
+  Tonaus1->setCheckable(true);
+  Vordergrund1 = eintrag(extras, QStringLiteral("Immer im Vordegrund"), "Vordergrund1", [this] { VordergrundClick(); });
+  VordergrundKlein1 = eintrag(extras, QStringLiteral("Immer im Vordegrund und klein"), "VordergrundKlein1",
+                              [this] { VordergrundKleinClick(); });
+  VordergrundKlein1->setShortcut(QKeySequence(Qt::Key_F11));
+  EinFeld1 = eintrag(extras, QStringLiteral("Nur mit einem Feld rechnen"), "EinFeld1", nullptr);
+
+  QMenu* ansicht = menuBar()->addMenu(QStringLiteral("Ansicht"));
+  Kleiner1 = eintrag(ansicht, QStringLiteral("Schrift kleiner"), "Kleiner1", [this] { SchriftAendern(-1); });
+  Groesser1 = eintrag(ansicht, QStringLiteral("Schrift größer"), "Groesser1", [this] { SchriftAendern(1); });
+
+  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
+  Erlaeuterung1 = eintrag(hilfe, QStringLiteral("Erläuterung"), "Erlaeuterung1", [this] { ErlaeuterungClick(); });
+  // Comes with the examples window.
+  Beispiele1 = eintrag(hilfe, QStringLiteral("Beispiele zeigen"), "Beispiele1", nullptr);
+  Beispiele1->setEnabled(false);
+  Test1 = eintrag(hilfe, QStringLiteral("Test"), "Test1", [this] { TestClick(); });
+
+  // The context menu's own actions. Ctrl+Enter belongs to "Werte berechnen" (a second
+  // action with the same key would make it ambiguous); the item only names the key.
+  Reche1 = eintrag(nullptr, QStringLiteral("Reche\tCtrl+Return"), "Reche1", [this] { Berechnen(true); });
+  Zeilenwertsuchen1 = eintrag(nullptr, QStringLiteral("Term für einen Zeilenwert suchen"), "Zeilenwertsuchen1",
+                              [this] { TermsuchenClick(); });
+}
+
+std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const {
+  std::vector<std::string> z;
+  if (spalte->document()->isEmpty()) return z;
+  for (const QString& s : spalte->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
+  return z;
+}
+
+void TForm1rechenblatt::SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen) {
+  QStringList l;
+  for (const std::string& z : zeilen) l << ZuQString(z);
+  spalte->setPlainText(l.join(QLatin1Char('\n')));
+}
+
+void TForm1rechenblatt::ModellLesen() {
+  blatt_.eingabe = Zeilen(RE1);
+  blatt_.werte = Zeilen(RE2);
+  blatt_.terme = Zeilen(RE_term);
+  blatt_.vorgabe.clear();
+  if (!REvorgabe->document()->isEmpty())
+    for (const QString& s : REvorgabe->toPlainText().split(QLatin1Char('\n'))) blatt_.vorgabe.push_back(ZuCp1252(s));
+}
+
+void TForm1rechenblatt::Faerben(QTextEdit* spalte) {
+  QTextCursor c(spalte->document());
+  c.beginEditBlock();
+  for (QTextBlock b = spalte->document()->begin(); b.isValid(); b = b.next()) {
+    QTextCharFormat f;
+    f.setForeground(Zeilenfarben[b.blockNumber() % 8]);
+    f.setFontUnderline(b.blockNumber() % 8 == 0);
+    c.setPosition(b.position());
+    c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(f);
+    c.setBlockCharFormat(f);
+  }
+  c.endEditBlock();
+}
+
+void TForm1rechenblatt::Berechnen(bool ausMenue) {
+  // Events run during a computation; a second one would pull the columns from under it.
+  if (rechnet_) return;
+  rechnet_ = true;
+  const int caret = RE1->textCursor().position();
+  ModellLesen();
+  if (ausMenue) {
+    LeerzeilenVorRechnung(blatt_.eingabe);
+    SpalteSetzen(RE1, blatt_.eingabe);
+  }
+  Stopp = false;
+  BlattBerechnen(blatt_);
+  if (!Tonaus1->isChecked()) TonSpielen(5, 440);
+  // What was typed while the lines were computed stays.
+  std::vector<std::string> eingabe = Zeilen(RE1);
+  LeerzeilenNachRechnung(eingabe);
+  SpalteSetzen(RE1, eingabe);
+  SpalteSetzen(RE2, blatt_.werte);
+  SpalteSetzen(RE_term, blatt_.terme);
+  for (QTextEdit* s : {RE1, RE2, RE_term}) {
+    Faerben(s);
+    s->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  }
+  QTextCursor c = RE1->textCursor();
+  c.setPosition(std::min(caret, RE1->document()->characterCount() - 1));
+  RE1->setTextCursor(c);
+  rechnet_ = false;
+  if (Form1einzeln->isVisible()) Form1einzeln->Rechnen();
+}
+
+void TForm1rechenblatt::StoppenClick() { Stopp = true; }
+
+void TForm1rechenblatt::TermsuchenClick() {
+  if (rechnet_) return;
+  ModellLesen();
+  TermDialog& d = Form6->Dialog;
+  auto beschaeftigt = d.Beschaeftigt;
+  d = TermDialog{};
+  d.Beschaeftigt = beschaeftigt;
+  const bool zeigen = TermDialogOeffnen(d, blatt_, RE1->textCursor().blockNumber());
+  SpalteZeigen(RE2, blatt_.werte);
+  SpalteZeigen(RE_term, blatt_.terme);
+  if (!zeigen) return;
+  Form6->Zeigen();
+  Form6->exec();
+  d.Term = ZuCp1252(Form6->ETerm->text());
+  TermDialogSchliessen(d, blatt_);
+  SpalteZeigen(RE_term, blatt_.terme);
+}
+
+void TForm1rechenblatt::SpalteZeigen(QTextEdit* spalte, const std::vector<std::string>& zeilen) {
+  // Rewritten only when changed, so the colours of the last computation stay.
+  if (Zeilen(spalte) == zeilen) return;
+  const int oben = spalte->verticalScrollBar()->value();
+  SpalteSetzen(spalte, zeilen);
+  Faerben(spalte);
+  spalte->verticalScrollBar()->setValue(oben);
+}
+
+void TForm1rechenblatt::OeffnenClick() {
+  const QString pfad = DateiZumOeffnen ? DateiZumOeffnen() : QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"));
+  if (pfad.isEmpty()) return;
+  std::vector<std::string> zeilen;
+  const QByteArray bytes = QFile::encodeName(pfad);
+  // A file that cannot be read leaves the column as it was.
+  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen))
+    SpalteSetzen(RE1, zeilen);
+}
+
+void TForm1rechenblatt::SpeichernClick() {
+  if (!Getrimmt(ZuCp1252(REvorgabe->toPlainText())).empty()) {
+    oberflaeche().Meldung("Zuerst muss die Vorgaberechnung ins ertse Feld kopiert werden.");
+    return;
+  }
+  const QString pfad =
+      DateiZumSpeichern ? DateiZumSpeichern() : QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"));
+  if (pfad.isEmpty()) return;
+  const QByteArray bytes = QFile::encodeName(pfad);
+  std::string grund;
+  if (!TextdateiSchreiben(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), Zeilen(RE1), &grund))
+    oberflaeche().Meldung("Die Datei \""_cp + ZuCp1252(pfad) + "\" konnte nicht gespeichert werden: "_cp + grund);
+}
+
+void TForm1rechenblatt::VorgabeverschiebenClick() {
+  QTextCursor c = RE1->textCursor();
+  if (!c.hasSelection()) return;
+  QString auswahl = c.selectedText();
+  auswahl.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  REvorgabe->setPlainText(REvorgabe->toPlainText() + auswahl);
+  c.removeSelectedText();
+  RE1->setTextCursor(c);
+}
+
+void TForm1rechenblatt::ExportMapleClick() {
+  QStringList l;
+  for (const std::string& z : MapleExport(Zeilen(RE1))) l << ZuQString(z);
+  QApplication::clipboard()->setText(l.join(QLatin1Char('\n')));
+  oberflaeche().Meldung(
+      "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
+}
+
+void TForm1rechenblatt::EinfuegenClick() {
+  std::vector<std::string> eingabe = Zeilen(RE1);
+  if (AufgabenEinfuegen(eingabe, ZuCp1252(QApplication::clipboard()->text())))
+    oberflaeche().Meldung(AufgabenGekuerzt);
+  SpalteSetzen(RE1, eingabe);
+}
+
+void TForm1rechenblatt::RechnungzeigenClick() {
+  Form5->Aufbauen();
+  Form5->exec();
+}
+
+void TForm1rechenblatt::EinzelrechnungClick() {
+  Form1einzeln->show();
+  Form1einzeln->raise();
+}
+
+void TForm1rechenblatt::GemischteZahlClick() {
+  // The action has toggled its check mark already.
+  const bool an = GemischteZahl1->isChecked();
+  RE2->clear();
+  RE_term->clear();
+  Form2->CBgemischteZahl->setChecked(an);
+  blattZustand().gemischt = an;
+  Berechnen(true);
+}
+
+void TForm1rechenblatt::EinstellungenClick() { Form2->Zeigen(); }
+
+void TForm1rechenblatt::NurBerechnungenClick() {
+  RE2->clear();
+  RE_term->clear();
+  Form2->CBgemischteZahl->click();
+}
+
+void TForm1rechenblatt::AllesLoeschenClick() {
+  if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
+  RE1->clear();
+  RE2->clear();
+  RE_term->clear();
+}
+
+void TForm1rechenblatt::VordergrundClick() {
+  const QRect b = Bildschirm();
+  showNormal();
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  setGeometry(b.x(), b.y() + b.height() - 200, b.width(), 200);
+  show();
+}
+
+void TForm1rechenblatt::VordergrundKleinClick() {
+  VordergrundClick();
+  // The right-hand third of the screen, full height.
+  const QRect b = Bildschirm();
+  setGeometry(b.x() + b.width() * 2 / 3, b.y(), b.width() - b.width() * 2 / 3, b.height());
+}
+
+void TForm1rechenblatt::SchriftAendern(int punkte) {
+  for (QTextEdit* s : {RE1, RE2, RE_term}) {
+    QFont f = s->font();
+    // Qt needs a positive size; the menu itself sets no bound.
+    f.setPointSizeF(std::max(1.0, QFontInfo(f).pointSizeF() + punkte));
+    s->setFont(f);
+  }
+}
+
+void TForm1rechenblatt::ErlaeuterungClick() { RtfHinweis(QStringLiteral("Hilfe"), QString::fromUtf8(Hilfetext), 75); }
+
+void TForm1rechenblatt::TestClick() {
+  RE1->clear();
+  CentSuche(
+      [this](const std::string& zeile) {
+        RE1->append(ZuQString(zeile));
+        oberflaeche().Nachrichten();
+      },
+      [] { oberflaeche().Nachrichten(); });
+}
+
+void TForm1rechenblatt::AusAuswahlZeigen() {
+  Modulkennung() = 'x';
+  RE1->clear();
+  std::vector<std::string> zeilen;
+  if (ZustandLesen('x', zeilen)) SpalteSetzen(RE1, zeilen);
+  setWindowModality(Qt::ApplicationModal);
+  showMaximized();
+}
+
+bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == RE1 && ereignis->type() == QEvent::KeyPress) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+      const Qt::KeyboardModifiers mod = taste->modifiers() & ~Qt::KeypadModifier;
+      if (mod == Qt::NoModifier) {
+        // The line still breaks; then the whole sheet may be computed.
+        RE1->textCursor().insertBlock();
+        if (oberflaeche().JaNeinFrage("Alles berechnen?")) Berechnen(false);
+        return true;
+      }
+      // The text field claims Shift+Enter (line separator) before the menu's shortcut sees it.
+      QAction* aktion = mod == Qt::ShiftModifier     ? Termsuchen1
+                        : mod == Qt::AltModifier     ? Stoppen1
+                        : mod == Qt::ControlModifier ? Werteberechnen1
+                                                     : nullptr;
+      if (aktion) {
+        aktion->trigger();
+        return true;
+      }
+    }
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TForm1rechenblatt::closeEvent(QCloseEvent* ereignis) {
+  ZustandSchreiben('x', Zeilen(RE1));
+  setWindowModality(Qt::NonModal);
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}
+
+void TForm1rechenblatt::UeberschriftenSetzen() {
+  QLabel* const labels[] = {LEingabe, LRechnung, LTerm, LVorgabe};
+  QWidget* const spalten[] = {RE1, RE2, RE_term, REvorgabe};
+  for (int i = 0; i < 4; ++i) labels[i]->move(spalten[i]->mapTo(centralWidget(), QPoint(0, 0)).x() - Panel1->x() + 2, 3);
+}
+
+void TForm1rechenblatt::resizeEvent(QResizeEvent* ereignis) {
+  QMainWindow::resizeEvent(ereignis);
+  UeberschriftenSetzen();
+}
+
+void TForm1rechenblatt::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  UeberschriftenSetzen();
+}

@@ -1,0 +1,125 @@
+#pragma once
+// Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+#include "worksheet/rechenblatt.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+class QTextEdit;
+class QTimer;
+class TForm1rechenblatt_einzeln;
+class TForm2Rechenblatt;
+class TForm5rechenblatt;
+class TForm6Term;
+
+class TForm1rechenblatt : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TForm1rechenblatt(QWidget* parent = nullptr);
+  ~TForm1rechenblatt() override;
+
+  // What the chooser does: maximised, input column from the state file "x", modal.
+  void AusAuswahlZeigen();
+
+  // The companions (the complex sheet shares the settings window and the preview).
+  TForm2Rechenblatt* Form2;
+  TForm5rechenblatt* Form5;
+  TForm1rechenblatt_einzeln* Form1einzeln;
+  TForm6Term* Form6;
+
+  QWidget* Panel1;
+  QLabel* LEingabe;
+  QLabel* LRechnung;
+  QLabel* LTerm;
+  QLabel* LVorgabe;
+  QSplitter* Splitter;
+  QTextEdit* RE1;
+  QTextEdit* RE2;
+  QTextEdit* RE_term;
+  QPlainTextEdit* REvorgabe;
+  QTimer* Timer1;
+
+  QAction* Oeffnen1;
+  QAction* Vorgabeverschieben1;
+  QAction* Speichern1;
+  QAction* ExportMaple1;
+  QAction* Einfuegen1;
+  QAction* Rechnungzeigen1;
+  QAction* Zurueck1;
+  QAction* Werteberechnen1;
+  QAction* Einzelrechnung1;
+  QAction* Stoppen1;
+  QAction* Termsuchen1;
+  QAction* GemischteZahl1;
+  QAction* Gleichung1;
+  QAction* Einstellungen1;
+  QAction* NurBerechnungen1;
+  QAction* AllesLoeschen1;
+  QAction* Tonaus1;
+  QAction* Vordergrund1;
+  QAction* VordergrundKlein1;
+  QAction* EinFeld1;
+  QAction* Kleiner1;
+  QAction* Groesser1;
+  QAction* Erlaeuterung1;
+  QAction* Beispiele1;
+  QAction* Test1;
+  QAction* Reche1;            // context menu of RE1
+  QAction* Zeilenwertsuchen1; // context menu of RE1
+
+  // Set by "Berechnungen stoppen", reset when a computation starts.
+  bool Stopp = false;
+  // File dialogs of "Öffnen ..." and "Speichern ..." (tests replace them); "" cancels.
+  std::function<QString()> DateiZumOeffnen, DateiZumSpeichern;
+
+  // The sheet's columns as lines (Windows-1252).
+  std::vector<std::string> Zeilen(const QTextEdit* spalte) const;
+
+public slots:
+  // ausMenue: trailing empty lines go first and the old colouring is removed.
+  void Berechnen(bool ausMenue = true);
+  void StoppenClick();
+  void TermsuchenClick();
+  void OeffnenClick();
+  void SpeichernClick();
+  void VorgabeverschiebenClick();
+  void ExportMapleClick();
+  void EinfuegenClick();
+  void RechnungzeigenClick();
+  void EinzelrechnungClick();
+  void GemischteZahlClick();
+  void EinstellungenClick();
+  void NurBerechnungenClick();
+  void AllesLoeschenClick();
+  void VordergrundClick();
+  void VordergrundKleinClick();
+  void SchriftAendern(int punkte);
+  void ErlaeuterungClick();
+  void TestClick();
+
+signals:
+  // The window was closed (the start window shows itself again).
+  void Geschlossen();
+
+protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+
+private:
+  void ModellLesen();
+  void SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
+  void SpalteZeigen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
+  void Faerben(QTextEdit* spalte);
+  void UeberschriftenSetzen();
+  void MenuesAnlegen();
+
+  Rechenblatt blatt_;
+  bool rechnet_ = false;
+};
