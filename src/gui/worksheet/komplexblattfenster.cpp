@@ -24,6 +24,9 @@
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "worksheet/blattzustand.h"
+#include "worksheet/einstellungsfenster.h"
+#include "worksheet/exportvorschau.h"
+#include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
 
 namespace {
@@ -147,9 +150,12 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);
 
-  // The windows these items open (export preview, settings, equation solver) and the
-  // Maple rewriting belong to the real sheet and are wired when it joins this window.
-  for (QAction* a : {Zeigen1, Maple1, Gleichung1, Einstellungen1}) a->setEnabled(false);
+  // The equation solver's call from this sheet comes with the solver window.
+  Gleichung1->setEnabled(false);
+  Form2 = new TForm2Rechenblatt(this);
+  Form5 = new TForm5rechenblatt(this);
+  Form5->Quelle = [this] { return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), false}; };
+  Form5->EinstellungenOeffnen = [this] { Form2->Zeigen(); };
 
   Kontextmenue = new QMenu(RE1);
   Reche1 = Punkt(Kontextmenue, QStringLiteral("Reche"), "Reche1");
@@ -164,6 +170,12 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
   connect(Speichern1, &QAction::triggered, this, &TForm1rechenblatt2::Speichern1Click);
   connect(Einfuegen1, &QAction::triggered, this, &TForm1rechenblatt2::Einfuegen1Click);
   connect(Zurueck1, &QAction::triggered, this, &QWidget::close);
+  connect(Maple1, &QAction::triggered, this, &TForm1rechenblatt2::Maple1Click);
+  connect(Zeigen1, &QAction::triggered, this, [this] {
+    Form5->Aufbauen();
+    Form5->exec();
+  });
+  connect(Einstellungen1, &QAction::triggered, this, [this] { Form2->Zeigen(); });
   connect(Berechnen1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Reche1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Stoppen1, &QAction::triggered, this, &TForm1rechenblatt2::Stoppen1Click);
@@ -281,6 +293,14 @@ void TForm1rechenblatt2::Einfuegen1Click() {
     oberflaeche().Meldung(
         ZuCp1252(QStringLiteral("In Zeilen, bei denen zwei mal \"=\" vorkommt, alles nach dem zweiten \"=\" entfernt.")));
   ZeilenSetzen(RE1, eingabe);
+}
+
+void TForm1rechenblatt2::Maple1Click() {
+  QStringList l;
+  for (const std::string& z : MapleExport(Zeilen(RE1))) l << ZuQString(z);
+  QGuiApplication::clipboard()->setText(l.join(QLatin1Char('\n')));
+  oberflaeche().Meldung(
+      "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
 }
 
 void TForm1rechenblatt2::NurBerechnungen1Click() {

@@ -10,6 +10,8 @@ class QLabel;
 class QMenu;
 class QSplitter;
 class QTextEdit;
+class TForm2Rechenblatt;
+class TForm5rechenblatt;
 
 class TForm1rechenblatt2 : public QMainWindow {
   Q_OBJECT
@@ -55,6 +57,8 @@ public:
   QAction* Reche1;
   QAction* ZeilenwertSuchen1;
   QMenu* Kontextmenue;
+  TForm2Rechenblatt* Form2;  // settings ("Einstellungen und Angabe der Genauigkeit")
+  TForm5rechenblatt* Form5;  // export preview ("Rechnung zeigen ...")
 
 public slots:
   // Computing from a menu item (removes the colouring first).
@@ -64,6 +68,7 @@ public slots:
   void Oeffnen1Click();
   void Speichern1Click();
   void Einfuegen1Click();
+  void Maple1Click();
   void NurBerechnungen1Click();
   void AllesLoeschen1Click();
   void Vordergrund1Click();

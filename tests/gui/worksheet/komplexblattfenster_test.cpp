@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QMenuBar>
 #include <QSplitter>
@@ -162,6 +164,15 @@ TEST_F(KomplexFensterTest, ZeilenwertSuchenUndStoppen) {
   EXPECT_TRUE(blattZustand().stopp);
   f->Berechnen1->trigger();
   EXPECT_FALSE(blattZustand().stopp);
+}
+
+TEST_F(KomplexFensterTest, ExportNachMaple) {
+  f->RE1->setPlainText(QStringLiteral("w=cis(30°)  Zeiger\n\nz=2+3i"));
+  f->Maple1->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "restart:\nw:=simplify(exp(I*30*Pi/180)); # Zeiger\nz:=2+3I;");
+  EXPECT_EQ(ui.Protokoll.back(),
+            "Hinweis: Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
 }
 
 // The Cardano example on a real display, kept on screen for 15 seconds so that it can be
