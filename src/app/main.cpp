@@ -16,6 +16,7 @@
 #include "shell/startfenster.h"
 #include "shell/starttexte.h"
 #include "worksheet/auswahlfenster.h"
+#include "worksheet/komplexblattfenster.h"
 #include "worksheet/rechenblattfenster.h"
 
 int main(int argc, char** argv) {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   TForm5rtf form5rtf;
   TFormRechenblatt formRechenblatt;
   TForm1rechenblatt form1rechenblatt;
+  TForm1rechenblatt2 form1rechenblatt2;
   TForm8rechenblattauswahl form8rechenblattauswahl;
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
   QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &QWidget::show);
 
   form8rechenblattauswahl.ReellOeffnen = [&form1rechenblatt] { form1rechenblatt.AusAuswahlZeigen(); };
+  form8rechenblattauswahl.KomplexOeffnen = [&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); };
+  QObject::connect(&form1rechenblatt2, &TForm1rechenblatt2::Geschlossen, &formStart, &QWidget::show);
   form8rechenblattauswahl.GenauOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenGenau(); };
   form8rechenblattauswahl.ModOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenModulo(); };
   QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &QWidget::show);
