@@ -175,20 +175,5 @@ TEST_F(KomplexFensterTest, ExportNachMaple) {
             "Hinweis: Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
 }
 
-// The Cardano example on a real display, kept on screen for 15 seconds so that it can be
-// photographed (run with --gtest_also_run_disabled_tests and QT_QPA_PLATFORM=xcb).
-TEST_F(KomplexFensterTest, DISABLED_Foto) {
-  f->Oeffnen();
-  f->Cardano1->trigger();
-  f->Berechnen1->trigger();
-  ASSERT_TRUE(f->isVisible());
-  ASSERT_EQ(Zeilen(f->RE2).last(), QStringLiteral(" Abbruch! Division durch 0 0"));
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < 15000) {
-    QCoreApplication::processEvents();
-    QThread::msleep(20);
-  }
-}
 
 }  // namespace
