@@ -3,22 +3,7 @@
 set -u
 cli=$1
 fehler=0
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-pruefe() {  # name, expected stdout, expected stderr, expected exit status, command...
-  local name=$1 aus=$2 err=$3 rc=$4
-  shift 4
-  local a e r
-  a=$("$@" 2>"$tmp/err"); r=$?
-  e=$(cat "$tmp/err")
-  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
-    echo "FEHLER $name:"
-    echo "  stdout: [$a] erwartet [$aus]"
-    echo "  stderr: [$e] erwartet [$err]"
-    echo "  status: $r erwartet $rc"
-    fehler=1
-  fi
-}
+source "$(dirname "$0")/gemeinsam.bash"
 export QUORBEL_DEZIMALZEICHEN=,
 printf 'a=5/3\r\nb=2/3\r\nc=a+b  alt\r\n  Kommentar\r\n4 a\r\n' >"$tmp/brueche.txt"
 pruefe genau "a=5/3                           1,666666666666666666666666666666666667

@@ -1,0 +1,18 @@
+# Shared by the CLI check scripts: pruefe compares stdout, stderr and exit status.
+# Sourced, not run: the calling script sets cli and fehler.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+pruefe() {  # name, expected stdout, expected stderr, expected exit status, command...
+  local name=$1 aus=$2 err=$3 rc=$4
+  shift 4
+  local a e r
+  a=$("$@" 2>"$tmp/err"); r=$?
+  e=$(cat "$tmp/err")
+  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
+    echo "FEHLER $name:"
+    echo "  stdout: [$a] erwartet [$aus]"
+    echo "  stderr: [$e] erwartet [$err]"
+    echo "  status: $r erwartet $rc"
+    fehler=1
+  fi
+}
