@@ -10,6 +10,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "precision/rechenblattfenster.h"
+#include "screenshot/bildschirmfoto.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
+  Bildschirmfoto bildschirmfoto;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
+  // Lets a desktop shortcut start straight into the screenshot tool.
+  if (QApplication::arguments().contains(QStringLiteral("--bildschirmfoto"))) BildschirmfotoZeigen();
   const int ergebnis = QApplication::exec();
   OberflaecheSetzen(nullptr);
   return ergebnis;
