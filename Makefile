@@ -38,6 +38,7 @@ bench: abhaengigkeiten
 	$(BUILD)/bin/bench-termsuche
 	$(BUILD)/bin/bench-genau
 	$(BUILD)/bin/bench-sonderfunktionen
+	xvfb-run -a -s "-screen 0 1366x768x24" $(BUILD)/bin/bench-bildschirmfoto
 
 fuzz: abhaengigkeiten
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON

@@ -154,6 +154,8 @@ void TForm_ba1::Aufnehmen() {
   QImage bild;
   if (schirm && b.Gueltig())
     bild = schirm->grabWindow(0, b.links, b.oben, b.Breite(), b.Hoehe()).toImage();
+  // Without a window manager nobody maximises: the preview takes the screen itself.
+  if (schirm) vorschau_->setGeometry(schirm->availableGeometry());
   vorschau_->showMaximized();
   if (bild.isNull()) {
     vorschau_->AufnahmeFehlgeschlagen();
