@@ -76,6 +76,8 @@ void TForm_ba1::showEvent(QShowEvent* ereignis) {
 }
 
 void TForm_ba1::closeEvent(QCloseEvent* ereignis) {
+  // A countdown left running would pop up a capture after the user closed the tool.
+  TimerZuruecksetzen();
   linksOben_->hide();
   rechtsUnten_->hide();
   ereignis->accept();

@@ -68,8 +68,11 @@ TEST_F(FotoTest, EinstiegZeigtSteuerfensterUndMarkierungen) {
   EXPECT_TRUE(foto->Form_ba1.isVisible());
   EXPECT_TRUE(foto->Form_ba2.isVisible());
   EXPECT_TRUE(foto->Form_ba3.isVisible());
-  // Closing the control window takes the markers along.
+  // Closing the control window takes the markers and the countdown along.
+  foto->Form_ba1.BTimerClick();
   foto->Form_ba1.close();
+  EXPECT_FALSE(foto->Form_ba1.Timer1->isActive());
+  EXPECT_EQ(foto->Form_ba1.BTimer->text(), QStringLiteral("Timer"));
   EXPECT_FALSE(foto->Form_ba2.isVisible());
   EXPECT_FALSE(foto->Form_ba3.isVisible());
   foto.reset();
