@@ -5,16 +5,20 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QPushButton>
+#include <utility>
 
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "linalg/lsgfenster.h"
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
+#include "shell/stopfenster.h"
 #include "shell/starttexte.h"
 #include "worksheet/auswahlfenster.h"
 #include "worksheet/komplexblattfenster.h"
@@ -41,6 +45,7 @@ int main(int argc, char** argv) {
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
   TFRechne fRechne;
+  TFormLSG formLSG;
   TForm5rtf form5rtf;
   TFormRechenblatt formRechenblatt;
   TForm1rechenblatt form1rechenblatt;
@@ -61,6 +66,17 @@ int main(int argc, char** argv) {
   QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &QWidget::show);
   QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
   formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
+
+  // The five modes of the task window.
+  formLSG.StartfensterSetzen(&formStart);
+  TForm5::GesperrtesFensterSetzen(&formLSG);
+  formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
+  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
+  const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
+                                                           {formStart.BGeometrie, 'g'}, {formStart.Button4, 'k'},
+                                                           {formStart.BAlgebra, 'a'}};
+  for (const auto& [knopf, modus] : aufgabenknoepfe)
+    formStart.ModulAktivieren(knopf, [&formLSG, modus] { formLSG.Oeffnen(modus); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();

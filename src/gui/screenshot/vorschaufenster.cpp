@@ -15,7 +15,7 @@
 #include <QScrollArea>
 
 #include "engine/cp1252.h"
-#include "engine/dateinamen.h"
+#include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "screenshot/bildgroesse.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/dateinamen.h"
+#include "engine/dateiname.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "screenshot/aufnahmebereich.h"

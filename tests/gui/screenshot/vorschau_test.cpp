@@ -12,7 +12,7 @@
 #include <QtEndian>
 
 #include "engine/cp1252.h"
-#include "engine/dateinamen.h"
+#include "engine/dateiname.h"
 #include "fototest.h"
 
 namespace {

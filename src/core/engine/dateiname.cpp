@@ -1,4 +1,4 @@
-#include "dateinamen.h"
+#include "dateiname.h"
 
 #include <vector>
 
