@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "shell/fehlerfenster.h"
+#include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
@@ -70,6 +72,14 @@ int main(int argc, char** argv) {
   // The five modes of the task window.
   formLSG.StartfensterSetzen(&formStart);
   TForm5::GesperrtesFensterSetzen(&formLSG);
+  // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
+  formLSG.RechnerVerbinden([&formLSG, &fRechne](const std::string& eingabe, const std::string& zusatz) {
+    fRechne.EEing->setText(ZuQString(eingabe));
+    fRechne.AlsWurzelClick();
+    fRechne.EBruch->setText(fRechne.EBruch->text() + ZuQString(zusatz));
+    formLSG.hide();
+    fRechne.UntenRechtsZeigen();
+  });
   formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
   QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
   const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
