@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QLineEdit>
 #include <QPushButton>
 #include <utility>
 
@@ -13,7 +14,9 @@
 #include "engine/termzustand.h"
 #include "linalg/lsgfenster.h"
 #include "precision/rechenblattfenster.h"
+#include "screenshot/bildschirmfoto.h"
 #include "shell/fehlerfenster.h"
+#include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
 
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
+  Bildschirmfoto bildschirmfoto;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
@@ -68,6 +72,14 @@ int main(int argc, char** argv) {
   // The five modes of the task window.
   formLSG.StartfensterSetzen(&formStart);
   TForm5::GesperrtesFensterSetzen(&formLSG);
+  // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
+  formLSG.RechnerVerbinden([&formLSG, &fRechne](const std::string& eingabe, const std::string& zusatz) {
+    fRechne.EEing->setText(ZuQString(eingabe));
+    fRechne.AlsWurzelClick();
+    fRechne.EBruch->setText(fRechne.EBruch->text() + ZuQString(zusatz));
+    formLSG.hide();
+    fRechne.UntenRechtsZeigen();
+  });
   formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
   QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
   const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
@@ -78,6 +90,8 @@ int main(int argc, char** argv) {
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
+  // Lets a desktop shortcut start straight into the screenshot tool.
+  if (QApplication::arguments().contains(QStringLiteral("--bildschirmfoto"))) BildschirmfotoZeigen();
   const int ergebnis = QApplication::exec();
   OberflaecheSetzen(nullptr);
   return ergebnis;
