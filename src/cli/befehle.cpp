@@ -106,5 +106,7 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   if (befehl == "termsuche") return TermsucheBefehl(args);
   if (befehl == "rechne") return Rechne(args, o);
   if (befehl == "aufgabe") return AufgabeBefehl(args, o);
+  if (befehl == "schaubild") return SchaubildBefehl(args, o);
+  if (befehl == "liste") return ListeBefehl(args);
   return -1;
 }

@@ -32,7 +32,11 @@ int aufruf() {
       "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n"
       "  quorbel-cli blatt --komplex DATEI|-\n"
       "  quorbel-cli aufgabe [--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT]\n"
-      "                      [--runden N] [--saat S] [--zeichne] DATEI|-\n",
+      "                      [--runden N] [--saat S] [--zeichne] DATEI|-\n"
+      "  quorbel-cli schaubild [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0]\n"
+      "                        [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH]\n"
+      "                        [-o DATEI.svg] [TERM]\n"
+      "  quorbel-cli liste DATEI|-\n",
       stderr);
   return 2;
 }

@@ -115,7 +115,6 @@ void SvgLeinwand::Fuellen(Farbe farbe) {
 std::string SvgLeinwand::Dokument() {
   PfadSchliessen();
   return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-         "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
          Zahl(breite_) + "\" height=\"" + Zahl(hoehe_) + "\" viewBox=\"0 0 " + Zahl(breite_) + " " + Zahl(hoehe_) +
          "\">\n" + inhalt_ + "</svg>\n";
