@@ -1,12 +1,21 @@
 #include "befehlstabelle.h"
 
 #include "befehle.h"
+#include "linalg/aufgabenmenue.h"
 
 namespace {
 const CliOption kParameter{"-p", "PARAMETERLISTE",
                            "Parameterzeilen wie im Fenster, z. B. \"x=1 a=2\" oder mehrere Zeilen.", {}};
 const CliOption kNenner{"--nenner", "E", "Größter Nenner der Suche 10^E (2 bis 9; Voreinstellung 10000).", {}};
 const CliOption kFehler{"--fehler", "E", "Toleranz der Suche 10^E (-18 bis -3; Voreinstellung 1E-15).", {}};
+
+std::vector<const char*> MenueKurznamen() {
+  std::vector<const char*> namen;
+  for (const Aufgabenmenue& m : Aufgabenmenues())
+    for (const Menuepunkt& p : m.punkte)
+      if (*p.kurz) namen.push_back(p.kurz);
+  return namen;
+}
 }  // namespace
 
 const std::vector<CliBefehl>& CliBefehle() {
@@ -92,6 +101,26 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--nur-feld3", "", "Vorschau nur der Zeilen, deren Feld 3 einen Wert zeigt.", {}}},
        {},
        BlattBefehlWaehlen},
+      {"aufgabe",
+       {"[--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT] [--runden N] [--saat S] "
+        "[--zeichne] DATEI|-"},
+       "Das Aufgabenfenster ohne Fenster",
+       "Der Inhalt der Datei kommt ins Aufgabenfeld, der Aufgabencode wird wie beim Öffnen aus den "
+       "ersten beiden Zeilen bestimmt, dann wird „Rechnen“ geklickt – oder mit --menue der "
+       "Menüpunkt. Ausgegeben wird das Aufgabenfeld nach dem Lauf.\n\n"
+       "Die Frage „Weitermachen?“ wird --weiter N-mal mit Ja und dann mit Nein beantwortet, "
+       "sodass jeder Lauf endet. Eingabedialoge erhalten der Reihe nach die Texte der "
+       "--eingabe-Optionen, sonst ihre Vorgabe.",
+       {{"--modus", "l|q|g|k|a", "Knopf des Startfensters (Voreinstellung l).", {"l", "q", "g", "k", "a"}},
+        {"--menue", "PUNKT", "Diesen Menüpunkt statt „Rechnen“ klicken.", MenueKurznamen()},
+        {"--code", "N", "Aufgabencode nach dem Öffnen setzen.", {}},
+        {"--weiter", "N", "So oft „Weitermachen?“ mit Ja beantworten (Voreinstellung 0).", {}},
+        {"--eingabe", "TEXT", "Text für den nächsten Eingabedialog (mehrfach möglich).", {}},
+        {"--runden", "N", "Grenze offener Suchen (Voreinstellung 100000 Runden).", {}},
+        {"--saat", "S", "Startwert des Zufallsgenerators.", {}},
+        {"--zeichne", "", "Danach „Zeichne“ klicken und die Zeilen für das 3D-Zeichnen ausgeben.", {}}},
+       {},
+       AufgabeBefehl},
   };
   return befehle;
 }
