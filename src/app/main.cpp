@@ -14,6 +14,7 @@
 #include "engine/termzustand.h"
 #include "linalg/lsgfenster.h"
 #include "precision/rechenblattfenster.h"
+#include "screenshot/bildschirmfoto.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
 
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
+  Bildschirmfoto bildschirmfoto;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
+  // Lets a desktop shortcut start straight into the screenshot tool.
+  if (QApplication::arguments().contains(QStringLiteral("--bildschirmfoto"))) BildschirmfotoZeigen();
   const int ergebnis = QApplication::exec();
   OberflaecheSetzen(nullptr);
   return ergebnis;
