@@ -1,5 +1,6 @@
 #include "aufgabenfenster.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "aufgabenmenue.h"
@@ -64,6 +65,36 @@ std::string KleinText(const std::string& text) {
 
 namespace {
 bool hat(const std::string& text, const char* teil) { return text.find(teil) != std::string::npos; }
+
+// A task may have put a text with line breaks into one element: one line per row, as the
+// memo shows it.
+void ZeilenumbruecheAufteilen(std::vector<std::string>& feld) {
+  if (std::none_of(feld.begin(), feld.end(),
+                   [](const std::string& z) { return z.find_first_of("\r\n") != std::string::npos; }))
+    return;
+  std::vector<std::string> neu;
+  for (const std::string& z : feld) {
+    size_t anfang = 0;
+    for (size_t i = 0; i < z.size(); ++i) {
+      if (z[i] != '\r' && z[i] != '\n') continue;
+      neu.push_back(z.substr(anfang, i - anfang));
+      if (z[i] == '\r' && i + 1 < z.size() && z[i + 1] == '\n') ++i;
+      anfang = i + 1;
+    }
+    neu.push_back(z.substr(anfang));
+  }
+  feld = std::move(neu);
+}
+
+void Ausfuehren(Aufgabenfenster& f, Aufgabenhandler h, const std::string& sender) {
+  try {
+    h(f, sender);
+  } catch (...) {
+    ZeilenumbruecheAufteilen(f.Feld);
+    throw;
+  }
+  ZeilenumbruecheAufteilen(f.Feld);
+}
 }  // namespace
 
 int AufgabencodeBeimOeffnen(const std::vector<std::string>& feld, int code) {
@@ -163,7 +194,7 @@ void RechnenKlick(Aufgabenfenster& f) {
     return;
   }
   if (Aufgabenhandler h = HandlerFuerCode(code)) {
-    h(f, "");
+    Ausfuehren(f, h, "");
     return;
   }
   oberflaeche().Hinweis(ErlaeuterungText());
@@ -176,7 +207,7 @@ void MenuepunktKlick(Aufgabenfenster& f, const std::string& name) {
     return;
   }
   if (Aufgabenhandler h = HandlerFuerMenuepunkt(name)) {
-    h(f, name);
+    Ausfuehren(f, h, name);
     return;
   }
   oberflaeche().Hinweis(ErlaeuterungText());

@@ -4,6 +4,16 @@
 
 namespace {
 const Menuepunkt Trenner{"", "-", ""};
+// Captions with umlauts are converted apart from the table: clang 14 crashes on the
+// compile-time conversion inside the initializer list.
+constexpr const char* TitelQuadrupel = "pythagoräische Zahlenquadrupel"_cp;
+constexpr const char* TitelGanzzahlig = "Rechne Lin. Gl.-System allgemein möglichst ganzzahlig"_cp;
+constexpr const char* TitelLgs3x3 = "Beispiel LGS 3*3 (genau eine Lösung)"_cp;
+constexpr const char* TitelLgs3x3Unendlich = "Beispiel LSG 3*3 (unendlich viele Lösungen)"_cp;
+constexpr const char* TitelKomplex = "Gleichungen lösen: Siehe auch \"Rechenblatt komplexe Zahlen|Hilfe|Beispiele\""_cp;
+constexpr const char* TitelKettenbrueche = "Kettenbrüche"_cp;
+constexpr const char* TitelErlaeuterung = "Erläuterung Kettenbruch"_cp;
+constexpr const char* TitelPell = "Rechne für Näherungsbrüche Pellsche Gleichung"_cp;
 }
 
 const std::vector<Aufgabenmenue>& Aufgabenmenues() {
@@ -19,15 +29,15 @@ const std::vector<Aufgabenmenue>& Aufgabenmenues() {
         Trenner,
         {"PythagoreischeZahlentripel1", "Pythagoreische Zahlentripel", "tripel"},
         {"Pyth1", "Pythagoreische Zahlentripel (Katheten etwa gleich)", "tripel-gleich"},
-        {"pythagorischeZahlenquadrupel1", "pythagoräische Zahlenquadrupel"_cp, "quadrupel"}}},
+        {"pythagorischeZahlenquadrupel1", TitelQuadrupel, "quadrupel"}}},
       {"MLSG1",
        "LSG",
        {{"RechneLSG1", "Rechne Lin. Gl.-System allgemein", "lgs"},
-        {"RechneLinGlSystemallgemeinmglichstganzzahlig1", "Rechne Lin. Gl.-System allgemein möglichst ganzzahlig"_cp,
+        {"RechneLinGlSystemallgemeinmglichstganzzahlig1", TitelGanzzahlig,
          "lgs-ganzzahlig"},
         {"LinGlZweiMalZwei", "Beispiel LGS 2*2", "lgs-beispiel-2x2"},
-        {"LinGlDreiMalDrei", "Beispiel LGS 3*3 (genau eine Lösung)"_cp, "lgs-beispiel-3x3"},
-        {"BeispielLSG331", "Beispiel LSG 3*3 (unendlich viele Lösungen)"_cp, "lgs-beispiel-3x3-unendlich"},
+        {"LinGlDreiMalDrei", TitelLgs3x3, "lgs-beispiel-3x3"},
+        {"BeispielLSG331", TitelLgs3x3Unendlich, "lgs-beispiel-3x3-unendlich"},
         {"BeispielLGS541", "Beispiel LGS 5*4", "lgs-beispiel-5x4"},
         {"BeispielAchtMalAcht", "Beispiel LGS 8*8", "lgs-beispiel-8x8"},
         {"BespielLGS10101", "Bespiel LGS Hilbert-Matrix", "lgs-beispiel-hilbert"},
@@ -39,7 +49,7 @@ const std::vector<Aufgabenmenue>& Aufgabenmenues() {
         {"kubischeGleichung1", "kubische Gleichung", "kubisch"},
         {"Gleichung4Grades1", "Gleichung 4. Grades", "grad4"},
         {"beliebigeGleichung1", "beliebige Gleichung", "beliebig"},
-        {KomplexMenuepunkt, "Gleichungen lösen: Siehe auch \"Rechenblatt komplexe Zahlen|Hilfe|Beispiele\""_cp,
+        {KomplexMenuepunkt, TitelKomplex,
          "komplex"}}},
       {"MGeometrie",
        "Geometrie",
@@ -59,11 +69,11 @@ const std::vector<Aufgabenmenue>& Aufgabenmenues() {
         Trenner,
         {"Eigenwerte1", "Eigenwerte", "eigenwerte"}}},
       {"MKettenbrueche",
-       "Kettenbrüche"_cp,
-       {{"ErluterungKettenbruch1", "Erläuterung Kettenbruch"_cp, "kettenbruch-erlaeuterung"},
+       TitelKettenbrueche,
+       {{"ErluterungKettenbruch1", TitelErlaeuterung, "kettenbruch-erlaeuterung"},
         {"RechneKettenbruch1", "Rechne Kettenbruch", "kettenbruch"},
         {"EingabeKettenbruch1", "Eingabe Kettenbruch", "kettenbruch-eingabe"},
-        {"RechneKettenbruchundgibPellscheGleichungaus1", "Rechne für Näherungsbrüche Pellsche Gleichung"_cp,
+        {"RechneKettenbruchundgibPellscheGleichungaus1", TitelPell,
          "pell"}}},
   };
   return menues;
