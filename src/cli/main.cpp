@@ -30,7 +30,8 @@ int aufruf() {
       "  quorbel-cli blatt --maple DATEI|-\n"
       "  quorbel-cli blatt --vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-\n"
       "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n"
-      "  quorbel-cli blatt --komplex DATEI|-\n",
+      "  quorbel-cli blatt --komplex DATEI|-\n"
+      "  quorbel-cli blatt --beispiel N (1..16, statt DATEI; auch mit --vorschau und den Einstellungen)\n",
       stderr);
   return 2;
 }
