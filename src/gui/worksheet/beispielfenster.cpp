@@ -108,6 +108,9 @@ void TForm6Beispiele::LayoutSetzen(BeispielLayout layout) {
   if (layout == L::Unveraendert) return;
   TForm1rechenblatt& w = *blatt_;
   const QRect schirm = Bildschirm();
+  const QList<int> alt = w.Splitter->sizes();
+  // What the window's frame and the splitter handles take from its width.
+  const int rahmen = (w.isVisible() ? w.width() - w.Splitter->width() : 4) + 3 * w.Splitter->handleWidth();
   if (layout != L::Drittel) {
     // A maximised window would ignore the new geometry.
     w.setWindowState(w.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -118,8 +121,14 @@ void TForm6Beispiele::LayoutSetzen(BeispielLayout layout) {
       w.setGeometry(schirm);
     }
   }
-  if (layout == L::VollbildSpalten) return;
-  const int breite = w.width();
+  const int breite = w.width(), platz = breite - rahmen;
+  // Sizes that fill the splitter exactly, so it has nothing to redistribute when it
+  // takes the new width.
+  if (layout == L::VollbildSpalten) {
+    // Columns 1 to 3 keep their widths; the preset column takes what the window gained.
+    w.Splitter->setSizes({alt[0], alt[1], alt[2], std::max(1, platz - alt[0] - alt[1] - alt[2])});
+    return;
+  }
   int eingabe = schirm.width() / 3, wert = schirm.width() / 3;
   if (layout == L::Spalten40_30) {
     eingabe = breite * 40 / 100;
@@ -128,12 +137,10 @@ void TForm6Beispiele::LayoutSetzen(BeispielLayout layout) {
     eingabe = wert = breite * 30 / 100;
   }
   // The preset column keeps its share (at most a tenth); the closed forms take the rest.
-  const QList<int> alt = w.Splitter->sizes();
   int summe = 0;
   for (int s : alt) summe += s;
   const int vorgabe = summe > 0 ? std::min(breite / 10, alt.value(3) * breite / summe) : breite / 10;
-  // The splitter scales these to its own width, which the frame makes a little narrower.
-  w.Splitter->setSizes({eingabe, wert, std::max(1, breite - eingabe - wert - vorgabe), vorgabe});
+  w.Splitter->setSizes({eingabe, wert, std::max(1, platz - eingabe - wert - vorgabe), vorgabe});
 }
 
 void TForm6Beispiele::BBeispielZeigenClick() {
