@@ -5,15 +5,22 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
 
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "linalg/lsgfenster.h"
 #include "precision/rechenblattfenster.h"
+#include "screenshot/bildschirmfoto.h"
 #include "shell/fehlerfenster.h"
+#include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
+#include "shell/stopfenster.h"
 #include "shell/starttexte.h"
 #include "worksheet/auswahlfenster.h"
 #include "worksheet/komplexblattfenster.h"
@@ -35,10 +42,12 @@ int main(int argc, char** argv) {
 
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
+  Bildschirmfoto bildschirmfoto;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
   TFRechne fRechne;
+  TFormLSG formLSG;
   TForm5rtf form5rtf;
   TFormRechenblatt formRechenblatt;
   TForm1rechenblatt form1rechenblatt;
@@ -60,8 +69,29 @@ int main(int argc, char** argv) {
   QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
   formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
 
+  // The five modes of the task window.
+  formLSG.StartfensterSetzen(&formStart);
+  TForm5::GesperrtesFensterSetzen(&formLSG);
+  // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
+  formLSG.RechnerVerbinden([&formLSG, &fRechne](const std::string& eingabe, const std::string& zusatz) {
+    fRechne.EEing->setText(ZuQString(eingabe));
+    fRechne.AlsWurzelClick();
+    fRechne.EBruch->setText(fRechne.EBruch->text() + ZuQString(zusatz));
+    formLSG.hide();
+    fRechne.UntenRechtsZeigen();
+  });
+  formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
+  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
+  const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
+                                                           {formStart.BGeometrie, 'g'}, {formStart.Button4, 'k'},
+                                                           {formStart.BAlgebra, 'a'}};
+  for (const auto& [knopf, modus] : aufgabenknoepfe)
+    formStart.ModulAktivieren(knopf, [&formLSG, modus] { formLSG.Oeffnen(modus); });
+
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
+  // Lets a desktop shortcut start straight into the screenshot tool.
+  if (QApplication::arguments().contains(QStringLiteral("--bildschirmfoto"))) BildschirmfotoZeigen();
   const int ergebnis = QApplication::exec();
   OberflaecheSetzen(nullptr);
   return ergebnis;

@@ -105,5 +105,6 @@ int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, 
   }
   if (befehl == "termsuche") return TermsucheBefehl(args);
   if (befehl == "rechne") return Rechne(args, o);
+  if (befehl == "aufgabe") return AufgabeBefehl(args, o);
   return -1;
 }

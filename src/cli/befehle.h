@@ -27,3 +27,7 @@ int Rechne(std::vector<std::string>& args, ProtokollOberflaeche& o);
 
 // FUNKTION of "quorbel-cli text" applied to a value; false if the name is unknown.
 bool TextFunktion(const std::string& name, long double wert, std::string& text);
+
+// "aufgabe [--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT] [--runden N]
+// [--saat S] [--zeichne] DATEI|-": the task window on that field; prints the field after the run.
+int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);

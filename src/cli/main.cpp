@@ -31,7 +31,9 @@ int aufruf() {
       "  quorbel-cli blatt --vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-\n"
       "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n"
       "  quorbel-cli blatt --komplex DATEI|-\n"
-      "  quorbel-cli blatt --beispiel N (1..16, statt DATEI; auch mit --vorschau und den Einstellungen)\n",
+      "  quorbel-cli blatt --beispiel N (1..16, statt DATEI; auch mit --vorschau und den Einstellungen)\n"
+      "  quorbel-cli aufgabe [--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT]\n"
+      "                      [--runden N] [--saat S] [--zeichne] DATEI|-\n",
       stderr);
   return 2;
 }
