@@ -155,6 +155,9 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Timer1->start();
 
   RE1->installEventFilter(this);
+  // The headers follow their columns however the splitter is set (also by setSizes).
+  for (QWidget* s : {static_cast<QWidget*>(RE2), static_cast<QWidget*>(RE_term), static_cast<QWidget*>(REvorgabe)})
+    s->installEventFilter(this);
   RE1->setContextMenuPolicy(Qt::ActionsContextMenu);
   RE1->addAction(Reche1);
   RE1->addAction(Zeilenwertsuchen1);
@@ -476,6 +479,7 @@ void TForm1rechenblatt::AusAuswahlZeigen() {
 }
 
 bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Move && objekt != RE1) UeberschriftenSetzen();
   if (objekt == RE1 && ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {

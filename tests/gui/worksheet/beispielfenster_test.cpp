@@ -221,6 +221,9 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
           << f.beispiel;
     }
     const QList<double> neu = anteile();
+    // The column headers follow the columns.
+    for (auto [kopf, spalte] : {std::pair<QWidget*, QWidget*>{w->LRechnung, w->RE2}, {w->LTerm, w->RE_term}})
+      EXPECT_NEAR(kopf->mapTo(w.get(), QPoint()).x(), spalte->mapTo(w.get(), QPoint()).x(), 4) << f.beispiel;
     if (f.eingabe == 0) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ(neu[i], alt[i]) << f.beispiel << " " << i;
       // The preset column takes what a larger window gives.
