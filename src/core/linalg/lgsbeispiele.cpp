@@ -2,27 +2,27 @@
 #include <string>
 #include <vector>
 
-#include "engine/cp1252.h"
+#include "engine/kodierung.h"
 #include "lgs.h"
 
 namespace {
 
 std::vector<std::string> Erklaerung() {
-  return {"Nach Klicken auf \"Rechnen\" wird das folgende Gleichungssystem gelöst."_cp,
+  return {"Nach Klicken auf \"Rechnen\" wird das folgende Gleichungssystem gelöst.",
           "******************************************"};
 }
 
 std::vector<std::string> Schluss() {
   return {"*************************************************",
           "*    Jetzt auf \"Rechne Lin. Gl.-System\" klicken *",
-          "*       (vorher Koeffizienten ändern)           *"_cp,
+          "*       (vorher Koeffizienten ändern)           *",
           "*************************************************",
           "Es wird versucht, ganzzahlig auf der linken Seite zu rechnen und das Ergebnis",
           "als Bruch auszugeben.",
-          "Tipps *: Löschen Sie vorher dieses Feld mit \"alles löschen\"."_cp,
-          "      *: Übertragen Sie die Aufgabe und Ergebnisse mit \"Kopieren\" und \"Einfügen\"."_cp,
+          "Tipps *: Löschen Sie vorher dieses Feld mit \"alles löschen\".",
+          "      *: Übertragen Sie die Aufgabe und Ergebnisse mit \"Kopieren\" und \"Einfügen\".",
           "      *: Der Trennstrich \"|\" kann, muss aber nicht eingegeben sein.",
-          "      *: Brüche - allgemein alle Rechenausdrücke ohne Leerstelle- sind erlaubt."_cp,
+          "      *: Brüche - allgemein alle Rechenausdrücke ohne Leerstelle- sind erlaubt.",
           "      *: Dezimalzahlen sind mit Punkt oder Komma erlaubt.",
           "      *: Die Probe rechnet mit dem Ausgangsgleichungssystem."};
 }
@@ -43,13 +43,13 @@ std::vector<std::string> Zeilen(const std::string& name) {
     dazu(z, Erklaerung());
     dazu(z, {"5*x1 - 7*x2 + 1*x3 = 9", "-3x1 + 2*x2 + 3*x3 = 4", "2*x1 + 3*x2 + 4*x3 = 0"});
   } else if (name == "BeispielLSG331") {
-    z = {"//   (Kommentarzeilen enthalten wie Sie hier sehen zwei Schrägstriche)."_cp,
-         "// Hier sehen Sie ein Beispiel eines Gleichungssystem mit unendlich viele Löungen."_cp,
+    z = {"//   (Kommentarzeilen enthalten wie Sie hier sehen zwei Schrägstriche).",
+         "// Hier sehen Sie ein Beispiel eines Gleichungssystem mit unendlich viele Löungen.",
          "//   Klicken Sie nun auf \"Rechne\"!",
-         "//   Sie sehen dann in der Probe die folgenden zwei Lösungsvektoren:"_cp,
+         "//   Sie sehen dann in der Probe die folgenden zwei Lösungsvektoren:",
          "//   (x1,y1,z1) = (5;-2;0) und (x2,y2,z2) = (3;-3/2;1).",
-         "//   Der Lösungsraum ist dann L = {(x1,y1,z1) +t*(x2-x1,y2-y1,z2-z1) | t reelle Zahl}. Somit:"_cp,
-         "// Lösungsraum L = {(5;-2;0) + t*(-2;1/2;1)| t Element von R}"_cp,
+         "//   Der Lösungsraum ist dann L = {(x1,y1,z1) +t*(x2-x1,y2-y1,z2-z1) | t reelle Zahl}. Somit:",
+         "// Lösungsraum L = {(5;-2;0) + t*(-2;1/2;1)| t Element von R}",
          "n=3 (Zahl der Unbekannten) m=3 (Zahl der Gleichungen)",
          "1  2  1 | 1",
          "1  2  1 | 1",
@@ -67,7 +67,7 @@ std::vector<std::string> Zeilen(const std::string& name) {
   } else if (name == "BespielLGS10101") {
     z = {"// Hier wird die 4. Zeile der Inversen der \"Hilbertmatrix\" berechner,",
          "// von der bekannt ist, dass sie numerisch sehr instabil ist.",
-         "// Man weiß, dass die Lösung ganzzahlig sein muss. Vegleiche mit der berechneten Lösung!"_cp,
+         "// Man weiß, dass die Lösung ganzzahlig sein muss. Vegleiche mit der berechneten Lösung!",
          "n=8 (Zahl der Unbekannten) m= (Zahl der Gleichungen)",
          "1    1/2  1/3  1/4  1/5  1/6  1/7  1/8  0",
          "1/2  1/3  1/4  1/5  1/6  1/7  1/8  1/9  0",
@@ -104,5 +104,7 @@ std::vector<std::string> Zeilen(const std::string& name) {
 std::vector<std::string> LgsBeispiel(const std::string& name) {
   std::vector<std::string> z = Zeilen(name);
   dazu(z, Schluss());
+  // The lines above are written in UTF-8 (clang 14 cannot convert literals inside these lists).
+  for (std::string& zeile : z) zeile = Utf8ZuCp1252(zeile);
   return z;
 }
