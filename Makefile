@@ -7,7 +7,7 @@ FUZZ_SEKUNDEN ?= 60
 # Seconds per fuzz target in the smoke run of make test.
 FUZZ_KURZ ?= 15
 
-.PHONY: run test abhaengigkeiten build test-asan test-fuzz bench fuzz fuzz-bau clean
+.PHONY: run test abhaengigkeiten build test-asan test-fuzz bench fuzz fuzz-bau paket paket-pruefen clean
 
 abhaengigkeiten:
 	@scripts/abhaengigkeiten
@@ -54,6 +54,15 @@ fuzz: fuzz-bau
 # Every target briefly from its committed seeds: catches a harness that broke or a quick find.
 test-fuzz: fuzz-bau
 	scripts/fuzz-lauf $(FUZZ_BUILD) $(FUZZ_KURZ) kurz
+
+# Debian package of the install tree (CPack; library dependencies from dpkg-shlibdeps).
+paket: build
+	rm -f $(BUILD)/quorbel_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package with apt, checks programs, files, metadata and the menu start, removes it.
+paket-pruefen: paket
+	scripts/paket-pruefen $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

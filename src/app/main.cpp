@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
+#include <cstdio>
+#include <cstring>
 
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
@@ -15,6 +17,7 @@
 #include "linalg/lsgfenster.h"
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
+#include "quorbelversion.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
@@ -26,13 +29,32 @@
 #include "worksheet/komplexblattfenster.h"
 #include "worksheet/rechenblattfenster.h"
 
+namespace {
+const char* const kHilfe =
+    "Aufruf: quorbel [OPTION] [Qt-Optionen]\n"
+    "Quorbel, die Mathematik-Werkbank: Rechner, Rechenblätter, Schaubilder, Gleichungen,\n"
+    "Geometrie und 3D-Zeichnen. Ohne Fenster rechnet quorbel-cli(1).\n"
+    "\n"
+    "  -h, --help     Diese Hilfe.\n"
+    "  -v, --version  Die Version.\n"
+    "\n"
+    "Optionen von Qt (z. B. -platform offscreen, -style Fusion) gehen an Qt.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before QApplication exists, so they work without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--version") || !std::strcmp(argv[i], "-v"))
+      return std::printf("quorbel %s\n", QUORBEL_VERSION) < 0 ? 1 : 0;
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return std::fputs(kHilfe, stdout) < 0 ? 1 : 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
-  QApplication::setApplicationVersion(QString::fromLatin1(Starttexte::Version));
-  QGuiApplication::setDesktopFileName(QStringLiteral("quorbel"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorbel")));
+  QApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+  // The application id names the desktop entry and the icon, as installed by the package.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.quorbel.Quorbel"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.quorbel.Quorbel")));
   // Qt's own dialogs (file dialogs, standard buttons) speak German like the rest.
   QTranslator qtDeutsch;
   if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
