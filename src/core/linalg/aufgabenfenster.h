@@ -26,6 +26,10 @@ struct Aufgabenfenster {
   // Numbers a calling task hands to a sub-task, by line number (1-based). A number shown as
   // "1,18E21" would not read back from the text, so Zahl() prefers these.
   std::map<int, std::vector<Real>> Zeilenwerte;
+  // Flags that live as long as the program: the large-system hint of the linear systems is
+  // shown once; the eigenvalue task writes its 2x2 example first, later the 3x3 one.
+  bool LgsHinweisZeigen = true;
+  bool EigenwertBeispielZweiMalZwei = true;
   // Bound for open-ended searches such as the product search (0: until stopped); batch
   // runs set it so that they always end.
   long Rundengrenze = 0;

@@ -7,7 +7,9 @@
 // A handler gets the model and its Sender: "" when "Rechnen" calls it, else the name of
 // the clicked menu item (MenueSperre() is the guard). Nothing else needs editing: the
 // window, "Rechnen" and "quorbel-cli aufgabe" find the handlers here, and a code or item
-// without a handler answers with the explanation text.
+// without a handler answers with the explanation text. Code 42 runs the handler of 41.
+// Keep "..."_cp literals out of braced initializers of static tables: clang 14, which
+// builds the fuzz targets, crashes on them (name them as constants first).
 #include <string>
 #include <vector>
 

@@ -35,8 +35,11 @@ int PixelRunden(Real v) {
   if (std::isnan(v)) return 0;
   if (v >= PixelGrenze) return PixelGrenze;
   if (v <= -PixelGrenze) return -PixelGrenze;
-  // Half to even, as the x87 unit rounds by default.
-  return static_cast<int>(std::nearbyint(v));
+  // Half to even, as the x87 unit rounds by default. fistp rounds in that mode; nearbyintl and
+  // a cast each switch the control word, which stalls longer than the curve's evaluation.
+  int r;
+  asm("fistpl %0" : "=m"(r) : "t"(v) : "st");
+  return r;
 }
 
 int PixelX(int W, Real xcm, int verkleinerung) {
