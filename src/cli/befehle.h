@@ -41,3 +41,9 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflae
 int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 // "liste DATEI|-": the summary and every list line classified.
 int ListeBefehl(std::vector<std::string>& args);
+
+// "diskussion [--von T] [--bis T] [--abstand T] [--integral X1 X2 [--simpson N]] [-p LISTE] TERM":
+// the discussion window's memo lines.
+int DiskussionBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
+// "wertetafel [--von T] [--bis T] [--schritt T] [--stellen N] [--ableitung] [--brueche] [-p LISTE] TERM".
+int WertetafelBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
