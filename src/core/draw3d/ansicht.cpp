@@ -46,9 +46,9 @@ void AnsichtNormalisieren(Ansicht& a) {
   if (!std::isfinite(a.al)) a.al = standard.al;
   if (a.al > 270 || a.al < -90) {
     // One step of 360 for what the menu can reach; a remainder for anything farther off.
-    if (a.al > 270 && a.al - 360 >= -90) {
+    if (a.al > 270 && a.al - 360 >= -90 && a.al - 360 <= 270) {
       a.al -= 360;
-    } else if (a.al < -90 && a.al + 360 <= 270) {
+    } else if (a.al < -90 && a.al + 360 <= 270 && a.al + 360 >= -90) {
       a.al += 360;
     } else {
       float r = std::fmod(a.al, 360.0f);

@@ -233,6 +233,12 @@ void Raumzeichner::Sichtbar(const Punkt3& a, const Punkt3& b, const Punkt3& d, l
   bis = static_cast<long long>(hi);
   const long long anzahl = bis - von + 1;
   if (anzahl > kReiheGrenze) schritt = (anzahl + kReiheGrenze - 1) / kReiheGrenze;
+  // Members closer than a pixel cover each other; one per pixel shows the same picture.
+  const Real abstand = std::hypot(dx, dy);
+  if (abstand < 1) {
+    const Real noetig = abstand > 0 ? std::ceil(1 / abstand) : static_cast<Real>(anzahl);
+    if (noetig > static_cast<Real>(schritt)) schritt = noetig >= static_cast<Real>(anzahl) ? anzahl : static_cast<long long>(noetig);
+  }
 }
 
 void Raumzeichner::Reihe(const Punkt3& a, const Punkt3& b, const Punkt3& d, long long von, long long bis,

@@ -33,11 +33,13 @@ size_t KlammerNr(const std::string& zeile, int n, size_t ab = 0) {
 }
 
 // The name of point n stands in front of its "(": the character right before it and, if it
-// is a letter, the one before that ("S1(" gives "S1", "Punkt(" gives "kt").
+// is a letter, the one before that ("S1(" gives "S1", "Punkt(" gives "kt"). A blank right
+// before the bracket means no name: the word before it is the keyword.
 void Beschriften(Raumzeichner& z, const std::string& zeile, int n, const Punkt3& p) {
   const size_t k = KlammerNr(zeile, n);
   if (k == std::string::npos || k == 0) return;
   const char erstes = zeile[k - 1];
+  if (erstes == ' ') return;
   const char zweites = k >= 2 && Buchstabe(zeile[k - 2]) ? zeile[k - 2] : ' ';
   z.Beschriftung(erstes, zweites, p);
 }
