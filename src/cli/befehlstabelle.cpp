@@ -121,6 +121,41 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--zeichne", "", "Danach „Zeichne“ klicken und die Zeilen für das 3D-Zeichnen ausgeben.", {}}},
        {},
        AufgabeBefehl},
+      {"schaubild",
+       {"[--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] "
+        "[--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH] [-o DATEI.svg] [TERM]"},
+       "Ein Schaubild zeichnen (Zeilenbericht, SVG-Datei)",
+       "Zeichnet wie „Zeichne Schaubild“: TERM ist das Eingabefeld, die Optionen sind die Felder, "
+       "Kästchen und Menüeinstellungen des Eingabefensters. Für jede gezeichnete Zeile erscheint "
+       "Art, Tabulator, Zeile, Tabulator, berechnete Werte, Tabulator, zusammenhängende Stücke, "
+       "Tabulator, Meldungen des Rechenkerns (Art: Funktion, Ableitung, Text, Kreis, Rechteck, "
+       "Strecke, Kästchen).\n\n"
+       "--liste liest eine gespeicherte Liste (Term, LEx, LEy, x0, y0, dann die Listenzeilen; "
+       "\"-\" liest die Standardeingabe); Optionen und TERM gehen ihren Feldern vor.",
+       {{"--liste", "DATEI", "Gespeicherte Liste (Term, LEx, LEy, x0, y0, Listenzeilen).", {}},
+        {"--alle", "", "„Zeichne alle Kurven“ der Liste.", {}},
+        {"--ableitung", "", "„Auch Ableitung zeichnen“.", {}},
+        {"--lex", "T", "Längeneinheit der x-Achse in cm (Term).", {}},
+        {"--ley", "T", "Längeneinheit der y-Achse in cm (Term).", {}},
+        {"--mitte", "X0 Y0", "Punkt M(X0|Y0) in der Bildmitte (zwei Terme).", {}},
+        {"--werte-pro-cm", "N", "Funktionswerte pro cm (1 bis 10000; Voreinstellung 100).", {}},
+        {"--duenn", "", "Achsen und Schaubild dünn zeichnen.", {}},
+        {"--millimeter", "", "Millimeterlinien zeichnen.", {}},
+        {"--bild", "", "Weißes Bild zum Speichern (schwarze Kurven, 50 Werte pro cm).", {}},
+        {"--halb", "", "Auf 50 % verkleinert zeichnen.", {}},
+        {"--groesse", "BxH", "Bildschirmgröße in Pixeln (Voreinstellung 1600x1200).", {}},
+        {"-o", "DATEI.svg", "Das Bild als SVG-Datei schreiben.", {}}},
+       {},
+       SchaubildBefehl},
+      {"liste",
+       {"DATEI|-"},
+       "Zusammenfassung und Zeilenarten einer Kurvenliste",
+       "Liest eine gespeicherte Liste (Term, LEx, LEy, x0, y0, dann die Listenzeilen) und gibt die "
+       "Zusammenfassung des Eingabefensters (Zusammenfassung: …) und jede Listenzeile mit ihrer Art "
+       "aus; bei Kurven folgen Term, Intervall, Parameter und „hellrot“.",
+       {},
+       {},
+       [](std::vector<std::string>& args, ProtokollOberflaeche&) { return ListeBefehl(args); }},
       {"zeichne3d",
        {"[--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]... "
         "[--liste] [--svg DATEI] DATEI|-"},

@@ -10,6 +10,7 @@
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
 #include "plot/aufzeichnung.h"
+#include "plot/svgleinwand.h"
 
 namespace {
 
@@ -154,7 +155,17 @@ int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {
     AnsichtMenueKlick(z, bild, m);
   }
   if (mitSvg) {
-    // TODO svg
+    // The last picture once more: the script is written back already, so it draws the same.
+    SvgLeinwand svgBild(breite, hoehe);
+    Ansicht a = *z.ansicht;
+    std::vector<std::string> skript = z.skript;
+    Zeichne3D(svgBild, a, skript);
+    std::string grund;
+    if (!DateiSchreiben(svg, svgBild.Dokument(), &grund)) {
+      std::fprintf(stderr, "quorbel-cli: Das Bild konnte nicht nach %s geschrieben werden: %s\n", svg.c_str(),
+                   Cp1252ZuUtf8(grund).c_str());
+      return 1;
+    }
   }
   if (liste)
     ListeAusgeben(bild);
