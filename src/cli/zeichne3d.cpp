@@ -54,7 +54,7 @@ bool AnsichtLesen(const std::string& text, Ansicht& a) {
   float* felder[6] = {&a.al, &a.k, &a.LEy, &a.LEz, &a.senkrecht, &a.waagrecht};
   for (size_t i = 0; i < 6; ++i) {
     if (teile[i].empty()) return false;
-    *felder[i] = static_cast<float>(WertOderNull(teile[i]));
+    *felder[i] = AlsFloat(WertOderNull(teile[i]));
   }
   return true;
 }

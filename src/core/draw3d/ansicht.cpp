@@ -73,7 +73,7 @@ const std::vector<std::string>& AnsichtMenuepunkte() {
 bool AnsichtAendern(Ansicht& a, const std::string& p) {
   const auto mal = [](float& v, bool groesser) {
     const Real w = std::sqrt(2.0L);
-    v = static_cast<float>(groesser ? v * w : v / w);
+    v = AlsFloat(groesser ? v * w : v / w);
   };
   if (p == kAlphaPlus)
     a.al += 5;

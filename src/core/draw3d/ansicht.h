@@ -1,8 +1,21 @@
 #pragma once
 // The view of the 3D picture (angle and unit lengths of the oblique projection, shifts) and
 // the changes of the graph window's pop-up menu.
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "engine/real.h"
+
+// A value as the 32-bit float the projection works with; beyond the float range it is an
+// infinity (a plain conversion would be undefined there).
+inline float AlsFloat(Real v) {
+  if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+  if (v > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
+  if (v < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
+  return static_cast<float>(v);
+}
 
 struct Ansicht {
   float al = 135;        // angle of the x1-axis in degrees, like a polar angle on the screen

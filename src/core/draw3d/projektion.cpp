@@ -56,7 +56,7 @@ Projektion::Projektion(const Ansicht& ansicht, int breite, int hoehe)
 }
 
 void Projektion::Cm(const Punkt3& p, Real& X, Real& Y) const {
-  const Real x1 = static_cast<float>(p.x1), x2 = static_cast<float>(p.x2), x3 = static_cast<float>(p.x3);
+  const Real x1 = AlsFloat(p.x1), x2 = AlsFloat(p.x2), x3 = AlsFloat(p.x3);
   const Real k = ansicht_.k;
   X = k * cosAl_ * x1 + static_cast<Real>(ansicht_.LEy) * (x2 + ansicht_.waagrecht);
   Y = -k * sinAl_ * x1 + static_cast<Real>(ansicht_.LEz) * (x3 + ansicht_.senkrecht);

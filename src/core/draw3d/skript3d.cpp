@@ -1,8 +1,10 @@
 #include "draw3d/skript3d.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/cp1252.h"
+#include "engine/termwert.h"
 #include "engine/zahltext.h"
 #include "linalg/punkttext.h"
 
@@ -17,10 +19,36 @@ std::string Klein(const std::string& s) {
 
 bool Buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// Point n (1-based) of a line: its numbers 3n-2 to 3n.
-Punkt3 PunktNr(const std::string& zeile, int n) {
-  return {ZahlAusText(zeile, 3 * n - 2), ZahlAusText(zeile, 3 * n - 1), ZahlAusText(zeile, 3 * n)};
-}
+// The numbers of one line as ZahlAusText reads them, each item evaluated once and only when
+// asked for (an item nobody reads must not report an error).
+class Zahlen {
+public:
+  explicit Zahlen(const std::string& zeile) : teile_(ZahlAusTextTeile(zeile)), werte_(teile_.size()) {}
+
+  // Number n (1-based); a missing one is 0.
+  Real operator()(int n) {
+    if (n < 1 || static_cast<size_t>(n) > teile_.size()) return 0;
+    auto& w = werte_[static_cast<size_t>(n) - 1];
+    if (!w) w = Lesen(teile_[static_cast<size_t>(n) - 1]);
+    return *w;
+  }
+  // Point n: numbers 3n-2 to 3n.
+  Punkt3 Punkt(int n) { return {(*this)(3 * n - 2), (*this)(3 * n - 1), (*this)(3 * n)}; }
+
+private:
+  std::vector<std::string> teile_;
+  std::vector<std::optional<Real>> werte_;
+
+  // Plain integers are most of a script; they need no trip through the term engine.
+  static Real Lesen(const std::string& t) {
+    size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    if (t.size() > i && t.size() - i <= 18 && t.find_first_not_of("0123456789", i) == std::string::npos) {
+      const Real v = static_cast<Real>(std::stoll(t.substr(i)));
+      return t[0] == '-' ? -v : v;
+    }
+    return WertOderNull(t);
+  }
+};
 
 // Position of the n-th "(" (1-based n), npos if the line has fewer.
 size_t KlammerNr(const std::string& zeile, int n, size_t ab = 0) {
@@ -44,8 +72,8 @@ void Beschriften(Raumzeichner& z, const std::string& zeile, int n, const Punkt3&
   z.Beschriftung(erstes, zweites, p);
 }
 
-void BeschriftenAusZeile(Raumzeichner& z, const std::string& zeile, int n) {
-  Beschriften(z, zeile, n, PunktNr(zeile, n));
+void BeschriftenAusZeile(Raumzeichner& z, const std::string& zeile, Zahlen& zahlen, int n) {
+  Beschriften(z, zeile, n, zahlen.Punkt(n));
 }
 
 std::string OhneBlankAmEnde(std::string s) {
@@ -96,8 +124,8 @@ Spatecken Spat(Raumzeichner& z, const Punkt3& a, const Punkt3& b, const Punkt3& 
   return s;
 }
 
-std::string Gerade(Raumzeichner& z, const std::string& zeile, bool gross) {
-  const Punkt3 a = PunktNr(zeile, 1), u = PunktNr(zeile, 2);
+std::string Gerade(Raumzeichner& z, const std::string& zeile, Zahlen& zahlen, bool gross) {
+  const Punkt3 a = zahlen.Punkt(1), u = zahlen.Punkt(2);
   z.Strecke(farben3d::Oliv, a - u * 60, a + u * 60);
   z.Strecke(farben::Weiss, a, a + u);
   if (!gross) return zeile;
@@ -115,15 +143,16 @@ std::string Gerade(Raumzeichner& z, const std::string& zeile, bool gross) {
     z.Fusspunkt(s);
     text += " S" + std::to_string(i + 1) + PunktText(s);
   }
+  Zahlen neu(text);
   for (int n = 3; n <= 5; ++n)
-    if (KlammerNr(text, n) != std::string::npos) BeschriftenAusZeile(z, text, n);
+    if (KlammerNr(text, n) != std::string::npos) BeschriftenAusZeile(z, text, neu, n);
   return text;
 }
 
-std::string Kreis(Raumzeichner& z, const std::string& zeile, bool gross) {
-  const Punkt3 m = PunktNr(zeile, 1);
-  const Real r = ZahlAusText(zeile, 4);
-  const Punkt3 n{ZahlAusText(zeile, 5), ZahlAusText(zeile, 6), ZahlAusText(zeile, 7)};
+std::string Kreis(Raumzeichner& z, const std::string& zeile, Zahlen& zahlen, bool gross) {
+  const Punkt3 m = zahlen.Punkt(1);
+  const Real r = zahlen(4);
+  const Punkt3 n{zahlen(5), zahlen(6), zahlen(7)};
   z.Kreis(farben3d::Fuchsie, m, r, n);
   z.Kreuz(m);
   z.Fusspunkt(m);
@@ -152,73 +181,82 @@ void Kugel(Raumzeichner& z, const Punkt3& m, Real r) {
 std::string SkriptzeileZeichnen(Raumzeichner& z, const std::string& zeile0) {
   std::string zeile = zeile0;
   const std::string klein = Klein(zeile);
+  Zahlen zahlen(zeile);
   const auto gross = [&](const char* wort) { return zeile.starts_with(wort); };
   const auto wort = [&](const char* w) { return klein.starts_with(w); };
 
   if (wort("punkt")) {
-    const Punkt3 p = PunktNr(zeile, 1);
+    const Punkt3 p = zahlen.Punkt(1);
     z.Kreuz(p);
     Beschriften(z, zeile, 1, p);
   }
-  if (gross("PUNKT")) z.Fusspunkt(PunktNr(zeile, 1));
+  if (gross("PUNKT")) z.Fusspunkt(zahlen.Punkt(1));
   if (wort("strecke")) {
-    const Punkt3 a = PunktNr(zeile, 1), b = PunktNr(zeile, 2);
+    const Punkt3 a = zahlen.Punkt(1), b = zahlen.Punkt(2);
     z.Strecke(farben::Weiss, a, b);
     Beschriften(z, zeile, 1, a);
     Beschriften(z, zeile, 2, b);
   }
   if (gross("STRECKE")) {
-    z.Fusspunkt(PunktNr(zeile, 1));
-    z.Fusspunkt(PunktNr(zeile, 2));
+    z.Fusspunkt(zahlen.Punkt(1));
+    z.Fusspunkt(zahlen.Punkt(2));
   }
-  if (gross("GERADE"))
-    zeile = Gerade(z, zeile, true);
+  if (gross("GERADE")) {
+    zeile = Gerade(z, zeile, zahlen, true);
+    zahlen = Zahlen(zeile);
+  }
   else if (wort("gerade"))
-    Gerade(z, zeile, false);
+    Gerade(z, zeile, zahlen, false);
   if (wort("dreieck ")) {
-    const Punkt3 a = PunktNr(zeile, 1), b = PunktNr(zeile, 2), c = PunktNr(zeile, 3);
+    const Punkt3 a = zahlen.Punkt(1), b = zahlen.Punkt(2), c = zahlen.Punkt(3);
     Dreieck(z, a, b, c);
-    for (int n = 1; n <= 3; ++n) BeschriftenAusZeile(z, zeile, n);
+    for (int n = 1; n <= 3; ++n) BeschriftenAusZeile(z, zeile, zahlen, n);
   }
   if (gross("DREIECK "))
-    for (int n = 1; n <= 3; ++n) z.Fusspunkt(PunktNr(zeile, n));
+    for (int n = 1; n <= 3; ++n) z.Fusspunkt(zahlen.Punkt(n));
   if (wort("tetraeder ")) {
-    const Punkt3 a = PunktNr(zeile, 1), b = PunktNr(zeile, 2), c = PunktNr(zeile, 3), d = PunktNr(zeile, 4);
+    const Punkt3 a = zahlen.Punkt(1), b = zahlen.Punkt(2), c = zahlen.Punkt(3), d = zahlen.Punkt(4);
     Dreieck(z, a, b, c);
     Dreieck(z, a, b, d);
     Dreieck(z, a, c, d);
     Dreieck(z, b, c, d);
-    for (int n = 1; n <= 4; ++n) BeschriftenAusZeile(z, zeile, n);
+    for (int n = 1; n <= 4; ++n) BeschriftenAusZeile(z, zeile, zahlen, n);
   }
   if (gross("TETRAEDER "))
-    for (int n = 1; n <= 4; ++n) z.Fusspunkt(PunktNr(zeile, n));
+    for (int n = 1; n <= 4; ++n) z.Fusspunkt(zahlen.Punkt(n));
   const bool pgGross = gross("PARALLELOGRAMM");
   if (pgGross || wort("parallelogramm ")) {
-    const Punkt3 d = Parallelogramm(z, PunktNr(zeile, 1), PunktNr(zeile, 2), PunktNr(zeile, 3), pgGross);
+    const Punkt3 d = Parallelogramm(z, zahlen.Punkt(1), zahlen.Punkt(2), zahlen.Punkt(3), pgGross);
     const std::string dText = PunktText(d);
-    if (zeile.find(dText) == std::string::npos) zeile = Abschneiden(zeile, 3, {" D("}) + " D" + dText;
-    for (int n = 1; n <= 3; ++n) BeschriftenAusZeile(z, zeile, n);
-    if (KlammerNr(zeile, 4) != std::string::npos) BeschriftenAusZeile(z, zeile, 4);
+    if (zeile.find(dText) == std::string::npos) {
+      zeile = Abschneiden(zeile, 3, {" D("}) + " D" + dText;
+      zahlen = Zahlen(zeile);
+    }
+    for (int n = 1; n <= 3; ++n) BeschriftenAusZeile(z, zeile, zahlen, n);
+    if (KlammerNr(zeile, 4) != std::string::npos) BeschriftenAusZeile(z, zeile, zahlen, 4);
   }
   const bool spatGross = gross("SPAT");
   if (spatGross || wort("spat")) {
-    const Punkt3 a = PunktNr(zeile, 1), b = PunktNr(zeile, 2), d = PunktNr(zeile, 3), e = PunktNr(zeile, 4);
+    const Punkt3 a = zahlen.Punkt(1), b = zahlen.Punkt(2), d = zahlen.Punkt(3), e = zahlen.Punkt(4);
     const Spatecken s = Spat(z, a, b, d, e, spatGross);
     const std::string text =
         " C" + PunktText(s.c) + " H" + PunktText(s.h) + " F" + PunktText(s.f) + " G" + PunktText(s.g);
-    if (zeile.find(text) == std::string::npos) zeile = Abschneiden(zeile, 4, {" C("}) + text;
+    if (zeile.find(text) == std::string::npos) {
+      zeile = Abschneiden(zeile, 4, {" C("}) + text;
+      zahlen = Zahlen(zeile);
+    }
     for (int n = 1; n <= 8; ++n)
-      if (KlammerNr(zeile, n) != std::string::npos) BeschriftenAusZeile(z, zeile, n);
+      if (KlammerNr(zeile, n) != std::string::npos) BeschriftenAusZeile(z, zeile, zahlen, n);
   }
   if (wort("vektor")) {
-    const Punkt3 p = PunktNr(zeile, 1);
+    const Punkt3 p = zahlen.Punkt(1);
     z.Strecke(farben::Rot, Punkt3{}, p);
     Spat(z, Punkt3{}, Punkt3{p.x1, 0, 0}, Punkt3{0, p.x2, 0}, Punkt3{0, 0, p.x3}, true);
   }
-  if (wort("kreis")) Kreis(z, zeile, gross("KREIS"));
+  if (wort("kreis")) Kreis(z, zeile, zahlen, gross("KREIS"));
   if (wort("kugel") && klein.find("kugel durch") == std::string::npos)
-    Kugel(z, PunktNr(zeile, 1), ZahlAusText(zeile, 4));
-  if (gross("KUGEL")) z.Fusspunkt(PunktNr(zeile, 1));
+    Kugel(z, zahlen.Punkt(1), zahlen(4));
+  if (gross("KUGEL")) z.Fusspunkt(zahlen.Punkt(1));
   return zeile;
 }
 

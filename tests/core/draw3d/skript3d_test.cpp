@@ -2,6 +2,7 @@
 
 #include "draw3d/projektion.h"
 #include "draw3d/skript3d.h"
+#include "engine/zahltext.h"
 #include "zeichne3d_fixture.h"
 
 namespace {
@@ -209,6 +210,33 @@ TEST_F(Skript3DTest, BeispielmenueUndHinweise) {
   Zeichnung3D leer;
   SkriptZeichnen(leer, lw);
   EXPECT_EQ(leer.skript, std::vector<std::string>{"KREIS M(6|5.5|6) r=2 in Ebene mit Normalenvektor n=(0 1 1)"});
+}
+
+}  // namespace
+
+namespace {
+
+// The script reads all numbers of a line from one split; it must read what ZahlAusText reads.
+TEST_F(Skript3DTest, ZahlenWieZahlAusText) {
+  const char* zeilen[] = {
+      "KREIS M(6|5.5|6) r=2 in Ebene mit Normalenvektor n=(0 1 1)",
+      "GERADE A(2|3|6) u(-2|3|-1,5) S1(0|6|4'1/2) S2(4|0|7'1/2) S3(-6|15|0)",
+      "(7 2 3)",
+      "Punkt(1/3|sqrt(2)|-0) x",
+      "TETRAEDER A(-1 1 0) B(8 0 0)  C(0 6 0)|D(0 0 6) Ende.",
+      "",
+      "ohne Zahl",
+  };
+  for (const char* z : zeilen) {
+    const std::vector<std::string> teile = ZahlAusTextTeile(z);
+    for (int n = 1; n <= static_cast<int>(teile.size()) + 2; ++n) {
+      const Real erwartet = ZahlAusText(z, n);
+      const Real gelesen = n <= static_cast<int>(teile.size()) ? WertOderNull(teile[static_cast<size_t>(n) - 1]) : 0;
+      EXPECT_EQ(gelesen, erwartet) << z << " #" << n;
+    }
+  }
+  EXPECT_EQ(ZahlAusTextTeile("KREIS M(6|5.5|6) r=2 n=(0 1 1)"),
+            (std::vector<std::string>{"6", "5.5", "6", "2", "0", "1", "1"}));
 }
 
 }  // namespace
