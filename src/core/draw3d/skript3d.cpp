@@ -204,9 +204,9 @@ std::string SkriptzeileZeichnen(Raumzeichner& z, const std::string& zeile0) {
   if (gross("GERADE")) {
     zeile = Gerade(z, zeile, zahlen, true);
     zahlen = Zahlen(zeile);
-  }
-  else if (wort("gerade"))
+  } else if (wort("gerade")) {
     Gerade(z, zeile, zahlen, false);
+  }
   if (wort("dreieck ")) {
     const Punkt3 a = zahlen.Punkt(1), b = zahlen.Punkt(2), c = zahlen.Punkt(3);
     Dreieck(z, a, b, c);
