@@ -6,7 +6,7 @@
 #include <muParser.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 
@@ -19,15 +19,21 @@
 
 namespace {
 
+// CPU time of this thread: on a shared machine the wall clock also counts other people's work.
+double CpuNs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
 template <class F>
 double BesteZeit(int runden, int wiederholungen, F&& arbeit) {
   // Best of several rounds: the least disturbed measurement of the same work.
   double best = 1e300;
   for (int r = 0; r < runden; ++r) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = CpuNs();
     for (int w = 0; w < wiederholungen; ++w) arbeit();
-    const auto t1 = std::chrono::steady_clock::now();
-    best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / wiederholungen);
+    best = std::min(best, (CpuNs() - t0) / wiederholungen);
   }
   return best;
 }

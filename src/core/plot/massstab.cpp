@@ -42,12 +42,13 @@ int PixelRunden(Real v) {
   return r;
 }
 
+// Sampling calls these twice per value: the common full-size case skips the integer division.
 int PixelX(int W, Real xcm, int verkleinerung) {
-  if (verkleinerung < 1) verkleinerung = 1;
-  return PixelRunden(xcm * W / 16 + static_cast<Real>(W) / 2) / verkleinerung;
+  const int p = PixelRunden(xcm * W / 16 + static_cast<Real>(W) / 2);
+  return verkleinerung > 1 ? p / verkleinerung : p;
 }
 
 int PixelY(int H, Real ycm, int verkleinerung) {
-  if (verkleinerung < 1) verkleinerung = 1;
-  return PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12) / verkleinerung;
+  const int p = PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12);
+  return verkleinerung > 1 ? p / verkleinerung : p;
 }
