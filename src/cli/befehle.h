@@ -47,3 +47,6 @@ int ListeBefehl(std::vector<std::string>& args);
 int DiskussionBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
 // "wertetafel [--von T] [--bis T] [--schritt T] [--stellen N] [--ableitung] [--brueche] [-p LISTE] TERM".
 int WertetafelBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
+// "zeichne3d [--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]...
+// [--liste] [--svg DATEI] DATEI|-": the 3D script drawn once, then once per pop-up item.
+int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
