@@ -300,7 +300,9 @@ TEST_F(RechenblattFenster, LangesBlattBleibtBedienbarUndStoppSetztFlag) {
   bool stoppGesehen = false;
   ui.beiNachricht = [&](int n) {
     // A computation resets the flag at its start; the menu sets it while lines are computed.
-    if (n == 1) EXPECT_FALSE(w->Stopp);
+    if (n == 1) {
+      EXPECT_FALSE(w->Stopp);
+    }
     if (n == 100) {
       w->Stoppen1->trigger();
       stoppGesehen = w->Stopp;
@@ -308,17 +310,20 @@ TEST_F(RechenblattFenster, LangesBlattBleibtBedienbarUndStoppSetztFlag) {
   };
   w->Berechnen(true);
   ui.beiNachricht = nullptr;
-  w->Stopp = false;
-  QTest::keyClick(w->RE1, Qt::Key_Return, Qt::AltModifier);
-  EXPECT_TRUE(w->Stopp);
-  w->Stopp = true;
   EXPECT_GE(ui.nachrichten, 2000);
   EXPECT_TRUE(stoppGesehen);
-  EXPECT_TRUE(w->Stopp);
-  // Nothing polls the flag: the sheet runs to its end.
+  // Nothing polls the real sheet's flag: the sheet runs to its end, and unlike the
+  // complex sheet's stop it keeps the closed forms coming.
   const Zeilen werte = Spalte(w->RE2);
   ASSERT_EQ(werte.size(), 2000u);
   EXPECT_EQ(werte[1999], "x1999=285,571428571");
+  const Zeilen terme = Spalte(w->RE_term);
+  ASSERT_EQ(terme.size(), 2000u);
+  EXPECT_EQ(terme[1999], "x1999=285'4/7");
+  // Alt+Enter is the same command.
+  w->Stopp = false;
+  QTest::keyClick(w->RE1, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_TRUE(w->Stopp);
 }
 
 TEST_F(RechenblattFenster, ZustandsdateiUndGemischteZahl) {
