@@ -219,7 +219,8 @@ std::string KomplexTermZumWert(Komplex z) {
   if (a.empty()) a = Lang(z.re);
   bool bZahl = b.empty();
   if (bZahl) b = Lang(z.im);
-  if (a == "0") return std::string(z.im < 0 ? "-" : "") + Geklammert(b) + "*i";
+  // A number stands for itself and brings its own sign.
+  if (a == "0") return bZahl ? b + "*i" : std::string(z.im < 0 ? "-" : "") + Geklammert(b) + "*i";
   if (MitVorzeichen(b)) return Geklammert(a) + ((bZahl || z.im > 0) ? "+(" : "-(") + b + ")*i";
   return Geklammert(a) + (z.im < 0 ? "-" : "+") + (b == "1" ? "" : b) + "i";
 }
