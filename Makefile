@@ -4,8 +4,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SEKUNDEN ?= 60
+# Seconds per fuzz target in the smoke run of make test.
+FUZZ_KURZ ?= 15
 
-.PHONY: run test abhaengigkeiten build test-asan bench fuzz clean
+.PHONY: run test abhaengigkeiten build test-asan test-fuzz bench fuzz fuzz-bau paket paket-pruefen clean
 
 abhaengigkeiten:
 	@scripts/abhaengigkeiten
@@ -22,6 +24,7 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 	$(MAKE) test-asan
+	$(MAKE) test-fuzz
 
 # Core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: abhaengigkeiten
@@ -38,15 +41,28 @@ bench: abhaengigkeiten
 	$(BUILD)/bin/bench-termsuche
 	$(BUILD)/bin/bench-genau
 	$(BUILD)/bin/bench-sonderfunktionen
+	xvfb-run -a -s "-screen 0 1366x768x24" $(BUILD)/bin/bench-bildschirmfoto
 
-fuzz: abhaengigkeiten
+# libFuzzer targets (clang, ASan+UBSan); every fuzz/fuzz-*.cpp is one.
+fuzz-bau: abhaengigkeiten
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j$(JOBS)
-	@for f in $(FUZZ_BUILD)/bin/fuzz-*; do \
-	  echo "== $$f ($(FUZZ_SEKUNDEN) s)"; \
-	  mkdir -p $(FUZZ_BUILD)/korpus/$$(basename $$f); \
-	  $$f -max_total_time=$(FUZZ_SEKUNDEN) -timeout=10 -rss_limit_mb=4096 $(FUZZ_BUILD)/korpus/$$(basename $$f) fuzz/korpus/$$(basename $$f) || exit 1; \
-	done
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quorbel-fuzz
+
+fuzz: fuzz-bau
+	scripts/fuzz-lauf $(FUZZ_BUILD) $(FUZZ_SEKUNDEN)
+
+# Every target briefly from its committed seeds: catches a harness that broke or a quick find.
+test-fuzz: fuzz-bau
+	scripts/fuzz-lauf $(FUZZ_BUILD) $(FUZZ_KURZ) kurz
+
+# Debian package of the install tree (CPack; library dependencies from dpkg-shlibdeps).
+paket: build
+	rm -f $(BUILD)/quorbel_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package with apt, checks programs, files, metadata and the menu start, removes it.
+paket-pruefen: paket
+	scripts/paket-pruefen $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -5,27 +5,56 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+#include <cstdio>
+#include <cstring>
 
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "linalg/lsgfenster.h"
 #include "precision/rechenblattfenster.h"
+#include "screenshot/bildschirmfoto.h"
+#include "quorbelversion.h"
 #include "shell/fehlerfenster.h"
+#include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/rtfhinweis.h"
 #include "shell/startfenster.h"
+#include "shell/stopfenster.h"
 #include "shell/starttexte.h"
 #include "worksheet/auswahlfenster.h"
 #include "worksheet/komplexblattfenster.h"
 #include "worksheet/rechenblattfenster.h"
 
+namespace {
+const char* const kHilfe =
+    "Aufruf: quorbel [OPTION] [Qt-Optionen]\n"
+    "Quorbel, die Mathematik-Werkbank: Rechner, Rechenblätter, Schaubilder, Gleichungen,\n"
+    "Geometrie und 3D-Zeichnen. Ohne Fenster rechnet quorbel-cli(1).\n"
+    "\n"
+    "  -h, --help     Diese Hilfe.\n"
+    "  -v, --version  Die Version.\n"
+    "\n"
+    "Optionen von Qt (z. B. -platform offscreen, -style Fusion) gehen an Qt.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before QApplication exists, so they work without a display.
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--version") || !std::strcmp(argv[i], "-v"))
+      return std::printf("quorbel %s\n", QUORBEL_VERSION) < 0 ? 1 : 0;
+    if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return std::fputs(kHilfe, stdout) < 0 ? 1 : 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
-  QApplication::setApplicationVersion(QString::fromLatin1(Starttexte::Version));
-  QGuiApplication::setDesktopFileName(QStringLiteral("quorbel"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorbel")));
+  QApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+  // The application id names the desktop entry and the icon, as installed by the package.
+  QGuiApplication::setDesktopFileName(QStringLiteral("de.quorbel.Quorbel"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.quorbel.Quorbel")));
   // Qt's own dialogs (file dialogs, standard buttons) speak German like the rest.
   QTranslator qtDeutsch;
   if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -35,10 +64,12 @@ int main(int argc, char** argv) {
 
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
+  Bildschirmfoto bildschirmfoto;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
   TFRechne fRechne;
+  TFormLSG formLSG;
   TForm5rtf form5rtf;
   TFormRechenblatt formRechenblatt;
   TForm1rechenblatt form1rechenblatt;
@@ -60,8 +91,29 @@ int main(int argc, char** argv) {
   QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
   formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
 
+  // The five modes of the task window.
+  formLSG.StartfensterSetzen(&formStart);
+  TForm5::GesperrtesFensterSetzen(&formLSG);
+  // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
+  formLSG.RechnerVerbinden([&formLSG, &fRechne](const std::string& eingabe, const std::string& zusatz) {
+    fRechne.EEing->setText(ZuQString(eingabe));
+    fRechne.AlsWurzelClick();
+    fRechne.EBruch->setText(fRechne.EBruch->text() + ZuQString(zusatz));
+    formLSG.hide();
+    fRechne.UntenRechtsZeigen();
+  });
+  formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
+  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
+  const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
+                                                           {formStart.BGeometrie, 'g'}, {formStart.Button4, 'k'},
+                                                           {formStart.BAlgebra, 'a'}};
+  for (const auto& [knopf, modus] : aufgabenknoepfe)
+    formStart.ModulAktivieren(knopf, [&formLSG, modus] { formLSG.Oeffnen(modus); });
+
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();
+  // Lets a desktop shortcut start straight into the screenshot tool.
+  if (QApplication::arguments().contains(QStringLiteral("--bildschirmfoto"))) BildschirmfotoZeigen();
   const int ergebnis = QApplication::exec();
   OberflaecheSetzen(nullptr);
   return ergebnis;

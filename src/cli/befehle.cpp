@@ -41,7 +41,9 @@ void ParameterSetzen(ProtokollOberflaeche& o, const std::string& liste) {
   ParameterlisteAufbauen();
 }
 
-int Wert_(std::vector<std::string>& args, ProtokollOberflaeche& o) {
+}  // namespace
+
+int WertBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   std::string xText, liste, term;
   bool fehler = false;
   bool mitX = OptionNehmen(args, "-x", xText, fehler);
@@ -66,14 +68,14 @@ int Wert_(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   return 0;
 }
 
-int Vorbereitung(std::vector<std::string>& args) {
+int VorbereitungBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {
   std::string term;
   if (!EinTerm(args, term)) return -1;
   Ausgeben(Termvorbereitung(term));
   return 0;
 }
 
-int Text(std::vector<std::string>& args, ProtokollOberflaeche& o) {
+int TextBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   std::string liste, term;
   bool fehler = false;
   bool mitListe = OptionNehmen(args, "-p", liste, fehler);
@@ -90,20 +92,11 @@ int Text(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   Ausgeben(text);
   return 0;
 }
-}  // namespace
 
-int BefehlAusfuehren(const std::string& befehl, std::vector<std::string>& args, ProtokollOberflaeche& o) {
-  if (befehl == "wert") return Wert_(args, o);
-  if (befehl == "vorbereitung") return Vorbereitung(args);
-  if (befehl == "text") return Text(args, o);
-  if (befehl == "blatt") {
-    for (const auto& a : args)
-      if (a == "--komplex") return BlattKomplexBefehl(args, o);
-    for (const auto& a : args)
-      if (a == "--genau" || a == "--mod" || a == "--real") return BlattGenauBefehl(args, o);
-    return BlattBefehl(args);
-  }
-  if (befehl == "termsuche") return TermsucheBefehl(args);
-  if (befehl == "rechne") return Rechne(args, o);
-  return -1;
+int BlattBefehlWaehlen(std::vector<std::string>& args, ProtokollOberflaeche& o) {
+  for (const auto& a : args)
+    if (a == "--komplex") return BlattKomplexBefehl(args, o);
+  for (const auto& a : args)
+    if (a == "--genau" || a == "--mod" || a == "--real") return BlattGenauBefehl(args, o);
+  return BlattBefehl(args);
 }

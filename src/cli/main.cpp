@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "befehle.h"
+#include "befehlstabelle.h"
 #include "engine/kodierung.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "quorbelversion.h"
 
 namespace {
 void zeileAusgeben(const std::string& zeile) {
@@ -16,24 +17,12 @@ void zeileAusgeben(const std::string& zeile) {
   std::fputs(s.c_str(), stderr);
 }
 
-int aufruf() {
-  std::fputs(
-      "Aufruf:\n"
-      "  quorbel-cli wert [-x X] [-p PARAMETERLISTE] TERM\n"
-      "  quorbel-cli vorbereitung TERM\n"
-      "  quorbel-cli text [-p PARAMETERLISTE] FUNKTION TERM\n"
-      "  quorbel-cli blatt [--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-\n"
-      "  quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM\n"
-      "    NAME: Bruch, Quadratwurzel, Kubikwurzel, Wurzelsumme:N, Trig, Log:lb|lg|ln, Pi,\n"
-      "          Wurzeltabelle, Wurzelkombination, Primfaktoren\n"
-      "  quorbel-cli rechne [-p PARAMETERLISTE] [--pfz | --wurzel] TERM\n"
-      "  quorbel-cli blatt --maple DATEI|-\n"
-      "  quorbel-cli blatt --vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-\n"
-      "  quorbel-cli blatt --genau STELLEN | --mod N | --real DATEI\n"
-      "  quorbel-cli blatt --komplex DATEI|-\n",
-      stderr);
+int falscherAufruf(const std::string& text) {
+  std::fputs(text.c_str(), stderr);
   return 2;
 }
+
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,18 +37,38 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(Utf8ZuCp1252(argv[i]));
-  if (args.empty()) return aufruf();
-  std::string befehl = args.front();
+  if (args.empty()) return falscherAufruf(CliUebersicht());
+  const std::string befehl = args.front();
   args.erase(args.begin());
+  if (args.empty()) {
+    // Whole-program options; the generated texts are for packaging (manual page, completion).
+    const std::pair<const char*, std::string (*)()> programmweit[] = {
+        {"--help", CliUebersicht},
+        {"-h", CliUebersicht},
+        {"--version", [] { return std::string("quorbel-cli " QUORBEL_VERSION "\n"); }},
+        {"--handbuch", CliHandbuchseite},
+        {"--vervollstaendigung", CliVervollstaendigung}};
+    for (const auto& [name, text] : programmweit)
+      if (befehl == name) return std::fputs(text().c_str(), stdout) < 0 ? 1 : 0;
+  }
+  const CliBefehl* b = CliBefehlSuchen(befehl);
+  if (!b) {
+    std::fprintf(stderr, "quorbel-cli: unbekannter Befehl %s\n", Cp1252ZuUtf8(befehl).c_str());
+    return falscherAufruf(CliUebersicht());
+  }
+  for (const std::string& a : args) {
+    if (a == "--") break;
+    if (a == "--help") return std::fputs(CliBefehlHilfe(*b).c_str(), stdout) < 0 ? 1 : 0;
+  }
   // "--antwort nein" answers every question with No.
-  for (size_t i = 0; i + 1 < args.size(); ++i) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
     if (args[i] == "--antwort") {
-      if (args[i + 1] != "nein" && args[i + 1] != "ja") return aufruf();
+      if (i + 1 >= args.size() || (args[i + 1] != "nein" && args[i + 1] != "ja")) return falscherAufruf(CliAufrufe(*b));
       protokoll.StandardAntwort = args[i + 1] == "ja";
       args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
       break;
     }
   }
-  int r = BefehlAusfuehren(befehl, args, protokoll);
-  return r < 0 ? aufruf() : r;
+  const int r = b->ausfuehren(args, protokoll);
+  return r < 0 ? falscherAufruf(CliAufrufe(*b)) : r;
 }

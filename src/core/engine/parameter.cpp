@@ -112,9 +112,9 @@ void TermUndParameter(const std::string& zeile, std::string& term) {
   }
   size_t p = zeile.find("  ");
   if (p == std::string::npos) {
-    // Without a double blank the whole line is the list and the term is empty.
-    term.clear();
-    termZustand().ParameterlisteSetzen(zeile + " ");
+    // Without a double blank the line stays the term (the evaluator then reports it) and
+    // the list is kept: emptying the term would draw y = 0 without a word.
+    term = zeile;
     return;
   }
   term = zeile.substr(0, p);

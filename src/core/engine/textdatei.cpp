@@ -166,6 +166,10 @@ bool TextdateiSchreiben(const std::string& pfad, const std::vector<std::string>&
   return atomarSchreiben(pfad, inhalt, grund);
 }
 
+bool DateiSchreiben(const std::string& pfad, const std::string& inhalt, std::string* grund) {
+  return atomarSchreiben(pfad, inhalt, grund);
+}
+
 bool TextdateiLesen(const std::string& pfad, std::vector<std::string>& zeilen, std::string* grund) {
   std::string inhalt;
   if (!allesLesen(pfad, inhalt, grund)) return false;

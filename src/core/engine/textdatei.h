@@ -8,6 +8,8 @@
 // On failure returns false and a German reason in `grund` (if given).
 bool TextdateiSchreiben(const std::string& pfad, const std::vector<std::string>& zeilen,
                         std::string* grund = nullptr);
+// The same atomic write for bytes as they are (pictures).
+bool DateiSchreiben(const std::string& pfad, const std::string& inhalt, std::string* grund = nullptr);
 bool TextdateiLesen(const std::string& pfad, std::vector<std::string>& zeilen, std::string* grund = nullptr);
 // Splits a text at CR LF, LF or CR.
 std::vector<std::string> ZeilenTeilen(const std::string& text);

@@ -153,6 +153,12 @@ void TFRechne::ZustandSpeichern() {
   std::vector<std::string> verlauf = Zeilen(MVerlauf);
   VerlaufKuerzen(verlauf);
   ZeilenSetzen(MVerlauf, verlauf);
+  ZustandSichern();
+}
+
+void TFRechne::ZustandSichern() const {
+  std::vector<std::string> verlauf = Zeilen(MVerlauf);
+  VerlaufKuerzen(verlauf);
   ZustandSchreiben('2', Zeilen(MParameter));
   ZustandSchreiben('v', verlauf);
 }
@@ -205,6 +211,8 @@ void TFRechne::Ausfuehren(F aktion) {
   } catch (...) {
     ModellZeigen();
   }
+  // Saved at once: a killed or hung program must not take the history with it.
+  ZustandSichern();
 }
 
 void TFRechne::BRechneClick() {
@@ -323,6 +331,7 @@ bool TFRechne::event(QEvent* ereignis) {
 }
 
 void TFRechne::closeEvent(QCloseEvent* ereignis) {
+  ZustandSichern();
   QMainWindow::closeEvent(ereignis);
   emit Geschlossen();
 }

@@ -23,6 +23,8 @@ public:
   void UntenRechtsZeigen();
   // Writes the state files "2" (parameters) and "v" (history, at most 30 lines).
   void ZustandSpeichern();
+  // The same files without cutting the visible history (after each computation and on closing).
+  void ZustandSichern() const;
 
   QLineEdit* EEing;
   QLineEdit* EAusg;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
@@ -307,13 +308,9 @@ void TFormRechenblatt::BeispielClick(int nr) {
   BeispielModulUebernehmen(nr);
 }
 
-QString TFormRechenblatt::LetzteDatei() const {
-  std::vector<std::string> zeilen;
-  if (!ZustandLesen('i', zeilen) || zeilen.empty()) return QString();
-  return ZuQString(zeilen.front());
-}
+QString TFormRechenblatt::LetzteDatei() const { return ZuQString(LetzterDateiname('i')); }
 
-void TFormRechenblatt::LetzteDateiMerken(const QString& pfad) { ZustandSchreiben('i', {ZuCp1252(pfad)}); }
+void TFormRechenblatt::LetzteDateiMerken(const QString& pfad) { DateinameMerken('i', ZuCp1252(pfad)); }
 
 void TFormRechenblatt::Einlesen1Click() {
   if (laeuft_) return;

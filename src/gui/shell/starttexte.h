@@ -2,10 +2,12 @@
 // Texts of the start window: descriptions shown on mouse-over, overview, about text and guide.
 #include <QString>
 
+#include "quorbelversion.h"
+
 namespace Starttexte {
 
 inline constexpr const char* Produkt = "Quorbel";
-inline constexpr const char* Version = "0.1";
+inline constexpr const char* Version = QUORBEL_VERSION;
 
 // Plain text for Memo1.
 QString Tipp();

@@ -500,7 +500,8 @@ bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void TForm1rechenblatt::closeEvent(QCloseEvent* ereignis) {
   ZustandSchreiben('x', Zeilen(RE1));
-  setWindowModality(Qt::NonModal);
+  // The modality stays as it is: changed on a visible window, Qt never lifts the block it set up
+  // for it, and every other window would stay dead.
   QMainWindow::closeEvent(ereignis);
   emit Geschlossen();
 }

@@ -194,6 +194,10 @@ TEST_F(TermWertTest, TermUndParameterTeilt) {
   TermUndParameter("x^2", term);
   EXPECT_EQ(term, "x^2");
   EXPECT_EQ(termZustand().Parameterliste(), " a=2 b=-1 ");
+  // One blank only: the whole line is the term, the list stays.
+  TermUndParameter("a*x^3+b*x a=1/3", term);
+  EXPECT_EQ(term, "a*x^3+b*x a=1/3");
+  EXPECT_EQ(termZustand().Parameterliste(), " a=2 b=-1 ");
 }
 
 TEST_F(TermWertTest, Ableitung) {

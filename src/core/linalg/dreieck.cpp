@@ -1,0 +1,4 @@
+// Triangle, sphere through four points, vectors (codes 412, 413, 45).
+#include "aufgabenregister.h"
+
+Aufgabenfamilie DreieckAufgaben() { return {}; }

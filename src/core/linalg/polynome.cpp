@@ -1,0 +1,4 @@
+// Polynomial multiplication and division, product search (codes 111, 112).
+#include "aufgabenregister.h"
+
+Aufgabenfamilie PolynomeAufgaben() { return {}; }

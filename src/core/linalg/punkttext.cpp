@@ -1,0 +1,42 @@
+#include "punkttext.h"
+
+#include "engine/brueche.h"
+#include "engine/termwert.h"
+#include "engine/wurzeltext.h"
+#include "engine/zahltext.h"
+
+namespace {
+// A coordinate computed as 0/(-n) is -0; points never show "-0".
+Real ohneMinusNull(Real x) { return x == 0 ? Real(0) : x; }
+}  // namespace
+
+std::string Punkttext(Real x1, Real x2, Real x3, const std::string& trenner) {
+  return "(" + GemischtText(ohneMinusNull(x1)) + trenner + GemischtText(ohneMinusNull(x2)) + trenner +
+         GemischtText(ohneMinusNull(x3)) + ")";
+}
+
+std::string Punkttext4(Real x1, Real x2, Real x3) {
+  return "(" + ZahlTextStellen(4, x1) + "|" + ZahlTextStellen(4, x2) + "|" + ZahlTextStellen(4, x3) + ")";
+}
+
+std::string Klammertext(Real x) {
+  const std::string t = GemischtText(x);
+  return IstGanzzahl(1e-12L, x) ? t : "(" + t + ")";
+}
+
+std::string VorzeichenExaktText(Real x) {
+  const std::string t = ExaktText(x);
+  return !t.empty() && t[0] == '-' ? t : "+" + t;
+}
+
+std::string Spurdreieck(Real n1, Real n2, Real n3, Real d) {
+  std::string s = "DREIECK der Spurpunkte ";
+  const Real n[3] = {n1, n2, n3};
+  for (int i = 0; i < 3; ++i) {
+    if (n[i] == 0) continue;
+    Real p[3] = {0, 0, 0};
+    p[i] = d / n[i];
+    s += " S" + std::to_string(i + 1) + Punkttext(p[0], p[1], p[2]);
+  }
+  return s;
+}

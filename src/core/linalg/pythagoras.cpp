@@ -1,0 +1,4 @@
+// Pythagorean triples and quadruples (menu Algebra).
+#include "aufgabenregister.h"
+
+Aufgabenfamilie PythagorasAufgaben() { return {}; }

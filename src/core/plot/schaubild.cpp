@@ -1,0 +1,40 @@
+#include "plot/schaubild.h"
+
+#include "engine/termzustand.h"
+
+std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText) {
+  std::vector<Zeichenschritt> folge;
+  auto kurve = [&](const std::string& zeile, bool ueberschrift) {
+    if (e.CBAbleitung) folge.push_back({zeile, true, false});
+    folge.push_back({zeile, false, ueberschrift});
+  };
+  if (e.CBAlle) {
+    bool erste = true;
+    for (const std::string& z : e.Liste) {
+      if (IstKommentar(z)) continue;
+      kurve(z, mitText && erste);
+      erste = false;
+    }
+  } else {
+    kurve(e.ETerm, mitText);
+  }
+  for (const std::string& z : e.Liste)
+    if (ZeilenartBestimmen(z) == Zeilenart::Text) folge.push_back({z, false, false});
+  return folge;
+}
+
+void SchaubildVorbereiten(Leinwand& lw, const Zeichenziel& ziel) {
+  termZustand().LetzterFehler.clear();
+  if (ziel.hintergrundFuellen) lw.Fuellen(ziel.hintergrund);
+}
+
+std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel& ziel, const SchaubildEingabe& e,
+                                                const SchaubildEinstellungen& s, bool mitText) {
+  SchaubildVorbereiten(lw, ziel);
+  std::vector<GezeichneteZeile> r;
+  for (const Zeichenschritt& z : Zeichenfolge(e, mitText)) {
+    // The stop flag ends one line; the next line clears it and draws.
+    r.push_back({z.zeile, ZeichneZeile(z.ableitung, z.zeile, lw, z.ueberschrift, ziel, e, s)});
+  }
+  return r;
+}

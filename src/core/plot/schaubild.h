@@ -1,0 +1,28 @@
+#pragma once
+// Which lines a redraw draws, in which order: the screen, the picture for saving and the
+// printer share one selection (curves of the list or the input term, derivatives first,
+// then every "Text" line once more so labels lie on top).
+#include <string>
+#include <vector>
+
+#include "plot/zeichnezeile.h"
+
+struct GezeichneteZeile {
+  std::string zeile;
+  Zeilenergebnis ergebnis;
+};
+
+// The lines in drawing order with their derivative flags.
+struct Zeichenschritt {
+  std::string zeile;
+  bool ableitung = false;
+  bool ueberschrift = false;
+};
+std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText = false);
+
+// SchaubildVorbereiten's drawing part: clears LetzterFehler and fills the background.
+void SchaubildVorbereiten(Leinwand& lw, const Zeichenziel& ziel);
+
+// Prepares the canvas and draws the selection; one result per drawn line.
+std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel& ziel, const SchaubildEingabe& e,
+                                                const SchaubildEinstellungen& s, bool mitText = false);

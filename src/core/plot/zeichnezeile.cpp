@@ -1,0 +1,301 @@
+#include "plot/zeichnezeile.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "engine/oberflaeche.h"
+#include "engine/termwert.h"
+#include "engine/termzustand.h"
+#include "engine/texthilfen.h"
+#include "engine/zahltext.h"
+#include "plot/massstab.h"
+
+const char* const AbbruchTipp =
+    "Abbruch! Tipp: Wenn Sie hinter die Funktion nach zwei Leerstellen \rzum Beispiel  \"[0;12]\" schreiben, "
+    "wird der Definitionsbereich auf [0;12} beschr\xE4nkt";
+
+Zeichenziel ZielBildschirm(int W, int H, const SchaubildEinstellungen& s) {
+  Zeichenziel z;
+  z.W = W;
+  z.H = H;
+  z.werteProCm = s.WerteProCm;
+  return z;
+}
+
+Zeichenziel ZielBild(int W, int H) {
+  Zeichenziel z;
+  z.W = W;
+  z.H = H;
+  z.werteProCm = 50;
+  z.kurvenfarbe = farben::Schwarz;
+  z.hintergrund = farben::Weiss;
+  return z;
+}
+
+Zeichenziel ZielDrucker(int seitenbreite, int seitenhoehe) {
+  Zeichenziel z;
+  z.W = PixelRunden(seitenbreite * 0.79L);
+  z.H = PixelRunden(seitenhoehe * 0.4389L);
+  z.xVersatz = PixelRunden(seitenbreite * 0.1L);
+  z.werteProCm = 100;
+  z.kurvenfarbe = farben::Schwarz;
+  z.ableitungsfarbe = farben::Schwarz;
+  z.hintergrund = farben::Weiss;
+  z.hintergrundFuellen = false;
+  return z;
+}
+
+namespace {
+
+// Centimetres to canvas pixels of one target.
+struct Abbildung {
+  int W, H, xVersatz, verkleinerung;
+  int X(Real xcm) const { return PixelX(W, xcm, verkleinerung) + xVersatz; }
+  int Y(Real ycm) const { return PixelY(H, ycm, verkleinerung); }
+};
+
+Real Feld(const std::string& zeile, int n) {
+  const Real v = WertOderNull(Wort(zeile, n));
+  return v;
+}
+
+bool Endlich(Real a) { return std::isfinite(a); }
+
+int Schriftgroesse(Real v) {
+  if (!(v >= 2)) return 10;  // below 2, failing (0) or NaN
+  if (v > 500) return 500;
+  return static_cast<int>(std::nearbyint(v));
+}
+
+Zeilenergebnis ObjektZeichnen(Zeilenart art, const std::string& zeile, Leinwand& lw, const Massstab& m,
+                              const Abbildung& a) {
+  Zeilenergebnis r;
+  r.art = art;
+  switch (art) {
+    case Zeilenart::Text: {
+      const Real x = Feld(zeile, 2), y = Feld(zeile, 3), groesse = Feld(zeile, 4);
+      const size_t strich = zeile.find('|');
+      const std::string text = strich == std::string::npos ? zeile : zeile.substr(strich + 1);
+      lw.schrift.groesse = Schriftgroesse(groesse);
+      if (Endlich(x) && Endlich(y)) lw.Text(a.X(m.XCm(x)), a.Y(m.YCm(y)), text);
+      break;
+    }
+    case Zeilenart::Kreis: {
+      const Real x = Feld(zeile, 2), y = Feld(zeile, 3), rad = Feld(zeile, 4);
+      Farbe f = farben::Weiss;
+      if (zeile.find("ro") != std::string::npos)
+        f = farben::Rot;
+      else if (zeile.find("schw") != std::string::npos)
+        f = farben::Schwarz;
+      lw.pinsel = {f, Pinselart::Voll};
+      if (Endlich(x) && Endlich(y) && Endlich(rad))
+        lw.Ellipse(a.X(m.XCm(x - rad)), a.Y(m.YCm(y - rad)), a.X(m.XCm(x + rad)), a.Y(m.YCm(y + rad)));
+      break;
+    }
+    case Zeilenart::Rechteck: {
+      const Real x1 = Feld(zeile, 2), y1 = Feld(zeile, 3), x2 = Feld(zeile, 4), y2 = Feld(zeile, 5);
+      if (Endlich(x1) && Endlich(y1) && Endlich(x2) && Endlich(y2))
+        lw.Rechteck(a.X(m.XCm(x1)), a.Y(m.YCm(y1)), a.X(m.XCm(x2)), a.Y(m.YCm(y2)));
+      break;
+    }
+    case Zeilenart::Kaestchen: {
+      const Real x = Feld(zeile, 2), y = Feld(zeile, 3), rad = Feld(zeile, 4);
+      if (Endlich(x) && Endlich(y) && Endlich(rad))
+        lw.Rechteck(a.X(m.XCm(x - rad)), a.Y(m.YCm(y - rad)), a.X(m.XCm(x + rad)), a.Y(m.YCm(y + rad)));
+      break;
+    }
+    case Zeilenart::Strecke: {
+      const Real x1 = Feld(zeile, 2), y1 = Feld(zeile, 3), x2 = Feld(zeile, 4), y2 = Feld(zeile, 5);
+      if (Endlich(x1) && Endlich(y1) && Endlich(x2) && Endlich(y2)) {
+        lw.MoveTo(a.X(m.XCm(x1)), a.Y(m.YCm(y1)));
+        lw.LineTo(a.X(m.XCm(x2)), a.Y(m.YCm(y2)));
+        r.stuecke = 1;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return r;
+}
+
+void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const Zeichenziel& ziel,
+                     const SchaubildEinstellungen& s) {
+  const int W = ziel.W, H = ziel.H, xv = ziel.xVersatz;
+  const int rechts = 3 * W / 2 + xv;
+  lw.stift = {ziel.kurvenfarbe == farben::Weiss ? farben::Gitterdunkel : farben::Silber, 1,
+              Stiftart::Durchgezogen};
+  if (s.Millimeterlinien) {
+    for (int i = 0; i <= 240; ++i) {
+      lw.stift.breite = i % 10 == 0 ? 2 : 1;
+      const int x = i * W / 160 + xv;
+      lw.Linie(x, 0, x, H);
+    }
+    for (int i = 0; i <= 120; ++i) {
+      lw.stift.breite = i % 10 == 0 ? 2 : 1;
+      const int y = i * H / 120;
+      lw.Linie(xv, y, rechts, y);
+    }
+  } else {
+    lw.stift.art = Stiftart::Gepunktet;
+    for (int i = 0; i <= 24; ++i) {
+      const int x = i * W / 16 + xv;
+      lw.Linie(x, 0, x, H);
+      if (s.Verkleinerung == 2) lw.Linie(x - W / 32, 0, x - W / 32, H);
+    }
+    for (int i = 0; i <= 12; ++i) {
+      const int y = i * H / 12;
+      lw.Linie(xv, y, rechts, y);
+      if (s.Verkleinerung == 2) lw.Linie(xv, y - H / 24, rechts, y - H / 24);
+    }
+  }
+
+  lw.stift = {ziel.kurvenfarbe == farben::Weiss ? farben::Weiss : farben::Schwarz, s.Dicke, Stiftart::Durchgezogen};
+  if (s.Dicke < 2) {
+    lw.schrift.groesse = 12;
+    lw.schrift.fett = false;
+  } else {
+    lw.schrift.groesse = 14;
+    lw.schrift.fett = true;
+  }
+  const int yAchse = a.Y(m.oy);
+  for (int i = -8; i <= 16; ++i) {
+    const Real v = std::nearbyint((i - m.ox) / m.LEx * 100) / 100;
+    const int x = a.X(i);
+    lw.Text(x, yAchse, ZahlTextKurz(v));
+    lw.Linie(x, yAchse - 5, x, yAchse + 5);
+    if (static_cast<Real>(i) == m.ox) lw.Linie(x, 0, x, H);
+  }
+  const int xAchse = a.X(m.ox);
+  for (int j = -5; j <= 6; ++j) {
+    const int y = a.Y(j);
+    if (j != 0) lw.Text(xAchse + 8, y - 11, ZahlTextKurz(std::nearbyint((j - m.oy) / m.LEy * 100) / 100));
+    lw.Linie(xAchse - 5, y, xAchse + 5, y);
+    if (static_cast<Real>(j) == m.oy) lw.Linie(0, y, 3 * W / 2, y);
+  }
+}
+
+// Pen of the sampling loop: a segment only joins two points that are both drawn; the first
+// point after the start waits ("pending") so the curve never starts with a line from -8 cm.
+class Kurvenstift {
+public:
+  Kurvenstift(Leinwand& lw, const Abbildung& a) : lw_(lw), a_(a) {}
+  bool unten = false;
+  bool wartend = false;
+  int stuecke = 0;
+
+  void Bewegen(Real xcm, Real ycm) {
+    lw_.MoveTo(a_.X(xcm), a_.Y(ycm));
+    neuerLauf_ = true;
+  }
+  void Ziehen(Real xcm, Real ycm) {
+    lw_.LineTo(a_.X(xcm), a_.Y(ycm));
+    if (neuerLauf_) ++stuecke;
+    neuerLauf_ = false;
+  }
+
+private:
+  Leinwand& lw_;
+  const Abbildung& a_;
+  bool neuerLauf_ = false;
+};
+
+}  // namespace
+
+Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& lw, bool mitUeberschrift,
+                            const Zeichenziel& ziel, const SchaubildEingabe& e, const SchaubildEinstellungen& s) {
+  TermZustand& tz = termZustand();
+  tz.StoppAngefordert = false;
+  tz.Fehleranzahl = 0;
+  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
+  const Abbildung a{ziel.W, ziel.H, ziel.xVersatz, s.Verkleinerung < 1 ? 1 : s.Verkleinerung};
+
+  const Zeilenart art = ZeilenartBestimmen(zeile);
+  if (art != Zeilenart::Kurve && art != Zeilenart::Kommentar) {
+    Zeilenergebnis r = ObjektZeichnen(art, zeile, lw, m, a);
+    r.meldungen = tz.Fehleranzahl;
+    return r;
+  }
+
+  Zeilenergebnis r;
+  r.art = Zeilenart::Kurve;
+  r.ableitung = ableitung;
+  const Kurvenzeile k = KurvenzeileLesen(zeile);
+  if (k.setztParameter) tz.ParameterlisteSetzen(k.parameterliste);
+  const Intervall iv = IntervallBerechnen(k);
+  const Farbe kurvenfarbe = ableitung ? ziel.ableitungsfarbe : ziel.kurvenfarbe;
+
+  lw.schrift.farbe = kurvenfarbe;
+  lw.pinsel.art = Pinselart::Leer;
+  if (!ableitung) GitterUndAchsen(lw, m, a, ziel, s);
+
+  lw.stift = {k.hellrot ? farben::Hellrot : kurvenfarbe, s.Dicke, Stiftart::Durchgezogen};
+  lw.schrift.farbe = lw.stift.farbe;
+
+  auto ycmBei = [&](Real xcm) {
+    const Real x = (xcm - m.ox) / m.LEx;
+    const Real y = ableitung ? Ableitungswert(k.term, x) : TermWert(k.term, x);
+    return y * m.LEy + m.oy;
+  };
+
+  Kurvenstift stift(lw, a);
+  Real ycm = ycmBei(-8);
+  if (std::fabs(ycm) <= 8) {
+    stift.Bewegen(-8, ycm);
+    stift.unten = true;
+  }
+  stift.wartend = true;
+  // Reports of this line's samples; the start value does not count (its window text is cleared).
+  const long meldungenVorher = tz.Fehleranzahl;
+
+  const Real von = (iv.a - m.Ex0) * m.LEx, bis = (iv.b - m.Ex0) * m.LEx;
+  const long n = ziel.werteProCm;
+  auto letzteNachricht = std::chrono::steady_clock::now();
+  for (long i = -8 * n; n > 0 && i <= 16 * n; ++i) {
+    if ((i & 63) == 0) {
+      const auto jetzt = std::chrono::steady_clock::now();
+      if (jetzt - letzteNachricht >= std::chrono::milliseconds(20)) {
+        oberflaeche().Nachrichten();
+        letzteNachricht = jetzt;
+      }
+    }
+    if (tz.StoppAngefordert && ziel.abbrechbar) {
+      r.abgebrochen = true;
+      oberflaeche().Meldung(AbbruchTipp);
+      break;
+    }
+    if (tz.Fehleranzahl > meldungenVorher && tz.LetzterFehler.find("Syntaxfehler") != std::string::npos) {
+      r.syntaxfehler = true;
+      break;
+    }
+    const Real xcm = static_cast<Real>(i) / n;
+    if (!(xcm >= von && xcm <= bis)) {
+      stift.Bewegen(xcm, ycm);
+      stift.unten = false;
+    } else {
+      ycm = ycmBei(xcm);
+      ++r.werte;
+    }
+    if (!(std::fabs(ycm) <= 6)) {
+      stift.unten = false;
+    } else if (stift.unten) {
+      if (stift.wartend) {
+        stift.Bewegen(xcm, ycm);
+        stift.wartend = false;
+      } else {
+        stift.Ziehen(xcm, ycm);
+      }
+    } else {
+      stift.Bewegen(xcm, ycm);
+      stift.unten = true;
+    }
+  }
+
+  lw.schrift.groesse = 12;
+  if (mitUeberschrift)
+    lw.Text(PixelRunden(ziel.W * 0.25L) + ziel.xVersatz, PixelRunden(ziel.H * 0.05L), "f(x)=" + e.ETerm);
+  oberflaeche().Nachrichten();
+  r.stuecke = stift.stuecke;
+  r.meldungen = tz.Fehleranzahl;
+  return r;
+}

@@ -1,0 +1,361 @@
+// Task window "Aufgaben" (TFormLSG).
+#include "linalg/lsgfenster.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "engine/dateiname.h"
+#include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
+#include "linalg/aufgabenmenue.h"
+#include "shell/modulkennung.h"
+#include "shell/qtext.h"
+
+namespace {
+
+QFont Courier(int pixel, bool fett) {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::Monospace);
+  f.setPixelSize(pixel);
+  f.setBold(fett);
+  return f;
+}
+
+QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
+  auto* k = new QPushButton(text, eltern);
+  k->setObjectName(QLatin1String(name));
+  return k;
+}
+
+QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
+  QAction* a = menue->addAction(text);
+  a->setObjectName(QLatin1String(name));
+  return a;
+}
+
+std::string Pfad(const QString& datei) { return QFile::encodeName(datei).toStdString(); }
+
+}  // namespace
+
+TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FormLSG"));
+
+  auto* zentral = new QWidget(this);
+  Panel1 = new QWidget(zentral);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  BSchliessen = Knopf(Panel1, QStringLiteral("Schließen"), "BSchliessen");
+  BRechneLsg = Knopf(Panel1, QStringLiteral("Rechnen"), "BRechneLsg");
+  Bloeschen = Knopf(Panel1, QStringLiteral("Alles löschen"), "Bloeschen");
+  amenu = new QLabel(QStringLiteral("0"), Panel1);
+  amenu->setObjectName(QStringLiteral("amenu"));
+  amenu->hide();
+  LRechne = new QLabel(QStringLiteral("0"), Panel1);
+  LRechne->setObjectName(QStringLiteral("LRechne"));
+  LRechne->hide();
+  auto* knoepfe = new QHBoxLayout(Panel1);
+  knoepfe->setContentsMargins(6, 4, 6, 4);
+  knoepfe->addWidget(BSchliessen);
+  knoepfe->addWidget(BRechneLsg);
+  knoepfe->addWidget(Bloeschen);
+  knoepfe->addStretch(1);
+
+  Memo1 = new QPlainTextEdit(zentral);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setFont(Courier(16, true));
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo1->installEventFilter(this);
+
+  auto* haupt = new QVBoxLayout(zentral);
+  haupt->setContentsMargins(0, 0, 0, 0);
+  haupt->setSpacing(0);
+  haupt->addWidget(Panel1);
+  haupt->addWidget(Memo1, 1);
+  setCentralWidget(zentral);
+
+  MenuesAnlegen();
+
+  connect(BSchliessen, &QPushButton::clicked, this, &TFormLSG::BSchliessenClick);
+  connect(BRechneLsg, &QPushButton::clicked, this, &TFormLSG::BRechneLsgClick);
+  connect(Bloeschen, &QPushButton::clicked, this, &TFormLSG::BloeschenClick);
+
+  OeffnenDialog = [this](const QString& ordner) {
+    const QStringList dateien =
+        QFileDialog::getOpenFileNames(this, QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
+    return dateien.isEmpty() ? QString() : dateien.front();
+  };
+  SpeichernDialog = [this](const QString& vorschlag) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"), vorschlag,
+                                        QStringLiteral("Alle Dateien (*)"), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+  };
+
+  // FormCreate: 50 pixels from the top left, 100 pixels smaller than the screen.
+  QRect bildschirm(0, 0, 1024, 768);
+  if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->geometry();
+  move(bildschirm.x() + 50, bildschirm.y() + 50);
+  resize(std::max(bildschirm.width() - 100, 400), std::max(bildschirm.height() - 100, 300));
+  CodeZeigen();
+}
+
+TFormLSG::~TFormLSG() { delete funktionen_; }
+
+void TFormLSG::MenuesAnlegen() {
+  QMenuBar* leiste = menuBar();
+  Datei1 = leiste->addMenu(QStringLiteral("Datei"));
+  Datei1->setObjectName(QStringLiteral("Datei1"));
+  Einlesen1 = Punkt(Datei1, QStringLiteral("Einlesen"), "Einlesen1");
+  Speichern1 = Punkt(Datei1, QStringLiteral("Speichern"), "Speichern1");
+  Datei1->addSeparator();
+  Schlieen1 = Punkt(Datei1, QStringLiteral("Schließen"), "Schlieen1");
+  connect(Einlesen1, &QAction::triggered, this, &TFormLSG::Einlesen1Click);
+  connect(Speichern1, &QAction::triggered, this, &TFormLSG::Speichern1Click);
+  connect(Schlieen1, &QAction::triggered, this, &TFormLSG::Schlieen1Click);
+
+  for (const Aufgabenmenue& m : Aufgabenmenues()) {
+    QMenu* menue = leiste->addMenu(ZuQString(m.titel));
+    menue->setObjectName(QLatin1String(m.name));
+    menues_[m.name] = menue;
+    for (const Menuepunkt& p : m.punkte) {
+      if (std::string(p.titel) == "-") {
+        menue->addSeparator();
+        continue;
+      }
+      QAction* a = Punkt(menue, ZuQString(p.titel), p.name);
+      a->setVisible(p.sichtbar);
+      if (*p.hinweis) a->setToolTip(ZuQString(p.hinweis));
+      const std::string name = p.name;
+      connect(a, &QAction::triggered, this, [this, name] { MenuepunktClick(name); });
+      Menuepunkte[name] = a;
+    }
+    if (std::string(m.name) == "MGeometrie") {
+      M3DZeichnen = leiste->addAction(QStringLiteral("Zeichne"));
+      M3DZeichnen->setObjectName(QStringLiteral("M3DZeichnen"));
+      // Enabled once the 3D window takes the lines.
+      M3DZeichnen->setEnabled(false);
+      connect(M3DZeichnen, &QAction::triggered, this, &TFormLSG::Zeichne1Click);
+    }
+  }
+  menues_["MAlgebra"]->setToolTipsVisible(true);
+  menues_["MGeometrie"]->setToolTipsVisible(true);
+  MAlgebra = menues_["MAlgebra"];
+  MLSG1 = menues_["MLSG1"];
+  MGleichungen = menues_["MGleichungen"];
+  MGeometrie = menues_["MGeometrie"];
+  MKettenbrueche = menues_["MKettenbrueche"];
+
+  Hilfe1 = leiste->addMenu(QStringLiteral("Hilfe"));
+  Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+  MErluterung3 = Punkt(Hilfe1, QStringLiteral("Erläuterung"), "MErluterung3");
+  Funktionen1 = Punkt(Hilfe1, QStringLiteral("Funktionen"), "Funktionen1");
+  connect(MErluterung3, &QAction::triggered, this, &TFormLSG::MErluterung3Click);
+  connect(Funktionen1, &QAction::triggered, this, &TFormLSG::Funktionen1Click);
+
+  Extras1 = leiste->addMenu(QStringLiteral("Extras"));
+  Extras1->setObjectName(QStringLiteral("Extras1"));
+  FensterimmerimVordergrund1 =
+      Punkt(Extras1, QStringLiteral("Fenster immer im Vordergrund"), "FensterimmerimVordergrund1");
+  connect(FensterimmerimVordergrund1, &QAction::triggered, this, &TFormLSG::FensterimmerimVordergrund1Click);
+}
+
+void TFormLSG::ZeichnenVerbinden(std::function<void(const std::vector<std::string>&)> zeichnen) {
+  modell_.ZeichnenUebergeben = std::move(zeichnen);
+  M3DZeichnen->setEnabled(static_cast<bool>(modell_.ZeichnenUebergeben));
+}
+
+void TFormLSG::RechnerVerbinden(std::function<void(const std::string&, const std::string&)> rechner) {
+  modell_.RechnerUebergeben = std::move(rechner);
+}
+
+void TFormLSG::KomplexblattVerbinden(std::function<void()> komplex) { modell_.KomplexblattOeffnen = std::move(komplex); }
+
+void TFormLSG::Oeffnen(char modus) {
+  AufgabenfensterOeffnen(modell_, modus);
+  setWindowTitle(ZuQString(AufgabenfensterTitel(modus)));
+  FeldZeigen();
+  CodeZeigen();
+  show();
+  raise();
+  activateWindow();
+  FormActivate();
+}
+
+void TFormLSG::FormActivate() {
+  AufgabenfensterAktivieren(modell_);
+  Memo1->setFocus();
+  const Menuesichtbarkeit m = MenuesFuerKennung(Modulkennung());
+  MLSG1->menuAction()->setVisible(m.LSG);
+  MGleichungen->menuAction()->setVisible(m.Gleichungen);
+  MAlgebra->menuAction()->setVisible(m.Algebra);
+  MGeometrie->menuAction()->setVisible(m.Geometrie);
+  MKettenbrueche->menuAction()->setVisible(m.Kettenbrueche);
+  M3DZeichnen->setVisible(m.Zeichne);
+}
+
+void TFormLSG::FeldLesen() {
+  const QString text = Memo1->toPlainText();
+  modell_.Feld.clear();
+  // Unlike files, a break at the end of the field is an empty last line the pupil can see.
+  if (!text.isEmpty())
+    for (const QString& z : text.split(QLatin1Char('\n'))) modell_.Feld.push_back(ZuCp1252(z));
+}
+
+void TFormLSG::FeldZeigen() {
+  QStringList zeilen;
+  for (const std::string& z : modell_.Feld) zeilen << ZuQString(z);
+  const QString text = zeilen.join(QLatin1Char('\n'));
+  if (text == Memo1->toPlainText()) return;
+  Memo1->setPlainText(text);
+  // Results are appended: show the end, as a memo does after adding lines.
+  Memo1->moveCursor(QTextCursor::End);
+  Memo1->ensureCursorVisible();
+}
+
+void TFormLSG::CodeZeigen() { amenu->setText(QString::number(modell_.Aufgabencode)); }
+
+void TFormLSG::MitModell(const std::function<void()>& aktion) {
+  FeldLesen();
+  Abgesichert(aktion);
+  FeldZeigen();
+  CodeZeigen();
+}
+
+void TFormLSG::BRechneLsgClick() {
+  MitModell([this] {
+    LRechne->setText(QString::number(RechnenCode(modell_)));
+    RechnenKlick(modell_);
+  });
+}
+
+void TFormLSG::MenuepunktClick(const std::string& name) {
+  MitModell([this, &name] { MenuepunktKlick(modell_, name); });
+}
+
+void TFormLSG::BloeschenClick() {
+  MitModell([this] { AllesLoeschen(modell_); });
+  Memo1->setFocus();
+}
+
+void TFormLSG::BSchliessenClick() { close(); }
+
+void TFormLSG::Schlieen1Click() {
+  if (windowFlags() & Qt::WindowStaysOnTopHint) setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  close();
+}
+
+void TFormLSG::Einlesen1Click() {
+  const QString letzte = ZuQString(LetzterDateiname('i'));
+  const QString datei = OeffnenDialog(letzte.isEmpty() ? QString() : QFileInfo(letzte).absolutePath());
+  if (datei.isEmpty()) {
+    oberflaeche().Meldung("Abbruch!");
+    return;
+  }
+  std::vector<std::string> zeilen;
+  if (TextdateiLesen(Pfad(datei), zeilen)) {
+    modell_.Feld = std::move(zeilen);
+    FeldZeigen();
+  }
+  DateinameMerken('i', ZuCp1252(datei));
+}
+
+void TFormLSG::Speichern1Click() {
+  const QString datei = SpeichernDialog(ZuQString(LetzterDateiname('i')));
+  if (datei.isEmpty()) {
+    oberflaeche().Meldung("Nicht gespeichert");
+    return;
+  }
+  FeldLesen();
+  std::string grund;
+  if (!TextdateiSchreiben(Pfad(datei), modell_.Feld, &grund))
+    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gespeichert werden: " + grund);
+  DateinameMerken('i', ZuCp1252(datei));
+}
+
+void TFormLSG::FensterimmerimVordergrund1Click() {
+  if (startfenster_) {
+    QRect bildschirm(0, 0, 1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->geometry();
+    startfenster_->move(bildschirm.width() - 100, bildschirm.height() - 50);
+    startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    startfenster_->show();
+  }
+  // Changing the flags hides a window; show it again in front.
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  show();
+  raise();
+  activateWindow();
+  Memo1->setFocus();
+}
+
+void TFormLSG::MErluterung3Click() { oberflaeche().Hinweis(ErlaeuterungText()); }
+
+void TFormLSG::Funktionen1Click() {
+  if (!funktionen_) {
+    auto* fenster = new QWidget(nullptr, Qt::Window);
+    fenster->setObjectName(QStringLiteral("FormFunktionen"));
+    fenster->setWindowTitle(ZuQString(FunktionenTitel));
+    auto* text = new QPlainTextEdit(fenster);
+    text->setObjectName(QStringLiteral("Memo1"));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(Courier(14, false));
+    text->setPlainText(ZuQString(FunktionenText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto* layout = new QVBoxLayout(fenster);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    fenster->resize(720, 640);
+    funktionen_ = fenster;
+  }
+  funktionen_->show();
+  funktionen_->raise();
+}
+
+void TFormLSG::Zeichne1Click() {
+  MitModell([this] { ZeichneKlick(modell_); });
+}
+
+bool TFormLSG::event(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::WindowActivate) FormActivate();
+  return QMainWindow::event(ereignis);
+}
+
+bool TFormLSG::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == Memo1) {
+    if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    if (ereignis->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(ereignis)->isAutoRepeat())
+      TasteLosgelassen(modell_);
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void TFormLSG::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(ereignis);
+}
+
+void TFormLSG::closeEvent(QCloseEvent* ereignis) {
+  FeldLesen();
+  AufgabenfensterSchliessen(modell_);
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}

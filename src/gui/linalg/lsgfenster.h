@@ -1,0 +1,110 @@
+#pragma once
+// Task window "Aufgaben" (TFormLSG): one text field for the five modules linear systems,
+// equations, geometry, continued fractions and algebra.
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "linalg/aufgabenfenster.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+class TFormLSG : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TFormLSG(QWidget* parent = nullptr);
+  ~TFormLSG() override;
+
+  // What the start window does for mode 'l', 'q', 'g', 'k' or 'a': caption, field from
+  // the mode's state file, task code, then shows the window.
+  void Oeffnen(char modus);
+  // The start window that "Fenster immer im Vordergrund" moves and keeps on top.
+  void StartfensterSetzen(QWidget* start) { startfenster_ = start; }
+  // Hands the drawing lines to the 3D window; until it is set, "Zeichne" stays disabled.
+  void ZeichnenVerbinden(std::function<void(const std::vector<std::string>&)> zeichnen);
+  // Partner windows of single tasks: the calculator and the complex worksheet.
+  void RechnerVerbinden(std::function<void(const std::string&, const std::string&)> rechner);
+  void KomplexblattVerbinden(std::function<void()> komplex);
+
+  // The model behind the field (tests read the code and the shared roots).
+  Aufgabenfenster& Modell() { return modell_; }
+
+  QWidget* Panel1;
+  QPlainTextEdit* Memo1;
+  QPushButton* BSchliessen;
+  QPushButton* BRechneLsg;
+  QPushButton* Bloeschen;
+  QLabel* amenu;    // hidden: the task code
+  QLabel* LRechne;  // hidden: the code "Rechnen" ran
+
+  QMenu* Datei1;
+  QAction* Einlesen1;
+  QAction* Speichern1;
+  QAction* Schlieen1;
+  QMenu* MAlgebra;
+  QMenu* MLSG1;
+  QMenu* MGleichungen;
+  QMenu* MGeometrie;
+  QAction* M3DZeichnen;
+  QMenu* MKettenbrueche;
+  QMenu* Hilfe1;
+  QAction* MErluterung3;
+  QAction* Funktionen1;
+  QMenu* Extras1;
+  QAction* FensterimmerimVordergrund1;
+  // Every task item by its control name.
+  std::map<std::string, QAction*> Menuepunkte;
+
+  // File dialogs (start folder or preset name -> chosen path, empty on cancel); tests
+  // replace them.
+  std::function<QString(const QString&)> OeffnenDialog;
+  std::function<QString(const QString&)> SpeichernDialog;
+
+  // The list-of-functions window once "Funktionen" has opened it.
+  QWidget* Funktionenfenster() const { return funktionen_; }
+
+public slots:
+  void FormActivate();
+  void BRechneLsgClick();
+  void BloeschenClick();
+  void BSchliessenClick();
+  void Schlieen1Click();
+  void Einlesen1Click();
+  void Speichern1Click();
+  void FensterimmerimVordergrund1Click();
+  void MErluterung3Click();
+  void Funktionen1Click();
+  void Zeichne1Click();
+  void MenuepunktClick(const std::string& name);
+
+signals:
+  // The window was closed (the start window shows itself again).
+  void Geschlossen();
+
+protected:
+  bool event(QEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+  void MenuesAnlegen();
+  // Field -> model, the action (nothing escapes), model -> field and code labels.
+  void MitModell(const std::function<void()>& aktion);
+  void FeldLesen();
+  void FeldZeigen();
+  void CodeZeigen();
+
+  Aufgabenfenster modell_;
+  QPointer<QWidget> startfenster_;
+  QPointer<QWidget> funktionen_;
+  std::map<std::string, QMenu*> menues_;
+};

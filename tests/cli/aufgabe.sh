@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# End-to-end checks of "quorbel-cli aufgabe": the field after the run on stdout, dialogs on stderr.
+set -u
+cli=$1
+fehler=0
+source "$(dirname "$0")/gemeinsam.bash"
+pruefe_status() {  # name, expected exit status, command...
+  local name=$1 rc=$2
+  shift 2
+  "$@" >/dev/null 2>&1
+  local r=$?
+  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
+}
+export QUORBEL_DEZIMALZEICHEN=,
+# Batch runs never touch the user's state files.
+export QUORBEL_ZUSTAND="$tmp/zustand"
+nl=$'\n'
+waehle='Hinweis: Wähle passendes Menü (evtl. vorher "alles löschen"!'
+erlaeuterung='Hinweis: Klicken Sie auf ein passendes Menü:\nEs wird Ihnen nun ein Beispiel gezeigt\n(und erst beim Klick auf "Rechnen" gerechnet).\nÄndern Sie dort die Werte und klicken Sie jetzt auf "Rechnen"!\nDann wird mit Ihren Werten gerechnet.\nTipp: Manchmal ist eine Veranschaulichung mit "Zeichne" nützlich.'
+
+pruefe leer "" "$waehle" 0 "$cli" aufgabe - </dev/null
+printf '  d=7\r\nÄndern Sie den Wert von d=7\r\n' >"$tmp/pell.txt"
+pruefe pell-rechnen "  d=7${nl}Ändern Sie den Wert von d=7" "$waehle" 0 "$cli" aufgabe --modus k "$tmp/pell.txt"
+printf 'Rechenblatt\nzweite Zeile\n' >"$tmp/rb.txt"
+pruefe erlaeuterung "Rechenblatt${nl}zweite Zeile" "$erlaeuterung" 0 "$cli" aufgabe "$tmp/rb.txt"
+pruefe code-null "Rechenblatt${nl}zweite Zeile" "$erlaeuterung" 0 "$cli" aufgabe --code 0 - <"$tmp/rb.txt"
+pruefe code-13 "Rechenblatt${nl}zweite Zeile" "$waehle" 0 "$cli" aufgabe --code 13 - <"$tmp/rb.txt"
+
+printf 'Ebene DREIECK  A(4|2|3)B(1|1|5)C(-1|-2|4)\nx=3\nSTRECKE P(1|2|3) F(0|0|0)\n' >"$tmp/zeichne.txt"
+pruefe zeichne "Ebene DREIECK  A(4|2|3)B(1|1|5)C(-1|-2|4)${nl}STRECKE P(1|2|3) F(0|0|0)" "$erlaeuterung" 0 \
+  "$cli" aufgabe --code 0 --zeichne "$tmp/zeichne.txt"
+pruefe zeichne-nichts "" "${erlaeuterung}${nl}Hinweis: Es kann nichts gezeichnet werden." 0 \
+  "$cli" aufgabe --zeichne --code 0 - <"$tmp/rb.txt"
+pruefe komplex "Rechenblatt${nl}zweite Zeile" "" 0 "$cli" aufgabe --modus q --menue komplex "$tmp/rb.txt"
+
+pruefe_status menue-unbekannt 2 "$cli" aufgabe --menue gibtsnicht "$tmp/rb.txt"
+pruefe_status modus-falsch 2 "$cli" aufgabe --modus x "$tmp/rb.txt"
+pruefe_status code-kein-wert 2 "$cli" aufgabe --code drei "$tmp/rb.txt"
+pruefe_status zwei-dateien 2 "$cli" aufgabe "$tmp/rb.txt" "$tmp/rb.txt"
+pruefe_status datei-fehlt 1 "$cli" aufgabe "$tmp/gibtsnicht.txt"
+
+# Large and binary fields end normally for every mode.
+head -c 1048576 /dev/zero | tr '\0' 'x' | fold -w 1000 >"$tmp/gross.txt"
+head -c 200000 /dev/urandom >"$tmp/binaer.bin"
+for m in l q g k a; do
+  pruefe_status gross-$m 0 "$cli" aufgabe --modus $m "$tmp/gross.txt"
+  pruefe_status binaer-$m 0 "$cli" aufgabe --modus $m "$tmp/binaer.bin"
+done
+if [[ -e "$tmp/zustand" ]]; then echo "FEHLER zustand: aufgabe hat Zustandsdateien angelegt"; fehler=1; fi
+exit $fehler

@@ -1,0 +1,299 @@
+#include "plot/aufzeichnung.h"
+#include "plot/massstab.h"
+#include "plot/schaubild.h"
+#include "support/motor.h"
+
+namespace {
+
+using Art = Grundelement::Art;
+
+class ZeichneZeileTest : public MotorTest {
+protected:
+  Aufzeichnung lw{2400, 1200};
+  Zeichenziel ziel;  // screen 1600 x 1200, white on black, 100 values per cm
+  SchaubildEingabe e;
+  SchaubildEinstellungen s;
+
+  Zeilenergebnis Zeichne(const std::string& zeile, bool ableitung = false) {
+    return ZeichneZeile(ableitung, zeile, lw, false, ziel, e, s);
+  }
+  // Segments drawn with the given pen colour.
+  std::vector<Grundelement> Linien(Farbe farbe) const {
+    std::vector<Grundelement> r;
+    for (const auto& g : lw.elemente)
+      if (g.art == Art::LineTo && g.stift.farbe == farbe) r.push_back(g);
+    return r;
+  }
+  std::vector<std::string> TexteVon(size_t von, size_t anzahl) const {
+    const auto t = lw.Texte();
+    return {t.begin() + von, t.begin() + von + anzahl};
+  }
+};
+
+TEST_F(ZeichneZeileTest, AchsenbeschriftungUndAchsen) {
+  Zeichne("x");
+  const std::vector<std::string> xWerte{"-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0",
+                                        "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
+                                        "10", "11", "12", "13", "14", "15", "16"};
+  const std::vector<std::string> yWerte{"-5", "-4", "-3", "-2", "-1", "1", "2", "3", "4", "5", "6"};
+  ASSERT_EQ(lw.Texte().size(), 36u);
+  EXPECT_EQ(TexteVon(0, 25), xWerte);
+  EXPECT_EQ(TexteVon(25, 11), yWerte);
+  const auto texte = lw.Alle(Art::Text);
+  EXPECT_EQ(texte[0].x1, 0);     // -8 cm at the left edge, on the x-axis
+  EXPECT_EQ(texte[0].y1, 600);
+  EXPECT_EQ(texte[25].x1, 808);  // y labels 8 pixels right of the y-axis, 11 above the mark
+  EXPECT_EQ(texte[25].y1, 1100 - 11);
+  EXPECT_EQ(texte[0].schrift, (Schrift{14, farben::Weiss, true}));
+  // Both axes over the whole picture in the axis pen.
+  int achsen = 0;
+  for (const auto& g : Linien(farben::Weiss)) {
+    if (g.stift.breite != 2) continue;
+    if (g.x1 == 800 && g.x2 == 800 && g.y1 == 0 && g.y2 == 1200) ++achsen;
+    if (g.y1 == 600 && g.y2 == 600 && g.x1 == 0 && g.x2 == 2400) ++achsen;
+  }
+  EXPECT_EQ(achsen, 2);
+
+  lw.Leeren();
+  e.ELEx = "1/2";
+  s.Dicke = 1;
+  Zeichne("x");
+  const auto t = lw.Texte();
+  EXPECT_EQ(t[0], "-16");
+  EXPECT_EQ(t[1], "-14");
+  EXPECT_EQ(t[24], "32");
+  EXPECT_EQ(lw.Alle(Art::Text)[0].schrift, (Schrift{12, farben::Weiss, false}));
+}
+
+TEST_F(ZeichneZeileTest, MitteNichtAufGanzemZentimeter) {
+  e.Ex0 = "0,5";
+  Zeichne("x");
+  for (const auto& g : Linien(farben::Weiss))
+    EXPECT_FALSE(g.x1 == g.x2 && g.y1 == 0 && g.y2 == 1200) << "y-axis at " << g.x1;
+  // y ticks and numbers at x = 0, half a centimetre left of the centre.
+  const auto texte = lw.Alle(Art::Text);
+  EXPECT_EQ(texte[25].x1, 750 + 8);
+  EXPECT_EQ(texte[8].text, "0,5");  // the frame centre shows x = 0,5
+  EXPECT_EQ(texte[0].text, "-7,5");
+}
+
+TEST_F(ZeichneZeileTest, VerkleinerungUndGitter) {
+  s.Verkleinerung = 2;
+  Zeichne("x");
+  // The curve passes x = 0 at a quarter of the width and a quarter of the height.
+  bool beiNull = false;
+  for (const auto& g : Linien(farben::Weiss))
+    if (g.stift.breite == 2 && g.x2 == 400 && g.y2 == 300) beiNull = true;
+  EXPECT_TRUE(beiNull);
+  // Dotted grid: 25 + 25 vertical and 13 + 13 horizontal lines, the extra ones W/32 and H/24 off.
+  const auto gitter = Linien(farben::Gitterdunkel);
+  ASSERT_EQ(gitter.size(), 76u);
+  for (const auto& g : gitter) EXPECT_EQ(g.stift.art, Stiftart::Gepunktet);
+  EXPECT_EQ(gitter[1].x1, -50);
+  EXPECT_EQ(gitter[51].y1, -50);
+}
+
+TEST_F(ZeichneZeileTest, AbleitungOhneGitterUndAchsen) {
+  const auto r = Zeichne("x^2", true);
+  EXPECT_TRUE(lw.Texte().empty());
+  EXPECT_TRUE(Linien(farben::Gitterdunkel).empty());
+  EXPECT_TRUE(Linien(farben::Weiss).empty());
+  const auto rot = Linien(farben::Rot);
+  ASSERT_FALSE(rot.empty());
+  EXPECT_EQ(r.stuecke, 1);
+  // f'(x) = 2x: at x = 1 (cm 1) the derivative is 2.
+  bool beiEins = false;
+  for (const auto& g : rot)
+    if (g.x2 == 900 && g.y2 == 400) beiEins = true;
+  EXPECT_TRUE(beiEins);
+}
+
+TEST_F(ZeichneZeileTest, MillimeterlinienZahl) {
+  s.Millimeterlinien = true;
+  Zeichne("x");
+  const auto gitter = Linien(farben::Gitterdunkel);
+  ASSERT_EQ(gitter.size(), 241u + 121u);
+  int dick = 0;
+  for (const auto& g : gitter) {
+    EXPECT_EQ(g.stift.art, Stiftart::Durchgezogen);
+    if (g.stift.breite == 2) ++dick;
+  }
+  EXPECT_EQ(dick, 25 + 13);
+  EXPECT_EQ(gitter[240].x1, 2400);
+  EXPECT_EQ(gitter[241 + 120].y1, 1200);
+}
+
+TEST_F(ZeichneZeileTest, ObjekteUndLeinwandzustand) {
+  ziel = ZielBild(1600, 1200);
+  Zeichne("x");
+  Zeichne("Kreis -1 -1 1/20 ohne Angabe wei\xDF mglich noch rot und schwarz");
+  Zeichne("Rechteck 0 0 1 1");
+  Zeichne("Kreis 0 0 1 schwarz");
+  Zeichne("K\xE4stchen 1 1 1/20 rot");
+  Zeichne("Kreis 0 0 1/2");
+  Zeichne("Text 1 2 1 | abc");
+  Zeichne("Text 1 2 12");
+  Zeichne("Strecke 1,5 0 1,5 1,5^2");
+  const auto ellipsen = lw.Alle(Art::Ellipse);
+  ASSERT_EQ(ellipsen.size(), 3u);
+  EXPECT_EQ(ellipsen[0].pinsel, (Pinsel{farben::Rot, Pinselart::Voll}));
+  EXPECT_EQ(ellipsen[0].x1, 695);  // x - r = -1,05 cm
+  EXPECT_EQ(ellipsen[0].y1, 705);
+  EXPECT_EQ(ellipsen[0].x2, 705);
+  EXPECT_EQ(ellipsen[1].pinsel.farbe, farben::Schwarz);
+  EXPECT_EQ(ellipsen[2].pinsel.farbe, farben::Weiss);
+  const auto rechtecke = lw.Alle(Art::Rechteck);
+  ASSERT_EQ(rechtecke.size(), 2u);
+  EXPECT_EQ(rechtecke[0].pinsel, (Pinsel{farben::Rot, Pinselart::Voll}));  // the circle's fill
+  EXPECT_EQ(rechtecke[0].stift.farbe, farben::Schwarz);                     // the curve's pen
+  EXPECT_EQ(rechtecke[1].pinsel.farbe, farben::Schwarz);  // colour words of a box do nothing
+  EXPECT_EQ(rechtecke[1].x1, 895);
+  const auto texte = lw.Alle(Art::Text);
+  EXPECT_EQ(texte[texte.size() - 2].text, " abc");
+  EXPECT_EQ(texte[texte.size() - 2].schrift.groesse, 10);  // size 1 becomes 10
+  EXPECT_EQ(texte.back().text, "Text 1 2 12");             // no bar: the whole line
+  EXPECT_EQ(texte.back().schrift.groesse, 12);
+  EXPECT_EQ(texte.back().x1, 900);
+  EXPECT_EQ(texte.back().y1, 400);
+  const auto& strecke = lw.elemente.back();
+  EXPECT_EQ(strecke.art, Art::LineTo);
+  EXPECT_EQ(strecke.x1, 950);
+  EXPECT_EQ(strecke.y1, 600);
+  EXPECT_EQ(strecke.y2, 375);
+}
+
+TEST_F(ZeichneZeileTest, RiesigeKoordinatenBleibenBegrenzt) {
+  Zeichne("Text 0 0 1e9 |x");
+  Zeichne("Text 0 0 10^9 |x");
+  Zeichne("Strecke 0 0 10^300 1");
+  Zeichne("Kreis 0 0 10^4000");
+  Zeichne("Rechteck -10^300 0 10^300 1");
+  const auto texte = lw.Alle(Art::Text);
+  ASSERT_EQ(texte.size(), 2u);
+  EXPECT_EQ(texte[1].schrift.groesse, 500);
+  for (const auto& g : lw.elemente) {
+    for (int v : {g.x1, g.y1, g.x2, g.y2}) {
+      EXPECT_LE(v, PixelGrenze);
+      EXPECT_GE(v, -PixelGrenze);
+    }
+  }
+  EXPECT_EQ(lw.elemente.back().x2, PixelGrenze);
+}
+
+struct Kurvenfall {
+  const char* zeile;
+  const char* lex;
+  const char* ley;
+  long werte;
+  int stuecke;
+  long meldungen;
+};
+
+TEST_F(ZeichneZeileTest, KurvenStueckeUndWerte) {
+  const Kurvenfall faelle[] = {
+      {"x/(x+1)/(x-1)", "1", "1", 2401, 3, 2},
+      {"tan(Pi*x)", "2", "1/2", 2401, 13, 0},
+      {"-1/x [1;5,5]", "1", "1", 451, 1, 0},
+      {"x [-1;1]", "1", "1", 201, 1, 0},
+      {"x [2]", "1", "1", 1401, 1, 0},
+      {"x [3;1]", "1", "1", 201, 1, 0},
+      {"x", "-1", "1", 0, 0, 0},
+      {"a*x^3+b*x  a=1/3 b=-3", "1", "1", 2401, 1, 0},
+      {"x*q", "1", "1", 1, 0, 2},
+  };
+  for (const Kurvenfall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    e.ELEx = f.lex;
+    e.ELEy = f.ley;
+    lw.Leeren();
+    const Zeilenergebnis r = Zeichne(f.zeile);
+    EXPECT_EQ(r.werte, f.werte);
+    EXPECT_EQ(r.stuecke, f.stuecke);
+    EXPECT_EQ(r.meldungen, f.meldungen);
+  }
+}
+
+TEST_F(ZeichneZeileTest, StartImIntervallMitBewegung) {
+  Zeichne("-1/x [1;5,5]");
+  const auto kurve = Linien(farben::Weiss);
+  std::vector<Grundelement> duenn;
+  for (const auto& g : kurve)
+    if (g.x1 >= 900 && g.x1 != g.x2) duenn.push_back(g);
+  ASSERT_FALSE(duenn.empty());
+  EXPECT_EQ(duenn.front().x1, 900);  // x = 1: the curve begins there, no line from the left
+  EXPECT_EQ(duenn.front().y1, 700);
+  EXPECT_EQ(duenn.back().x2, 1350);
+}
+
+TEST_F(ZeichneZeileTest, LnZeichnetFehlerAlsNull) {
+  const auto r = Zeichne("ln(x)");
+  EXPECT_EQ(r.stuecke, 1);
+  EXPECT_GT(r.meldungen, 700);  // every x <= 0 reports and counts 0 on the x-axis
+  EXPECT_EQ(r.werte, 2401);
+}
+
+TEST_F(ZeichneZeileTest, ParameterGeltenFuerSpaetereZeilen) {
+  Zeichne("a*x  a=2");
+  EXPECT_EQ(termZustand().Parameterliste(), " a=2 ");
+  const auto r = Zeichne("a*x [0;1]");
+  EXPECT_EQ(r.meldungen, 0);
+  EXPECT_EQ(termZustand().Parameterliste(), " a=2 ");
+}
+
+TEST_F(ZeichneZeileTest, HellrotUndUeberschrift) {
+  e.ETerm = "x^2";
+  ZeichneZeile(false, "x^2 [0;1] ...", lw, true, ziel, e, s);
+  EXPECT_FALSE(Linien(farben::Hellrot).empty());
+  const auto texte = lw.Alle(Art::Text);
+  EXPECT_EQ(texte.back().text, "f(x)=x^2");
+  EXPECT_EQ(texte.back().x1, 400);
+  EXPECT_EQ(texte.back().y1, 60);
+  EXPECT_EQ(texte.back().schrift.farbe, farben::Hellrot);
+}
+
+TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
+  struct Stopper : ProtokollOberflaeche {
+    int n = 0;
+    void Nachrichten() override { termZustand().StoppAngefordert = true; }
+  } stopper;
+  OberflaecheSetzen(&stopper);
+  // Every report lets window events run; the stop flag set there ends the line.
+  ziel.abbrechbar = true;
+  auto r = Zeichne("ln(x)");
+  EXPECT_TRUE(r.abgebrochen);
+  EXPECT_LT(r.werte, 2401);
+  ASSERT_FALSE(stopper.Protokoll.empty());
+  EXPECT_NE(stopper.Protokoll.back().find("Abbruch! Tipp"), std::string::npos);
+  ziel.abbrechbar = false;
+  r = Zeichne("ln(x)");
+  EXPECT_FALSE(r.abgebrochen);
+  EXPECT_EQ(r.werte, 2401);
+  OberflaecheSetzen(&ui);
+}
+
+TEST_F(ZeichneZeileTest, ZeichenfolgeJeZiel) {
+  e.Liste = {"x^2", "  x^3", "Text 1 1 12 |a", "Kreis 0 0 1"};
+  e.ETerm = "sin(x)";
+  e.CBAbleitung = true;
+  auto f = Zeichenfolge(e, true);
+  ASSERT_EQ(f.size(), 3u);
+  EXPECT_TRUE(f[0].ableitung);
+  EXPECT_EQ(f[1].zeile, "sin(x)");
+  EXPECT_TRUE(f[1].ueberschrift);
+  EXPECT_EQ(f[2].zeile, "Text 1 1 12 |a");
+  e.CBAlle = true;
+  f = Zeichenfolge(e);
+  std::vector<std::string> zeilen;
+  for (const auto& z : f) zeilen.push_back(z.zeile + (z.ableitung ? "'" : ""));
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"x^2'", "x^2", "Text 1 1 12 |a'", "Text 1 1 12 |a", "Kreis 0 0 1'",
+                                               "Kreis 0 0 1", "Text 1 1 12 |a"}));
+  // An empty list with all curves draws nothing but the background.
+  e.Liste.clear();
+  lw.Leeren();
+  const auto gezeichnet = SchaubildZeichnen(lw, ZielBild(800, 600), e, s);
+  EXPECT_TRUE(gezeichnet.empty());
+  ASSERT_EQ(lw.elemente.size(), 1u);
+  EXPECT_EQ(lw.elemente[0].fuellfarbe, farben::Weiss);
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include "linalg/lsgfenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "engine/cp1252.h"
+#include "engine/dateiname.h"
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "engine/zustandsdatei.h"
+#include "shell/modulkennung.h"
+#include "shell/qtext.h"
+
+namespace {
+
+struct FensterOberflaeche : ProtokollOberflaeche {
+  std::vector<std::string> hinweise, meldungen, fragen;
+  bool Hinweis(const std::string& text) override {
+    hinweise.push_back(text);
+    return true;
+  }
+  void Meldung(const std::string& text) override { meldungen.push_back(text); }
+  bool HinweisFrage(const std::string& text) override {
+    fragen.push_back(text);
+    return ProtokollOberflaeche::HinweisFrage(text);
+  }
+};
+
+class LsgFensterTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(ordner.isValid());
+    qputenv("QUORBEL_ZUSTAND", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
+    TermZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    Modulkennung() = ' ';
+    OberflaecheSetzen(&ui);
+    fenster = std::make_unique<TFormLSG>();
+  }
+  void TearDown() override {
+    fenster.reset();
+    OberflaecheSetzen(nullptr);
+    qunsetenv("QUORBEL_ZUSTAND");
+  }
+  void Feld(const QString& text) { fenster->Memo1->setPlainText(text); }
+  QString Feld() const { return fenster->Memo1->toPlainText(); }
+
+  QTemporaryDir ordner;
+  FensterOberflaeche ui;
+  std::unique_ptr<TFormLSG> fenster;
+};
+
+QStringList SichtbareMenues(QMenuBar* leiste) {
+  QStringList namen;
+  for (QAction* a : leiste->actions())
+    if (a->isVisible()) namen << a->text();
+  return namen;
+}
+
+TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
+  struct Fall {
+    char modus;
+    const char* titel;
+    QStringList menues;
+  };
+  const Fall faelle[] = {
+      {'l', "Linare Gleichungssysteme", {"Datei", "LSG", "Hilfe", "Extras"}},
+      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Gleichungen", "Hilfe", "Extras"}},
+      {'g', "Geometrie im Raum", {"Datei", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
+      {'k', "Kettenbrüche", {"Datei", "Kettenbrüche", "Hilfe", "Extras"}},
+      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Algebra", "Hilfe", "Extras"}},
+  };
+  for (const Fall& f : faelle) {
+    fenster->Oeffnen(f.modus);
+    EXPECT_EQ(Modulkennung(), f.modus);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->windowTitle(), QString::fromUtf8(f.titel));
+    EXPECT_EQ(SichtbareMenues(fenster->menuBar()), f.menues) << f.modus;
+  }
+  // The 3D window opened in front of this one: only "Zeichne" among the task menus.
+  Modulkennung() = '3';
+  fenster->FormActivate();
+  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Zeichne", "Hilfe", "Extras"}));
+
+  QStringList leiste;
+  for (QAction* a : fenster->menuBar()->actions()) leiste << a->text();
+  EXPECT_EQ(leiste, (QStringList{"Datei", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
+                                 "Hilfe", "Extras"}));
+  QStringList geometrie;
+  for (QAction* a : fenster->MGeometrie->actions()) geometrie << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(geometrie,
+            (QStringList{"Ebene x=p+s*u+t*v", "Ebene ABC", "Ebene ax1+bx2+cx3=d", "Zwei Ebenen", "Vektor",
+                         "Zwei Vektoren", "Abstand Punkt Ebene", "Abstand Punkt Gerade", "Gerade Ebene",
+                         "Abstand windschiefer Geraden", "Gerade-Kugel", "Dreieck", "Kugel durch ABCD", "-",
+                         "Eigenwerte"}));
+  EXPECT_FALSE(fenster->Menuepunkte.at("Polynommultiplikation1")->isVisible());
+  EXPECT_TRUE(fenster->Menuepunkte.at("Polynomdivision1")->isVisible());
+  EXPECT_EQ(fenster->MLSG1->actions().size(), 9);
+  QStringList knoepfe;
+  for (QPushButton* k : {fenster->BSchliessen, fenster->BRechneLsg, fenster->Bloeschen}) knoepfe << k->text();
+  EXPECT_EQ(knoepfe, (QStringList{"Schließen", "Rechnen", "Alles löschen"}));
+  EXPECT_TRUE(fenster->Memo1->font().bold());
+  EXPECT_EQ(fenster->Memo1->font().pixelSize(), 16);
+  EXPECT_EQ(fenster->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_TRUE(fenster->amenu->isHidden());
+  EXPECT_TRUE(fenster->LRechne->isHidden());
+}
+
+TEST_F(LsgFensterTest, SchliessenUndWiederOeffnenStelltFeldUndCodeHer) {
+  fenster->Oeffnen('q');
+  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("13"));
+  Feld(QStringLiteral("Gleichung vierten Grades a=1 b=-10 c=35 d=-50 e=24\nÄndern Sie die Werte\n"));
+  ASSERT_TRUE(ZustandSchreiben('g', {"Gerade p(-8 8 14) u(4 0 -3)", "Kugel M(3 8 4) r=5"}));
+  fenster->close();
+  EXPECT_FALSE(fenster->isVisible());
+
+  fenster->Oeffnen('g');
+  EXPECT_EQ(Feld(), QStringLiteral("Gerade p(-8 8 14) u(4 0 -3)\nKugel M(3 8 4) r=5"));
+  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("411"));
+  fenster->close();
+
+  auto zweites = std::make_unique<TFormLSG>();
+  zweites->Oeffnen('q');
+  EXPECT_EQ(zweites->Memo1->toPlainText(),
+            QStringLiteral("Gleichung vierten Grades a=1 b=-10 c=35 d=-50 e=24\nÄndern Sie die Werte\n"));
+  EXPECT_EQ(zweites->Modell().Aufgabencode, 34);
+  EXPECT_EQ(zweites->amenu->text(), QStringLiteral("34"));
+}
+
+TEST_F(LsgFensterTest, SchliessenImModulDreiLaesstDessenZustandInRuhe) {
+  ASSERT_TRUE(ZustandSchreiben('3', {"PUNKT P(1|2|3)"}));
+  fenster->Oeffnen('g');
+  Feld(QStringLiteral("Ebene Dreieck A(4 2 3)B(1 1 5)C(-1 -2 4)"));
+  Modulkennung() = '3';
+  // Esc in the field closes the window.
+  QTest::keyClick(fenster->Memo1, Qt::Key_Escape);
+  EXPECT_FALSE(fenster->isVisible());
+  std::vector<std::string> drei, g;
+  ASSERT_TRUE(ZustandLesen('3', drei));
+  EXPECT_EQ(drei, std::vector<std::string>{"PUNKT P(1|2|3)"});
+  ASSERT_TRUE(ZustandLesen('g', g));
+  EXPECT_EQ(g, std::vector<std::string>{"Ebene Dreieck A(4 2 3)B(1 1 5)C(-1 -2 4)"});
+}
+
+TEST_F(LsgFensterTest, AllesLoeschenFragtAbDerZwanzigstenTaste) {
+  fenster->Oeffnen('l');
+  Feld(QStringLiteral("n=2"));
+  for (int i = 0; i < 19; ++i) QTest::keyClick(fenster->Memo1, Qt::Key_Right);
+  fenster->Bloeschen->click();
+  EXPECT_EQ(Feld(), QString());
+  EXPECT_TRUE(ui.fragen.empty());
+  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("0"));
+
+  fenster->Oeffnen('l');
+  Feld(QStringLiteral("n=2"));
+  for (int i = 0; i < 20; ++i) QTest::keyClick(fenster->Memo1, Qt::Key_Right);
+  ui.Antworten = {false};
+  fenster->Bloeschen->click();
+  EXPECT_EQ(ui.fragen, std::vector<std::string>{"Wirklich alles löschen?"_cp});
+  EXPECT_EQ(Feld(), QStringLiteral("n=2"));
+  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("0"));
+  fenster->Bloeschen->click();
+  EXPECT_EQ(Feld(), QString());
+}
+
+TEST_F(LsgFensterTest, RechnenWaehltDenCodeUndMeldet) {
+  fenster->Oeffnen('l');
+  Feld(QStringLiteral("n=3 m=2\n1 2 3 | 4"));
+  fenster->Modell().Aufgabencode = 13;
+  fenster->BRechneLsg->click();
+  EXPECT_EQ(fenster->LRechne->text(), QStringLiteral("21"));
+  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("21"));
+
+  Feld(QStringLiteral("  d=7"));
+  fenster->Modell().Aufgabencode = 13;
+  ui.hinweise.clear();
+  fenster->BRechneLsg->click();
+  EXPECT_EQ(ui.hinweise, std::vector<std::string>{"Wähle passendes Menü (evtl. vorher \"alles löschen\"!"_cp});
+  EXPECT_EQ(Feld(), QStringLiteral("  d=7"));
+
+  ui.hinweise.clear();
+  fenster->MErluterung3->trigger();
+  ASSERT_EQ(ui.hinweise.size(), 1u);
+  EXPECT_EQ(ui.hinweise[0], ErlaeuterungText());
+}
+
+TEST_F(LsgFensterTest, EinlesenUndSpeichern) {
+  fenster->Oeffnen('a');
+  const QString datei = ordner.filePath(QStringLiteral("aufgabe.txt"));
+  QString vorschlag;
+  fenster->SpeichernDialog = [&](const QString& v) {
+    vorschlag = v;
+    return datei;
+  };
+  Feld(QStringLiteral("Polynomdivision\n(x^4+7x^3):(2x^2+4x+6)"));
+  fenster->Speichern1->trigger();
+  EXPECT_TRUE(ui.meldungen.empty());
+  EXPECT_EQ(vorschlag, QString());
+  EXPECT_EQ(LetzterDateiname('i'), ZuCp1252(datei));
+  QFile f(datei);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("Polynomdivision\r\n(x^4+7x^3):(2x^2+4x+6)\r\n"));
+  f.close();
+
+  // A path that cannot be written: the message names the file; the name is still kept.
+  const QString falsch = ordner.filePath(QStringLiteral("fehlt/unter/aufgabe.txt"));
+  fenster->SpeichernDialog = [&](const QString& v) {
+    vorschlag = v;
+    return falsch;
+  };
+  fenster->Speichern1->trigger();
+  EXPECT_EQ(vorschlag, datei);
+  ASSERT_EQ(ui.meldungen.size(), 1u);
+  EXPECT_EQ(ui.meldungen[0].rfind("Die Datei " + ZuCp1252(falsch) + " konnte nicht gespeichert werden: ", 0), 0u)
+      << ui.meldungen[0];
+  EXPECT_EQ(LetzterDateiname('i'), ZuCp1252(falsch));
+
+  fenster->SpeichernDialog = [](const QString&) { return QString(); };
+  ui.meldungen.clear();
+  fenster->Speichern1->trigger();
+  EXPECT_EQ(ui.meldungen, std::vector<std::string>{"Nicht gespeichert"});
+
+  DateinameMerken('i', ZuCp1252(datei));
+  QString start;
+  fenster->OeffnenDialog = [&](const QString& ordnerVorschlag) {
+    start = ordnerVorschlag;
+    return datei;
+  };
+  Feld(QString());
+  fenster->Einlesen1->trigger();
+  EXPECT_EQ(start, ordner.path());
+  EXPECT_EQ(Feld(), QStringLiteral("Polynomdivision\n(x^4+7x^3):(2x^2+4x+6)"));
+
+  fenster->OeffnenDialog = [](const QString&) { return QString(); };
+  ui.meldungen.clear();
+  fenster->Einlesen1->trigger();
+  EXPECT_EQ(ui.meldungen, std::vector<std::string>{"Abbruch!"});
+  EXPECT_EQ(Feld(), QStringLiteral("Polynomdivision\n(x^4+7x^3):(2x^2+4x+6)"));
+}
+
+TEST_F(LsgFensterTest, ZeichneGibtDieZeichenzeilenWeiter) {
+  fenster->Oeffnen('g');
+  EXPECT_FALSE(fenster->M3DZeichnen->isEnabled());
+  std::vector<std::string> erhalten;
+  fenster->ZeichnenVerbinden([&](const std::vector<std::string>& z) { erhalten = z; });
+  EXPECT_TRUE(fenster->M3DZeichnen->isEnabled());
+  Feld(QStringLiteral("Ebene DREIECK  A(4|2|3)B(1|1|5)C(-1|-2|4)\nx1-x2+x3=5\nSTRECKE P(1|2|3) F(0|0|0)"));
+  fenster->M3DZeichnen->trigger();
+  EXPECT_EQ(erhalten, (std::vector<std::string>{"Ebene DREIECK  A(4|2|3)B(1|1|5)C(-1|-2|4)",
+                                                "STRECKE P(1|2|3) F(0|0|0)"}));
+  Feld(QStringLiteral("x1-x2+x3=5"));
+  fenster->M3DZeichnen->trigger();
+  EXPECT_EQ(ui.hinweise, std::vector<std::string>{"Es kann nichts gezeichnet werden."});
+}
+
+TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
+  fenster->Oeffnen('k');
+  fenster->Funktionen1->trigger();
+  QWidget* liste = fenster->Funktionenfenster();
+  ASSERT_NE(liste, nullptr);
+  EXPECT_TRUE(liste->isVisible());
+  EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
+  const QString text = liste->findChild<QPlainTextEdit*>()->toPlainText();
+  for (const char* name : {"sqrt", "PrZ", "si_", "at_", "Phi", "AGM", "lam", "Lam"})
+    EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+  fenster->Funktionen1->trigger();
+  EXPECT_EQ(fenster->Funktionenfenster(), liste);
+
+  QWidget start;
+  start.show();
+  fenster->StartfensterSetzen(&start);
+  fenster->FensterimmerimVordergrund1->trigger();
+  EXPECT_TRUE(fenster->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(start.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(start.isVisible());
+  EXPECT_TRUE(fenster->isVisible());
+  // "Schließen" of the menu first takes the window out of the foreground.
+  fenster->Schlieen1->trigger();
+  EXPECT_FALSE(fenster->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(LsgFensterTest, KomplexblattOeffnetUnterKennungY) {
+  fenster->Oeffnen('q');
+  int komplex = 0;
+  fenster->KomplexblattVerbinden([&] { ++komplex; });
+  fenster->Menuepunkte.at("Gleichungenloesenkomplex1")->trigger();
+  EXPECT_EQ(komplex, 1);
+  EXPECT_EQ(Modulkennung(), 'y');
+}
+
+}  // namespace
