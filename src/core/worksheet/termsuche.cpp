@@ -318,13 +318,15 @@ std::string TermZumWert(Real x, bool gemischt) {
   if (z.stopp) return "";
   // Infinite or undefined values raise in every search: nothing is found or remembered.
   if (!std::isfinite(x)) return "";
+  // Searched and remembered with the mixed number; without it the part before "=".
+  auto gefragt = [gemischt](const std::string& t) { return gemischt ? t : t.substr(0, t.find('=')); };
   std::string t;
-  if (TermNachschlagen(x, t)) return t;
+  if (TermNachschlagen(x, t)) return gefragt(t);
   const Real eps = z.maxFehler;
   if (std::fabs(x) < eps) return "0";
   if (GanzBis(eps, x)) {
     t = GanzText(std::round(x));
-  } else if (BruchForm(x, gemischt, t) || QuadratwurzelForm(x, t) || KubikwurzelForm(x, t) ||
+  } else if (BruchForm(x, true, t) || QuadratwurzelForm(x, t) || KubikwurzelForm(x, t) ||
              WurzelsummenForm(30, x, t)) {
   } else if (Real kubik; WurzelsummenForm(30, x * x * x, t, kubik) && Passt(std::fabs(x), std::cbrt(std::fabs(kubik)))) {
     t = "cbrt(" + t + ")";
@@ -336,6 +338,6 @@ std::string TermZumWert(Real x, bool gemischt) {
   if (t.empty())
     TermMerken(std::nullopt, x);
   else
-    TermMerken(t, x);
-  return t;
+    TermMerken(t, x, gefragt(t));
+  return gefragt(t);
 }
