@@ -75,7 +75,8 @@ const std::vector<CliBefehl>& CliBefehle() {
       {"blatt",
        {"[--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-",
         "--komplex DATEI|-", "--genau STELLEN | --mod N | --real DATEI", "--maple DATEI|-",
-        "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-"},
+        "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-",
+        "--beispiel N [--vorschau] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N]"},
        "Ein Rechenblatt rechnen, exportieren oder in der Vorschau zeigen",
        "Rechnet ein Rechenblatt (eine Zeile je Zeile der Datei, \"-\" liest die Standardeingabe) "
        "und gibt je Zeile Spalte 1, Tabulator, Spalte 2, Tabulator, Spalte 3 aus, danach den "
@@ -83,7 +84,12 @@ const std::vector<CliBefehl>& CliBefehle() {
        "--komplex rechnet es als komplexes Rechenblatt („stop“-Zeilen werden mit Ja "
        "beantwortet, mit --antwort nein verneint), --genau mit beliebig vielen Stellen, --mod "
        "modulo n, --real im Real-Lauf ohne Modul. --maple gibt die Maple-Befehle aus, ohne zu "
-       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.",
+       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.\n\n"
+       "--beispiel N rechnet statt einer Datei das Beispiel N (1 bis 16) aus „Hilfe|Beispiele "
+       "zeigen“. Was das Fenster zusätzlich tut (Meldungen, das Aufgabenblatt, die Exportvorschau, "
+       "die Vorgabe für den Gleichungslöser), steht als Hinweis-Zeilen auf stderr. Beispiel 6 wird "
+       "wie vom Benutzer zweimal gerechnet, beim zweiten Mal mit der betragskleinsten Lösung der "
+       "kubischen Gleichung statt der Zeile „u=...“.",
        {{"--vorgabe", "DATEI", "Vorgabezeilen, die vor dem Blatt gerechnet werden.", {}},
         {"--ohne-gemischt", "", "Brüche nicht als gemischte Zahlen zeigen.", {}},
         kNenner,
@@ -95,6 +101,7 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--real", "", "Genaues Rechenblatt im Real-Lauf ohne Modul.", {}},
         {"--maple", "", "Als Maple-Befehle ausgeben, ohne zu rechnen.", {}},
         {"--vorschau", "", "Text der Exportvorschau ausgeben.", {}},
+        {"--beispiel", "N", "Beispiel N (1 bis 16) der Beispiele des Rechenblatts statt DATEI.", {}},
         {"--ohne-feld2", "", "Vorschau ohne Feld 2.", {}},
         {"--ohne-feld3", "", "Vorschau ohne Feld 3.", {}},
         {"--nicht-umgekehrt", "", "Vorschau nicht in umgekehrter Reihenfolge.", {}},
@@ -156,6 +163,25 @@ const std::vector<CliBefehl>& CliBefehle() {
        {},
        {},
        [](std::vector<std::string>& args, ProtokollOberflaeche&) { return ListeBefehl(args); }},
+      {"zeichne3d",
+       {"[--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]... "
+        "[--liste] [--svg DATEI] DATEI|-"},
+       "Ein 3D-Skript zeichnen",
+       "Zeichnet das Skript (eine Zeile je Objekt, \"-\" liest die Standardeingabe) einmal wie "
+       "„Zeichne“ im Fenster „Skript fürs Zeichnen“ und danach für jedes --menue noch einmal mit "
+       "der Ansicht, die dieser Punkt des Kontextmenüs einstellt. Ausgegeben wird das Skript nach "
+       "dem letzten Zeichnen, mit den berechneten Punkten; --liste gibt stattdessen die "
+       "gezeichneten Grundelemente aus (Linie, Text, Fuellen mit Farbe und Pixeln).",
+       {{"--bildschirm", "BREITExHÖHE", "Größe des Bildschirms in Pixeln (Voreinstellung 1600x1200).", {}},
+        {"--ansicht", "AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT",
+         "Ansicht statt der Standardansicht \"135;0,7071;1;1;0;0\".", {}},
+        {"--menue", "EINTRAG", "Diesen Punkt des Kontextmenüs wählen, genau wie im Menü geschrieben, z. B. "
+         "\"Alpha vergrößern\" oder \"Nach rechts\" (mehrfach möglich).",
+         {}},
+        {"--liste", "", "Die gezeichneten Grundelemente statt des Skripts ausgeben.", {}},
+        {"--svg", "DATEI", "Das Bild als SVG-Datei schreiben.", {}}},
+       {},
+       Zeichne3DBefehl},
   };
   return befehle;
 }
