@@ -36,6 +36,7 @@ bench: abhaengigkeiten
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bin/bench-termwert
+	$(BUILD)/bin/bench-schaubild
 	$(BUILD)/bin/bench-primzahlen
 	$(BUILD)/bin/bench-pfz
 	$(BUILD)/bin/bench-termsuche
