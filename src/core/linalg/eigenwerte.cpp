@@ -142,9 +142,17 @@ void Eigenwerte1Click(Aufgabenfenster& f, const std::string&) {
     f.Feld.push_back(zeile);
   }
 
-  // NaN marks "no root": unlike any number it cannot be a real eigenvalue.
+  // NaN marks "no root": unlike any number it cannot be a real eigenvalue. Whatever ends
+  // the task, the roots leave it with the marker the other tasks know.
   const Real keine = std::numeric_limits<Real>::quiet_NaN();
   f.Nullstelle1 = f.Nullstelle2 = f.Nullstelle3 = keine;
+  struct MarkeZurueck {
+    Aufgabenfenster& f;
+    ~MarkeZurueck() {
+      for (Real* z : {&f.Nullstelle1, &f.Nullstelle2, &f.Nullstelle3})
+        if (std::isnan(*z)) *z = KeineNullstelle;
+    }
+  } zurueck{f};
   Polynom p;
   if (n == 2) {
     const Real b = Pruefen(-a[0][0] - a[1][1]), c = Pruefen(a[0][0] * a[1][1] - a[1][0] * a[0][1]);
@@ -176,8 +184,6 @@ void Eigenwerte1Click(Aufgabenfenster& f, const std::string&) {
     for (Real e : eigenwerte) neu = neu && e != z;
     if (neu) eigenwerte.push_back(z);
   }
-  for (Real* z : {&f.Nullstelle1, &f.Nullstelle2, &f.Nullstelle3})
-    if (std::isnan(*z)) *z = KeineNullstelle;
   for (Real lambda : eigenwerte) Eigenvektor(f, a, n, Nachbessern(p, lambda));
 }
 
