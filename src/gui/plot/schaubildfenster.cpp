@@ -100,7 +100,7 @@ void TForm2sb::BildGroesseSetzen() {
 Leinwand& TForm2sb::Vorbereiten(Farbe hintergrund) {
   leinwand_.reset();
   maler_.reset();
-  const QRect schirm = Bildschirm();
+  const QRect schirm = vorgabe_.isValid() ? vorgabe_ : Bildschirm();
   rahmen_ = schirm.size();
   const int breite = 3 * rahmen_.width() / 2;
   setGeometry(schirm.x(), schirm.y(), breite, rahmen_.height());

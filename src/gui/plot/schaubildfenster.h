@@ -37,6 +37,9 @@ public:
   // Ends drawing and shows the picture.
   void Fertig();
 
+  // The screen the picture is laid out on; by default the primary screen's (tests pick one).
+  void BildschirmVorgeben(const QRect& schirm) { vorgabe_ = schirm; }
+
   // The screen frame the picture is laid out on (W x H of the renderer).
   QSize Rahmen() const { return rahmen_; }
   const QImage& Bild() const { return bild_; }
@@ -65,6 +68,7 @@ private:
   std::map<char, Modul> module_;
   QImage bild_;
   QSize rahmen_;
+  QRect vorgabe_;
   std::unique_ptr<QPainter> maler_;
   std::unique_ptr<QtLeinwand> leinwand_;
   bool gedrueckt_ = false, gezogen_ = false;
