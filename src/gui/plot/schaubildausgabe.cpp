@@ -49,7 +49,10 @@ bool DruckerBereit(QPrinter& drucker, bool mitDialog) {
           "werden.");
     return false;
   }
-  if (drucker.outputFormat() == QPrinter::NativeFormat && drucker.printerName().isEmpty()) {
+  // Qt turns a printer without a name into a PDF writer without a file.
+  const bool ohneZiel = drucker.outputFormat() == QPrinter::NativeFormat ? drucker.printerName().isEmpty()
+                                                                         : drucker.outputFileName().isEmpty();
+  if (ohneZiel) {
     oberflaeche().Meldung("Es ist kein Drucker eingerichtet. Das Schaubild kann \xFC" "ber \"Bild exportieren ...\" "
                           "als PDF-Datei gespeichert werden.");
     return false;
