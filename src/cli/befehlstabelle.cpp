@@ -75,7 +75,8 @@ const std::vector<CliBefehl>& CliBefehle() {
       {"blatt",
        {"[--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-",
         "--komplex DATEI|-", "--genau STELLEN | --mod N | --real DATEI", "--maple DATEI|-",
-        "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-"},
+        "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-",
+        "--beispiel N [--vorschau] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N]"},
        "Ein Rechenblatt rechnen, exportieren oder in der Vorschau zeigen",
        "Rechnet ein Rechenblatt (eine Zeile je Zeile der Datei, \"-\" liest die Standardeingabe) "
        "und gibt je Zeile Spalte 1, Tabulator, Spalte 2, Tabulator, Spalte 3 aus, danach den "
@@ -83,7 +84,12 @@ const std::vector<CliBefehl>& CliBefehle() {
        "--komplex rechnet es als komplexes Rechenblatt („stop“-Zeilen werden mit Ja "
        "beantwortet, mit --antwort nein verneint), --genau mit beliebig vielen Stellen, --mod "
        "modulo n, --real im Real-Lauf ohne Modul. --maple gibt die Maple-Befehle aus, ohne zu "
-       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.",
+       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.\n\n"
+       "--beispiel N rechnet statt einer Datei das Beispiel N (1 bis 16) aus „Hilfe|Beispiele "
+       "zeigen“. Was das Fenster zusätzlich tut (Meldungen, das Aufgabenblatt, die Exportvorschau, "
+       "die Vorgabe für den Gleichungslöser), steht als Hinweis-Zeilen auf stderr. Beispiel 6 wird "
+       "wie vom Benutzer zweimal gerechnet, beim zweiten Mal mit der betragskleinsten Lösung der "
+       "kubischen Gleichung statt der Zeile „u=...“.",
        {{"--vorgabe", "DATEI", "Vorgabezeilen, die vor dem Blatt gerechnet werden.", {}},
         {"--ohne-gemischt", "", "Brüche nicht als gemischte Zahlen zeigen.", {}},
         kNenner,
@@ -95,6 +101,7 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--real", "", "Genaues Rechenblatt im Real-Lauf ohne Modul.", {}},
         {"--maple", "", "Als Maple-Befehle ausgeben, ohne zu rechnen.", {}},
         {"--vorschau", "", "Text der Exportvorschau ausgeben.", {}},
+        {"--beispiel", "N", "Beispiel N (1 bis 16) der Beispiele des Rechenblatts statt DATEI.", {}},
         {"--ohne-feld2", "", "Vorschau ohne Feld 2.", {}},
         {"--ohne-feld3", "", "Vorschau ohne Feld 3.", {}},
         {"--nicht-umgekehrt", "", "Vorschau nicht in umgekehrter Reihenfolge.", {}},

@@ -271,6 +271,25 @@ TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
   OberflaecheSetzen(&ui);
 }
 
+TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {
+  ziel = ZielDrucker(1000, 2000);  // W = 790, H = 878, 100 pixels page margin
+  EXPECT_EQ(ziel.W, 790);
+  EXPECT_EQ(ziel.H, 878);
+  EXPECT_EQ(ziel.xVersatz, 100);
+  e.CBAbleitung = true;
+  e.ETerm = "x^2";
+  const auto r = SchaubildZeichnen(lw, ziel, e, s, true);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_TRUE(lw.Alle(Art::Fuellen).empty());  // the page stays white
+  const auto texte = lw.Alle(Art::Text);
+  EXPECT_EQ(texte.front().x1, 100);            // -8 cm at the margin
+  EXPECT_EQ(texte.front().schrift.farbe, farben::Schwarz);
+  EXPECT_EQ(texte.back().text, "f(x)=x^2");
+  EXPECT_EQ(texte.back().x1, 198 + 100);       // round(790 * 0,25) + margin
+  EXPECT_TRUE(Linien(farben::Rot).empty());    // derivatives print black too
+  EXPECT_EQ(Linien(farben::Silber).size(), 25u + 13u);
+}
+
 TEST_F(ZeichneZeileTest, ZeichenfolgeJeZiel) {
   e.Liste = {"x^2", "  x^3", "Text 1 1 12 |a", "Kreis 0 0 1"};
   e.ETerm = "sin(x)";
