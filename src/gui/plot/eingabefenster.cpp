@@ -164,14 +164,14 @@ void TForm1sb::MenuesAnlegen() {
     menue->addAction(a);
     return a;
   };
-  QMenu* datei = leiste->addMenu(QStringLiteral("Datei"));
+  QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
   Listebearbeiten1 = eintrag(datei, QStringLiteral("Liste ... "), "Listebearbeiten1", [this] { ListeBearbeiten(); });
   ListeLoeschen1 = eintrag(datei, QStringLiteral("Liste löschen bis auf Eingabe"), "ListeLoeschen1",
                            [this] { Listeloeschen1Click(); });
   Beenden1 = eintrag(datei, QStringLiteral("Beenden"), "Beenden1", [this] { Beenden1Click(); });
   Beenden1->setShortcut(QKeySequence(Qt::Key_Escape));
 
-  QMenu* schaubild = leiste->addMenu(QStringLiteral("Schaubild"));
+  QMenu* schaubild = leiste->addMenu(QStringLiteral("&Schaubild"));
   Schaubild1 = eintrag(schaubild, QStringLiteral("Zeichne Schaubild"), "Schaubild1", [this] { Schaubild1Click(); });
   Dick1 = eintrag(schaubild, QStringLiteral("Achsen und Schaubild dick zeichnen"), "Dick1", [this] { Dick1Click(); });
   Dick1->setCheckable(true);
@@ -180,7 +180,7 @@ void TForm1sb::MenuesAnlegen() {
                         [this] { Millimeter1Click(); });
   Millimeter1->setCheckable(true);
 
-  QMenu* drucken = leiste->addMenu(QStringLiteral("Drucken"));
+  QMenu* drucken = leiste->addMenu(QStringLiteral("D&rucken"));
   Drucken1 = eintrag(drucken, QStringLiteral("Schaubild drucken"), "Drucken1", [this] { SchaubildDrucken1Click(false); });
   DruckenMitText1 = eintrag(drucken, QStringLiteral("Schaubild drucken mit Text"), "DruckenMitText1",
                             [this] { SchaubildDrucken1Click(true); });
@@ -196,7 +196,7 @@ void TForm1sb::MenuesAnlegen() {
   drucken->addSeparator();
   TextEinfuegen1 = eintrag(drucken, QStringLiteral("Text einfügen"), "TextEinfuegen1", [this] { TextEinfuegen1Click(); });
 
-  QMenu* beispiele = leiste->addMenu(QStringLiteral("Beispiele"));
+  QMenu* beispiele = leiste->addMenu(QStringLiteral("&Beispiele"));
   const auto& liste = Plotbeispiele();
   for (size_t i = 0; i < liste.size(); ++i) {
     const int nummer = static_cast<int>(i);
@@ -208,7 +208,7 @@ void TForm1sb::MenuesAnlegen() {
   Hinweise1 = eintrag(beispiele, QStringLiteral("Hinweise"), "Hinweise1", [this] { Hinweise1Click(); });
   LetzterFehler1 = eintrag(beispiele, QStringLiteral("Letzter Fehler"), "LetzterFehler1", [this] { LetzterFehler1Click(); });
 
-  QMenu* diskussion = leiste->addMenu(QStringLiteral("Diskussion"));
+  QMenu* diskussion = leiste->addMenu(QStringLiteral("Dis&kussion"));
   Wertetafel1 = eintrag(diskussion, QStringLiteral("Wertetafel"), "Wertetafel1", [this] {
     if (diskussion_.wertetafel) diskussion_.wertetafel();
   });
@@ -231,7 +231,7 @@ void TForm1sb::MenuesAnlegen() {
   }
   for (QAction* a : diskussion->actions()) a->setEnabled(false);
 
-  QMenu* extras = leiste->addMenu(QStringLiteral("Extras"));
+  QMenu* extras = leiste->addMenu(QStringLiteral("E&xtras"));
   Vordergrund1 = extras->addAction(QStringLiteral("Fenster immer im Vordergrund"));
   Vordergrund1->setObjectName(QStringLiteral("Vordergrund1"));
 }
