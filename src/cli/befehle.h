@@ -41,3 +41,6 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflae
 int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 // "liste DATEI|-": the summary and every list line classified.
 int ListeBefehl(std::vector<std::string>& args);
+// "zeichne3d [--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]...
+// [--liste] [--svg DATEI] DATEI|-": the 3D script drawn once, then once per pop-up item.
+int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);

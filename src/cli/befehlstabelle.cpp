@@ -163,6 +163,25 @@ const std::vector<CliBefehl>& CliBefehle() {
        {},
        {},
        [](std::vector<std::string>& args, ProtokollOberflaeche&) { return ListeBefehl(args); }},
+      {"zeichne3d",
+       {"[--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]... "
+        "[--liste] [--svg DATEI] DATEI|-"},
+       "Ein 3D-Skript zeichnen",
+       "Zeichnet das Skript (eine Zeile je Objekt, \"-\" liest die Standardeingabe) einmal wie "
+       "„Zeichne“ im Fenster „Skript fürs Zeichnen“ und danach für jedes --menue noch einmal mit "
+       "der Ansicht, die dieser Punkt des Kontextmenüs einstellt. Ausgegeben wird das Skript nach "
+       "dem letzten Zeichnen, mit den berechneten Punkten; --liste gibt stattdessen die "
+       "gezeichneten Grundelemente aus (Linie, Text, Fuellen mit Farbe und Pixeln).",
+       {{"--bildschirm", "BREITExHÖHE", "Größe des Bildschirms in Pixeln (Voreinstellung 1600x1200).", {}},
+        {"--ansicht", "AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT",
+         "Ansicht statt der Standardansicht \"135;0,7071;1;1;0;0\".", {}},
+        {"--menue", "EINTRAG", "Diesen Punkt des Kontextmenüs wählen, genau wie im Menü geschrieben, z. B. "
+         "\"Alpha vergrößern\" oder \"Nach rechts\" (mehrfach möglich).",
+         {}},
+        {"--liste", "", "Die gezeichneten Grundelemente statt des Skripts ausgeben.", {}},
+        {"--svg", "DATEI", "Das Bild als SVG-Datei schreiben.", {}}},
+       {},
+       Zeichne3DBefehl},
   };
   return befehle;
 }

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -91,6 +92,7 @@ TForm6Beispiele::TForm6Beispiele(TForm1rechenblatt* blatt) : QDialog(blatt), bla
   spalte->addWidget(Panel1);
   spalte->addLayout(mitte, 1);
 
+  blatt_->installEventFilter(this);
   connect(BBeispielZeigen, &QPushButton::clicked, this, &TForm6Beispiele::BBeispielZeigenClick);
   connect(BAbbrechen, &QPushButton::clicked, this, &TForm6Beispiele::BAbbrechenClick);
 }
@@ -103,6 +105,19 @@ void TForm6Beispiele::Waehlen(int n) {
 
 void TForm6Beispiele::BAbbrechenClick() { reject(); }
 
+bool TForm6Beispiele::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == blatt_ && ereignis->type() == QEvent::WindowStateChange && ausstehend_.isValid() &&
+      !(blatt_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    const QRect ziel = ausstehend_;
+    ausstehend_ = QRect();
+    QTimer::singleShot(0, blatt_, [w = blatt_, ziel] {
+      w->move(ziel.topLeft());
+      w->resize(ziel.size());
+    });
+  }
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
 void TForm6Beispiele::LayoutSetzen(BeispielLayout layout) {
   using L = BeispielLayout;
   if (layout == L::Unveraendert) return;
@@ -111,17 +126,30 @@ void TForm6Beispiele::LayoutSetzen(BeispielLayout layout) {
   const QList<int> alt = w.Splitter->sizes();
   // What the window's frame and the splitter handles take from its width.
   const int rahmen = (w.isVisible() ? w.width() - w.Splitter->width() : 4) + 3 * w.Splitter->handleWidth();
-  if (layout != L::Drittel) {
-    // A maximised window would ignore the new geometry.
-    w.setWindowState(w.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    if (layout == L::Spalten40_30 || layout == L::Spalten30_30) {
+  int breite = w.width();
+  const bool maximiert = w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  const bool vollbild = layout == L::Vollbild || layout == L::VollbildSpalten;
+  // A maximised window already has the full size; the others get their geometry.
+  if (layout != L::Drittel && !(vollbild && maximiert)) {
+    // Sizes are those of the whole window with its frame, as the user sees it.
+    const QSize rand = w.frameGeometry().size() - w.geometry().size();
+    QRect ziel = schirm;
+    if (!vollbild) {
       const int b = schirm.width() * 9 / 10, h = schirm.height() * 9 / 10;
-      w.setGeometry(schirm.x() + (schirm.width() - b) / 2, schirm.y() + (schirm.height() - h) / 2, b, h);
-    } else {
-      w.setGeometry(schirm);
+      ziel = QRect(schirm.x() + (schirm.width() - b) / 2, schirm.y() + (schirm.height() - h) / 2, b, h);
     }
+    ziel = QRect(ziel.topLeft(), ziel.size() - rand);
+    if (maximiert) {
+      // A window manager restores the old normal geometry after the state change; the
+      // new one is set again once that has happened.
+      ausstehend_ = ziel;
+      w.setWindowState(w.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+    w.move(ziel.topLeft());
+    w.resize(ziel.size());
+    breite = ziel.width();
   }
-  const int breite = w.width(), platz = breite - rahmen;
+  const int platz = breite - rahmen;
   // Sizes that fill the splitter exactly, so it has nothing to redistribute when it
   // takes the new width.
   if (layout == L::VollbildSpalten) {

@@ -1,6 +1,7 @@
 #pragma once
 // Examples window "Beispiele" (TForm6Beispiele) of the real worksheet.
 #include <QDialog>
+#include <QRect>
 #include <functional>
 #include <vector>
 
@@ -41,7 +42,12 @@ public slots:
   void BBeispielZeigenClick();
   void BAbbrechenClick();
 
+protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
   void LayoutSetzen(BeispielLayout layout);
   TForm1rechenblatt* blatt_;
+  // Geometry still to be set once the sheet has left its maximised state.
+  QRect ausstehend_;
 };

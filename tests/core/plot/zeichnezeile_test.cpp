@@ -271,6 +271,22 @@ TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
   OberflaecheSetzen(&ui);
 }
 
+TEST_F(ZeichneZeileTest, TextzeileAusMausposition) {
+  // Screen 1600 x 1200: pixel (900, 500) is 1 cm right of and 1 cm above the centre.
+  EXPECT_EQ(TextzeileAusPixel(900, 500, 1600, 1200, "f(x) = x^2", e), "Text  1  1  12 |f(x) = x^2");
+  e.ELEx = "1/2";
+  e.Ex0 = "3";
+  e.ELEy = "3";
+  EXPECT_EQ(TextzeileAusPixel(833, 0, 1600, 1200, "a", e), "Text  3,66  2  12 |a");
+  // The line it makes is a Text line that lands where it was placed.
+  lw.Leeren();
+  ZeichneZeile(false, TextzeileAusPixel(900, 500, 1600, 1200, "b", SchaubildEingabe{}), lw, false, ziel,
+               SchaubildEingabe{}, s);
+  ASSERT_EQ(lw.Alle(Art::Text).size(), 1u);
+  EXPECT_EQ(lw.Alle(Art::Text)[0].x1, 900);
+  EXPECT_EQ(lw.Alle(Art::Text)[0].y1, 500);
+}
+
 TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {
   ziel = ZielDrucker(1000, 2000);  // W = 790, H = 878, 100 pixels page margin
   EXPECT_EQ(ziel.W, 790);

@@ -200,7 +200,7 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
     w->setGeometry(klein);
     w->Splitter->setSizes({100, 200, 300, 50});
     QCoreApplication::processEvents();
-    const QRect vorher = w->geometry();
+    const QRect vorher = w->frameGeometry();
     QCoreApplication::processEvents();
     const QList<double> alt = anteile();
     w->RE1->clear();
@@ -209,7 +209,7 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
     if (f.beispiel == 14) ImDialog<TForm5rechenblatt>([](TForm5rechenblatt* d) { d->BSchliessen->click(); });
     Zeigen(f.beispiel);
     QCoreApplication::processEvents();
-    const QRect g = w->geometry();
+    const QRect g = w->frameGeometry();
     if (f.fenster == Fall::Unveraendert) {
       EXPECT_EQ(g, vorher) << f.beispiel;
     } else if (f.fenster == Fall::Ganz) {
@@ -229,12 +229,33 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
       // The preset column takes what a larger window gives.
       if (f.fenster == Fall::Ganz) EXPECT_GT(neu[3], alt[3]) << f.beispiel;
     } else {
-      const double bezug = f.eingabe > 0 ? g.width() : schirm.width();
+      const double bezug = f.eingabe > 0 ? w->width() : schirm.width();
       nah(neu[0], std::abs(f.eingabe) * bezug, "Eingabe", f.beispiel);
       nah(neu[1], std::abs(f.wert) * bezug, "Rechnung", f.beispiel);
       EXPECT_GT(neu[2], 0) << f.beispiel;
     }
   }
+}
+
+TEST_F(Beispielfenster, MaximiertesBlatt) {
+  // As the chooser opens it.
+  w->showMaximized();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  const QRect schirm = Schirm();
+  // Full size it has already: it stays maximised, with the columns in thirds.
+  Zeigen(10);
+  QTest::qWait(20);
+  EXPECT_TRUE(w->isMaximized());
+  EXPECT_NEAR(w->Splitter->sizes()[0], schirm.width() / 3, 1);
+  EXPECT_NEAR(w->Splitter->sizes()[1], schirm.width() / 3, 1);
+  // 90 % centred needs the normal state, and keeps that geometry once it has it.
+  Zeigen(4);
+  QTest::qWait(20);
+  EXPECT_FALSE(w->isMaximized());
+  const int breite = schirm.width() * 9 / 10, hoehe = schirm.height() * 9 / 10;
+  EXPECT_EQ(w->frameGeometry(), QRect(schirm.x() + (schirm.width() - breite) / 2,
+                                      schirm.y() + (schirm.height() - hoehe) / 2, breite, hoehe));
+  EXPECT_NEAR(w->Splitter->sizes()[0], w->width() * 30 / 100, 1);
 }
 
 TEST_F(Beispielfenster, MeldungenZuBeispiel1Und12) {
