@@ -14,6 +14,7 @@
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "draw3d/skriptfenster.h"
 #include "linalg/lsgfenster.h"
 #include "plot/eingabefenster.h"
 #include "plot/exportbefehl.h"
@@ -130,6 +131,12 @@ int main(int argc, char** argv) {
                                                            {formStart.BAlgebra, 'a'}};
   for (const auto& [knopf, modus] : aufgabenknoepfe)
     formStart.ModulAktivieren(knopf, [&formLSG, modus] { formLSG.Oeffnen(modus); });
+
+  TForm3D form3D(&form2sb);
+  form3D.FehlerfensterVerbergen = [&form6] { form6.hide(); };
+  QObject::connect(&form3D, &TForm3D::Geschlossen, &formStart, &QWidget::show);
+  formStart.ModulAktivieren(formStart.B3D, [&form3D] { form3D.Oeffnen(); });
+  formLSG.ZeichnenVerbinden([&form3D](const std::vector<std::string>& zeilen) { form3D.SkriptZeichnen(zeilen); });
 
   QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &QWidget::show);
   QObject::connect(&form1sb, &TForm1sb::NeugestartetBeenden, &formStart, &QWidget::close);

@@ -39,7 +39,11 @@ void QtLeinwand::PinselAnwenden() {
 void QtLeinwand::SchriftAnwenden() {
   if (schriftGesetzt_ && schrift == gesetzteSchrift_) return;
   QFont f = p_.font();
-  f.setPointSize(schrift.groesse < 1 ? 1 : schrift.groesse);
+  // A pixel height keeps labels the same size whatever the screen's resolution.
+  if (schrift.pixelhoehe > 0)
+    f.setPixelSize(schrift.pixelhoehe);
+  else
+    f.setPointSize(schrift.groesse < 1 ? 1 : schrift.groesse);
   f.setBold(schrift.fett);
   p_.setFont(f);
   gesetzteSchrift_ = schrift;

@@ -1,0 +1,260 @@
+#include "draw3d/skriptfenster.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "draw3d/ansicht.h"
+#include "draw3d/skript3d.h"
+#include "engine/dateiname.h"
+#include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
+#include "engine/zustandsdatei.h"
+#include "plot/schaubildfenster.h"
+#include "screenshot/bildschirmfoto.h"
+#include "shell/modulkennung.h"
+#include "shell/qtext.h"
+
+namespace {
+
+std::string Pfad(const QString& datei) { return QFile::encodeName(datei).toStdString(); }
+
+QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
+  auto* k = new QPushButton(text, eltern);
+  k->setObjectName(QString::fromLatin1(name));
+  return k;
+}
+
+// The task window draws in these modules too; its lines then stand in the script.
+constexpr char kZeichnendeModule[] = {'3', 'l', 'q', 'g', 'k', 'a'};
+
+}  // namespace
+
+TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), schaubild_(schaubild) {
+  setObjectName(QStringLiteral("Form3D"));
+  setWindowTitle(QStringLiteral("Skript fürs Zeichnen"));
+
+  auto* zentral = new QWidget(this);
+  auto* leiste = new QWidget(zentral);
+  auto* knoepfe = new QHBoxLayout(leiste);
+  BSchliessen = Knopf(leiste, QStringLiteral("Schließen"), "BSchliessen");
+  Button2 = Knopf(leiste, QStringLiteral("Zeichne"), "Button2");
+  Button1 = Knopf(leiste, QStringLiteral("Zurücksetzen auf Standardeinheiten"), "Button1");
+  BLoeschen = Knopf(leiste, QStringLiteral("Alles löschen"), "BLoeschen");
+  for (QPushButton* k : {BSchliessen, Button2, Button1, BLoeschen}) knoepfe->addWidget(k);
+  knoepfe->addStretch(1);
+
+  Memo1 = new QPlainTextEdit(zentral);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  QFont schrift(QStringLiteral("Courier New"), 16);
+  schrift.setStyleHint(QFont::Monospace);
+  schrift.setBold(true);
+  Memo1->setFont(schrift);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  auto* haupt = new QVBoxLayout(zentral);
+  haupt->setContentsMargins(0, 0, 0, 0);
+  haupt->addWidget(leiste);
+  haupt->addWidget(Memo1, 1);
+  setCentralWidget(zentral);
+
+  Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
+  Einlesen1 = Datei1->addAction(QStringLiteral("Einlesen"));
+  Speichern1 = Datei1->addAction(QStringLiteral("Speichern"));
+  Schliessen1 = Datei1->addAction(QStringLiteral("Schließen"));
+  Beispiel1 = menuBar()->addMenu(QStringLiteral("Beispiel"));
+  for (const Skriptbeispiel& b : Skriptbeispiele()) {
+    const std::string punkt = b.menuepunkt;
+    connect(Beispiel1->addAction(ZuQString(punkt)), &QAction::triggered, this, [this, punkt] {
+      SkriptLesen();
+      BeispielHinzufuegen(z_, punkt);
+      SkriptZeigen();
+    });
+  }
+  Beispiel1->addSeparator();
+  BeispielMitErklaerung1 = Beispiel1->addAction(QStringLiteral("Beispiel mit Erklärung"));
+  Hinweis1 = menuBar()->addAction(QStringLiteral("Hinweis"));
+
+  connect(BSchliessen, &QPushButton::clicked, this, &TForm3D::SchliessenClick);
+  connect(Schliessen1, &QAction::triggered, this, &TForm3D::SchliessenClick);
+  connect(Button2, &QPushButton::clicked, this, &TForm3D::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &TForm3D::Button1Click);
+  connect(BLoeschen, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
+  connect(Einlesen1, &QAction::triggered, this, &TForm3D::Einlesen1Click);
+  connect(Speichern1, &QAction::triggered, this, &TForm3D::Speichern1Click);
+  connect(BeispielMitErklaerung1, &QAction::triggered, this, [this] {
+    SkriptLesen();
+    BeispielMitErklaerung(z_);
+    SkriptZeigen();
+  });
+  connect(Hinweis1, &QAction::triggered, this, [] { oberflaeche().Hinweis(SkriptHinweistext()); });
+
+  PopupMenu3D = new QMenu(this);
+  PopupMenu3D->setObjectName(QStringLiteral("PopupMenu3D"));
+  for (const std::string& punkt : AnsichtMenuepunkte())
+    connect(PopupMenu3D->addAction(ZuQString(punkt)), &QAction::triggered, this, [this, punkt] { PopupKlick(punkt); });
+  PopupMenu3D->addSeparator();
+  Bildschirmausschnitt1 = PopupMenu3D->addAction(QStringLiteral("Bidschirmausschnitt speichern"));
+  connect(Bildschirmausschnitt1, &QAction::triggered, this, [] { BildschirmfotoZeigen(); });
+
+  OeffnenDialog = [this](const QString& ordner) {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
+  };
+  SpeichernDialog = [this](const QString& vorschlag) {
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"));
+  };
+
+  resize(900, 500);
+  GraphfensterAnschliessen();
+}
+
+TForm3D::~TForm3D() = default;
+
+void TForm3D::GraphfensterAnschliessen() {
+  if (!schaubild_) return;
+  for (char modul : kZeichnendeModule) {
+    TForm2sb::Modul m;
+    m.klick = [this] {
+      if (isVisible()) {
+        hide();
+      } else {
+        ZurueckZumSkript();
+      }
+    };
+    m.esc = [this] { ZurueckZumSkript(); };
+    m.schliessen = [this] { ZurueckZumSkript(); };
+    m.rechtsKlick = [this](QPoint punkt) {
+      PopupMenu3D->popup(schaubild_->Image1->mapToGlobal(punkt));
+    };
+    schaubild_->ModulSetzen(modul, std::move(m));
+  }
+}
+
+void TForm3D::ZurueckZumSkript() {
+  if (schaubild_) schaubild_->hide();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm3D::SkriptLesen() {
+  z_.skript.clear();
+  const QString text = Memo1->toPlainText();
+  if (text.isEmpty()) return;
+  for (const QString& zeile : text.split(QLatin1Char('\n'))) z_.skript.push_back(ZuCp1252(zeile));
+}
+
+void TForm3D::SkriptZeigen() {
+  QStringList zeilen;
+  for (const std::string& z : z_.skript) zeilen << ZuQString(z);
+  Memo1->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+void TForm3D::Oeffnen() {
+  Modulkennung() = '3';
+  std::vector<std::string> zeilen;
+  ZustandLesen('3', zeilen);
+  z_.skript = std::move(zeilen);
+  SkriptZeigen();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm3D::SkriptZeichnen(const std::vector<std::string>& zeilen) {
+  z_.skript = zeilen;
+  SkriptZeigen();
+  Button2Click();
+}
+
+bool TForm3D::Zeichnen(const std::function<bool(Leinwand&)>& zeichnen) {
+  if (!schaubild_ || zeichnet_) return false;
+  zeichnet_ = true;
+  Leinwand& lw = schaubild_->Vorbereiten(farben::Schwarz);
+  z_.bildschirmBreite = schaubild_->Rahmen().width();
+  z_.bildschirmHoehe = schaubild_->Rahmen().height();
+  const bool gezeichnet = zeichnen(lw);
+  schaubild_->Fertig();
+  zeichnet_ = false;
+  SkriptZeigen();
+  if (FehlerfensterVerbergen) FehlerfensterVerbergen();
+  return gezeichnet;
+}
+
+void TForm3D::Button2Click() {
+  if (zeichnet_) return;
+  hide();
+  SkriptLesen();
+  Zeichnen([this](Leinwand& lw) {
+    ::SkriptZeichnen(z_, lw);
+    return true;
+  });
+}
+
+void TForm3D::Button1Click() {
+  if (zeichnet_) return;
+  SkriptLesen();
+  if (z_.skript.empty()) {
+    // Nothing to draw yet: only the example line, the window stays for the user to see it.
+    z_.skript.push_back(KreisBeispielzeile());
+    SkriptZeigen();
+    return;
+  }
+  hide();
+  Zeichnen([this](Leinwand& lw) { return StandardeinheitenZeichnen(z_, lw); });
+}
+
+void TForm3D::PopupKlick(const std::string& menuepunkt) {
+  if (zeichnet_ || !z_.ansicht) return;
+  Zeichnen([this, &menuepunkt](Leinwand& lw) { return AnsichtMenueKlick(z_, lw, menuepunkt); });
+}
+
+void TForm3D::SchliessenClick() { close(); }
+
+// The title bar's close acts as "Schließen", so the work is done here.
+void TForm3D::closeEvent(QCloseEvent* ereignis) {
+  if (Modulkennung() == 'g') oberflaeche().Hinweis("gibts nicht");
+  // In the geometry module the script holds task lines; they must not replace the pupil's script.
+  if (Modulkennung() == '3') {
+    SkriptLesen();
+    ZustandSchreiben('3', z_.skript);
+  }
+  if (schaubild_) schaubild_->hide();
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}
+
+void TForm3D::Einlesen1Click() {
+  const QString letzte = ZuQString(LetzterDateiname('i'));
+  const QString datei = OeffnenDialog(letzte.isEmpty() ? QString() : QFileInfo(letzte).absolutePath());
+  if (datei.isEmpty()) {
+    oberflaeche().Meldung("Abbruch!");
+    return;
+  }
+  std::vector<std::string> zeilen;
+  if (TextdateiLesen(Pfad(datei), zeilen)) {
+    z_.skript = std::move(zeilen);
+    SkriptZeigen();
+  }
+  DateinameMerken('i', ZuCp1252(datei));
+}
+
+void TForm3D::Speichern1Click() {
+  const QString datei = SpeichernDialog(ZuQString(LetzterDateiname('i')));
+  if (datei.isEmpty()) {
+    oberflaeche().Meldung("Nicht gespeichert");
+    return;
+  }
+  SkriptLesen();
+  std::string grund;
+  if (!TextdateiSchreiben(Pfad(datei), z_.skript, &grund))
+    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gespeichert werden: " + grund);
+  DateinameMerken('i', ZuCp1252(datei));
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Window "Skript fürs Zeichnen" (TForm3D): the 3D script and its drawing on the graph window.
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "draw3d/zeichne3d.h"
+
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class TForm2sb;
+
+class TForm3D : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TForm3D(TForm2sb* schaubild, QWidget* parent = nullptr);
+  ~TForm3D() override;
+
+  // The start window's "3D-Zeichnen": module '3', the script from its state file.
+  void Oeffnen();
+  // The task window's "Zeichne": its lines become the script, which is drawn at once.
+  void SkriptZeichnen(const std::vector<std::string>& zeilen);
+
+  // The drawing state (tests read the view).
+  const Zeichnung3D& Zeichnung() const { return z_; }
+
+  QPlainTextEdit* Memo1;
+  QPushButton* BSchliessen;
+  QPushButton* Button2;  // "Zeichne"
+  QPushButton* Button1;  // "Zurücksetzen auf Standardeinheiten"
+  QPushButton* BLoeschen;
+  QMenu* Datei1;
+  QAction* Einlesen1;
+  QAction* Speichern1;
+  QAction* Schliessen1;
+  QMenu* Beispiel1;
+  QAction* BeispielMitErklaerung1;
+  QAction* Hinweis1;
+  // The graph window's pop-up in the 3D module, items by their text.
+  QMenu* PopupMenu3D;
+  QAction* Bildschirmausschnitt1;
+
+  // File dialogs, replaceable by tests; an empty result means cancelled.
+  std::function<QString(const QString& ordner)> OeffnenDialog;
+  std::function<QString(const QString& vorschlag)> SpeichernDialog;
+  // A finished picture takes the error window away; its reports belonged to the drawing.
+  std::function<void()> FehlerfensterVerbergen;
+
+  void Button2Click();
+  void Button1Click();
+  void SchliessenClick();
+  void Einlesen1Click();
+  void Speichern1Click();
+  // One item of the pop-up; ignored while a drawing runs or before the first one.
+  void PopupKlick(const std::string& menuepunkt);
+
+signals:
+  void Geschlossen();
+
+protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+  void GraphfensterAnschliessen();
+  void SkriptLesen();
+  void SkriptZeigen();
+  void ZurueckZumSkript();
+  // Prepares the graph window, runs zeichnen on its canvas and shows the picture.
+  bool Zeichnen(const std::function<bool(Leinwand&)>& zeichnen);
+
+  TForm2sb* schaubild_;
+  Zeichnung3D z_;
+  bool zeichnet_ = false;
+};
