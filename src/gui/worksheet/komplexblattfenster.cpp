@@ -25,6 +25,8 @@
 #include "shell/tonspielen.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
+#include "worksheet/gleichungsfenster.h"
+#include "worksheet/gleichungsloeser.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
@@ -150,9 +152,12 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);
 
-  // The equation solver's call from this sheet comes with the solver window.
-  Gleichung1->setEnabled(false);
   Form2 = new TForm2Rechenblatt(this);
+  Form3 = new TForm3rechenblatt(this);
+  Form3->ZeilenAnhaengen = [](const std::vector<std::string>& zeilen) {
+    auto& bericht = blattZustand().Genauigkeitsbericht;
+    bericht.insert(bericht.end(), zeilen.begin(), zeilen.end());
+  };
   Form5 = new TForm5rechenblatt(this);
   Form5->Quelle = [this] { return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), false}; };
   Form5->EinstellungenOeffnen = [this] { Form2->Zeigen(); };
@@ -176,6 +181,13 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
     Form5->exec();
   });
   connect(Einstellungen1, &QAction::triggered, this, [this] { Form2->Zeigen(); });
+  connect(Gleichung1, &QAction::triggered, this, [this] {
+    oberflaeche().Meldung("Rechnung nur im Reellen und ohne Variablen");
+    Rechnen();
+    // The real sheet's variables of an earlier run would leak into the equation.
+    GleichungsloeserNurX();
+    Form3->exec();
+  });
   connect(Berechnen1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Reche1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Stoppen1, &QAction::triggered, this, &TForm1rechenblatt2::Stoppen1Click);
