@@ -107,7 +107,10 @@ TEST_F(Gleichungsfenster, KomplexesBlattSchreibtInDenGenauigkeitsbericht) {
   EXPECT_EQ(ui.Protokoll.front(), "Hinweis: Rechnung nur im Reellen und ohne Variablen");
   Real a = 0;
   EXPECT_FALSE(BlattVariableSuchen("a", a));
-  EXPECT_EQ(blattZustand().Genauigkeitsbericht,
+  // The closed-form search reports its own accuracy lines before; the solution lines end the report.
+  const Zeilen& bericht = blattZustand().Genauigkeitsbericht;
+  ASSERT_GE(bericht.size(), 3u);
+  EXPECT_EQ(Zeilen(bericht.end() - 3, bericht.end()),
             (Zeilen{"  x^2-2 = 0 hat die Lösungen:"_cp, "x1=-sqrt(2)", "x2=sqrt(2)"}));
   EXPECT_TRUE(k->RE1->toPlainText().isEmpty()) << "the complex sheet keeps its input";
 }
