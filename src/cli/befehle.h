@@ -49,6 +49,12 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflae
 int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 // "liste DATEI|-": the summary and every list line classified.
 int ListeBefehl(std::vector<std::string>& args);
+
+// "diskussion [--von T] [--bis T] [--abstand T] [--integral X1 X2 [--simpson N]] [-p LISTE] TERM":
+// the discussion window's memo lines.
+int DiskussionBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
+// "wertetafel [--von T] [--bis T] [--schritt T] [--stellen N] [--ableitung] [--brueche] [-p LISTE] TERM".
+int WertetafelBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
 // "zeichne3d [--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]...
 // [--liste] [--svg DATEI] DATEI|-": the 3D script drawn once, then once per pop-up item.
 int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);

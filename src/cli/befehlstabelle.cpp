@@ -172,6 +172,38 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"-o", "DATEI.svg", "Das Bild als SVG-Datei schreiben.", {}}},
        {},
        SchaubildBefehl},
+      {"diskussion",
+       {"[--von T] [--bis T] [--abstand T] [--integral X1 X2 [--simpson N]] [-p LISTE] TERM"},
+       "Kurvendiskussion: Nullstellen, Extrem- und Wendepunkte, Symmetrie, Integral",
+       "Untersucht TERM wie das Fenster „Berechnung von Nullstellen“ auf dem Intervall [von; bis] "
+       "mit dem kleinsten Abstand zweier Nullstellen als Schrittweite und gibt die Zeilen seines "
+       "Textfelds aus: Nullstellen mit Tangenten, Punkte mit waagrechter Tangente, Wendepunkte mit "
+       "Tangenten und eine lokale Symmetrie. Ein Teil „[a;b]“ des Terms wird nicht ausgewertet.\n\n"
+       "--integral hängt die drei Integralzeilen an und berechnet das Integral nach Simpson mit "
+       "Fehlerschätzung. Ein Abstand ≤ 0 oder mehr als 1000000 Schritte werden abgelehnt (Ende mit 1).",
+       {{"--von", "T", "Anfang des Intervalls (Term, Voreinstellung -10).", {}},
+        {"--bis", "T", "Ende des Intervalls (Term, Voreinstellung 10).", {}},
+        {"--abstand", "T", "Kleinster Abstand zweier Nullstellen, die Schrittweite (Voreinstellung 1/10).", {}},
+        {"--integral", "X1 X2", "Integral von X1 bis X2 (zwei Terme) anhängen.", {}},
+        {"--simpson", "N", "Simpsonschritte pro Einheit (Voreinstellung 100).", {}},
+        {"-p", "LISTE", "Parameterliste, z. B. \"a=2 b=3\".", {}}},
+       {},
+       DiskussionBefehl},
+      {"wertetafel",
+       {"[--von T] [--bis T] [--schritt T] [--stellen N] [--ableitung] [--brueche] [-p LISTE] TERM"},
+       "Wertetafel von f (und f')",
+       "Gibt die Wertetafel wie das Fenster „Wertetafel“ aus: zwei Kopfzeilen, dann je x von --von "
+       "bis --bis eine Zeile mit x, f(x) und mit --ableitung f'(x). Nicht definierte Werte erscheinen "
+       "als „-“. Eine Schrittweite ≤ 0 oder mehr als 100000 Zeilen werden abgelehnt (Ende mit 1).",
+       {{"--von", "T", "Erster x-Wert (Term, Voreinstellung -8).", {}},
+        {"--bis", "T", "Letzter x-Wert (Term, Voreinstellung 8).", {}},
+        {"--schritt", "T", "Schrittweite (Term, Voreinstellung 1/2).", {}},
+        {"--stellen", "N", "Nachkommastellen der Werte (0 bis 18, Voreinstellung 3).", {}},
+        {"--ableitung", "", "„Mit Ableitung“.", {}},
+        {"--brueche", "", "„Mit Brüchen“: Brüche hinter den Werten.", {}},
+        {"-p", "LISTE", "Parameterliste, z. B. \"a=2 b=3\".", {}}},
+       {},
+       WertetafelBefehl},
       {"liste",
        {"DATEI|-"},
        "Zusammenfassung und Zeilenarten einer Kurvenliste",

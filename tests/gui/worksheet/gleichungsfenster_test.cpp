@@ -95,7 +95,7 @@ TEST_F(Gleichungsfenster, RealesBlattBekommtDieLoesungenUndRechnetSieNach) {
 }
 
 TEST_F(Gleichungsfenster, KomplexesBlattSchreibtInDenGenauigkeitsbericht) {
-  auto k = std::make_unique<TForm1rechenblatt2>();
+  auto k = std::make_unique<TForm1rechenblatt2>(w->Form2);
   EXPECT_TRUE(k->Gleichung1->isEnabled());
   // A variable of an earlier real sheet must not reach the equation.
   BlattVariableSetzen("a", 100);
