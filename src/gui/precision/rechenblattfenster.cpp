@@ -161,6 +161,14 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   connect(Einlesen1, &QAction::triggered, this, &TFormRechenblatt::Einlesen1Click);
   connect(Speichern1, &QAction::triggered, this, &TFormRechenblatt::Speichern1Click);
   connect(Schliessen1, &QAction::triggered, this, &TFormRechenblatt::Button8Click);
+  // Keys a user brings from other programs; F1 asks the "?" of the mode on show.
+  Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  auto* hilfe = new QAction(this);
+  hilfe->setObjectName(QStringLiteral("Hilfe1"));
+  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(hilfe);
+  connect(hilfe, &QAction::triggered, this, [this] { (Button7->isVisible() ? Button7 : Button10)->click(); });
   QMenu* beispiele = menuBar()->addMenu(QStringLiteral("Beispiele"));
   QAction** aktionen[] = {&BeispielQuadratisch, &BeispielHeron, &BeispielWahrscheinlichkeit, &BeispielPotenzen};
   const char* namen[] = {"BeispielQuadratisch", "BeispielHeron", "BeispielWahrscheinlichkeit", "BeispielPotenzen"};

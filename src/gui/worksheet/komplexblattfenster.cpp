@@ -146,6 +146,10 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
   Cardano1 = Punkt(hilfe, QStringLiteral("Löse x^3+px+q=0 (Cardano)"), "Cardano1");
   Kubisch1 = Punkt(hilfe, QStringLiteral("kubische Gleichung"), "Kubisch1");
   Grad4 = Punkt(hilfe, QStringLiteral("Gleichung 4. Grades"), "Grad4");
+  // Keys a user brings from other programs.
+  Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
   BitteGeduld = menuBar()->addAction(QStringLiteral("Bitte Geduld: Ein Rechenausdruck wird gesucht"));
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);

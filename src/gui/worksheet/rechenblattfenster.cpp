@@ -241,6 +241,13 @@ void TForm1rechenblatt::MenuesAnlegen() {
   Beispiele1->setEnabled(false);
   Test1 = eintrag(hilfe, QStringLiteral("Test"), "Test1", [this] { TestClick(); });
 
+  // Keys a user brings from other programs.
+  Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Erlaeuterung1->setShortcut(QKeySequence(Qt::Key_F1));
+  Groesser1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  Kleiner1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+
   // The context menu's own actions. Ctrl+Enter belongs to "Werte berechnen" (a second
   // action with the same key would make it ambiguous); the item only names the key.
   Reche1 = eintrag(nullptr, QStringLiteral("Reche\tCtrl+Return"), "Reche1", [this] { Berechnen(true); });
