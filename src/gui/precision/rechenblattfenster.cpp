@@ -233,14 +233,20 @@ void TFormRechenblatt::Sperren(bool laeuft) {
 }
 
 void TFormRechenblatt::LaufBeginnen() {
+  QApplication::setOverrideCursor(Qt::BusyCursor);
   gestoppt_ = false;
   Bstop->setEnabled(true);
   Sperren(true);
 }
 
 void TFormRechenblatt::LaufBeenden(bool stopAn) {
-  // Progress texts of the line being computed may have covered the stop notice.
-  if (gestoppt_) setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+  QApplication::restoreOverrideCursor();
+  // Progress texts of the line being computed may have covered the stop notice; a progress
+  // text left standing would claim a run that is over.
+  if (gestoppt_)
+    setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+  else if (windowTitle().contains(QStringLiteral(" rechnet ")))
+    setWindowTitle(QStringLiteral("Rechenblatt"));
   Bstop->setEnabled(stopAn);
   Sperren(false);
 }

@@ -26,8 +26,10 @@
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/exportvorschau.h"
+#include "worksheet/laufanzeige.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/zeilengleichlauf.h"
 
 namespace {
 
@@ -196,6 +198,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
   for (const auto& [a, b] : beispiele) connect(a, &QAction::triggered, this, [this, b = b] { BeispielZeigen(b); });
 
   RE1->installEventFilter(this);
+  gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   QRect s = Bildschirm();
   resize(s.width() * 9 / 10, s.height() * 9 / 10);
@@ -240,14 +243,24 @@ void TForm1rechenblatt2::Rechnen() {
   // The caret keeps its place across the rewrite of the input column.
   const int stelle = RE1->textCursor().position();
   ModellLesen();
+  RE2->clear();
+  RE_term->clear();
   try {
+    Laufanzeige anzeige(this);
+    // A "stop" line asks the user to check the values above it, so they must be on view.
+    blattZustand().VorRueckfrage = [this] {
+      ZeilenSetzen(RE2, blatt_.werte);
+      ZeilenSetzen(RE_term, blatt_.terme);
+    };
     KomplexblattBerechnen(blatt_);
   } catch (const std::exception&) {
     // The line loop catches every error of a line; nothing else is expected here.
   }
+  blattZustand().VorRueckfrage = nullptr;
   if (!TonAus1->isChecked()) TonSpielen(5, 440);
   ModellZeigen();
   Faerben();
+  gleichlauf_->Angleichen();
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(stelle, RE1->document()->characterCount() - 1));
   RE1->setTextCursor(c);

@@ -36,7 +36,9 @@
 #include "worksheet/einzelrechnung.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/maple.h"
+#include "worksheet/laufanzeige.h"
 #include "worksheet/termsuchfenster.h"
+#include "worksheet/zeilengleichlauf.h"
 
 namespace {
 
@@ -151,6 +153,8 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
     }
   });
   Timer1->start();
+
+  gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   RE1->installEventFilter(this);
   RE1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -303,7 +307,13 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
     SpalteSetzen(RE1, blatt_.eingabe);
   }
   Stopp = false;
-  BlattBerechnen(blatt_);
+  {
+    // Results of the previous run must not pass for the new ones while this one works.
+    RE2->clear();
+    RE_term->clear();
+    Laufanzeige anzeige(this);
+    BlattBerechnen(blatt_);
+  }
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
   // What was typed while the lines were computed stays.
   std::vector<std::string> eingabe = Zeilen(RE1);
@@ -311,10 +321,10 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
   SpalteSetzen(RE1, eingabe);
   SpalteSetzen(RE2, blatt_.werte);
   SpalteSetzen(RE_term, blatt_.terme);
-  for (QTextEdit* s : {RE1, RE2, RE_term}) {
-    Faerben(s);
-    s->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  }
+  for (QTextEdit* s : {RE1, RE2, RE_term}) Faerben(s);
+  // The columns scroll as one; moving the first moves all.
+  gleichlauf_->Angleichen();
+  RE1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(caret, RE1->document()->characterCount() - 1));
   RE1->setTextCursor(c);

@@ -16,6 +16,7 @@ class TForm1rechenblatt_einzeln;
 class TForm2Rechenblatt;
 class TForm5rechenblatt;
 class TForm6Term;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt : public QMainWindow {
   Q_OBJECT
@@ -122,4 +123,5 @@ private:
 
   Rechenblatt blatt_;
   bool rechnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
 };
