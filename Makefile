@@ -36,11 +36,13 @@ bench: abhaengigkeiten
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	$(BUILD)/bin/bench-termwert
+	$(BUILD)/bin/bench-schaubild
 	$(BUILD)/bin/bench-primzahlen
 	$(BUILD)/bin/bench-pfz
 	$(BUILD)/bin/bench-termsuche
 	$(BUILD)/bin/bench-genau
 	$(BUILD)/bin/bench-sonderfunktionen
+	$(BUILD)/bin/bench-zeichne3d
 	xvfb-run -a -s "-screen 0 1366x768x24" $(BUILD)/bin/bench-bildschirmfoto
 
 # libFuzzer targets (clang, ASan+UBSan); every fuzz/fuzz-*.cpp is one.

@@ -35,3 +35,12 @@ bool TextFunktion(const std::string& name, long double wert, std::string& text);
 // "aufgabe [--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT] [--runden N]
 // [--saat S] [--zeichne] DATEI|-": the task window on that field; prints the field after the run.
 int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
+
+// "schaubild [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N]
+// [--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH] [-o DATEI.svg] [TERM]": one line per drawn line.
+int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
+// "liste DATEI|-": the summary and every list line classified.
+int ListeBefehl(std::vector<std::string>& args);
+// "zeichne3d [--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]...
+// [--liste] [--svg DATEI] DATEI|-": the 3D script drawn once, then once per pop-up item.
+int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);

@@ -75,7 +75,8 @@ const std::vector<CliBefehl>& CliBefehle() {
       {"blatt",
        {"[--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-",
         "--komplex DATEI|-", "--genau STELLEN | --mod N | --real DATEI", "--maple DATEI|-",
-        "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-"},
+        "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-",
+        "--beispiel N [--vorschau] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N]"},
        "Ein Rechenblatt rechnen, exportieren oder in der Vorschau zeigen",
        "Rechnet ein Rechenblatt (eine Zeile je Zeile der Datei, \"-\" liest die Standardeingabe) "
        "und gibt je Zeile Spalte 1, Tabulator, Spalte 2, Tabulator, Spalte 3 aus, danach den "
@@ -83,7 +84,12 @@ const std::vector<CliBefehl>& CliBefehle() {
        "--komplex rechnet es als komplexes Rechenblatt („stop“-Zeilen werden mit Ja "
        "beantwortet, mit --antwort nein verneint), --genau mit beliebig vielen Stellen, --mod "
        "modulo n, --real im Real-Lauf ohne Modul. --maple gibt die Maple-Befehle aus, ohne zu "
-       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.",
+       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.\n\n"
+       "--beispiel N rechnet statt einer Datei das Beispiel N (1 bis 16) aus „Hilfe|Beispiele "
+       "zeigen“. Was das Fenster zusätzlich tut (Meldungen, das Aufgabenblatt, die Exportvorschau, "
+       "die Vorgabe für den Gleichungslöser), steht als Hinweis-Zeilen auf stderr. Beispiel 6 wird "
+       "wie vom Benutzer zweimal gerechnet, beim zweiten Mal mit der betragskleinsten Lösung der "
+       "kubischen Gleichung statt der Zeile „u=...“.",
        {{"--vorgabe", "DATEI", "Vorgabezeilen, die vor dem Blatt gerechnet werden.", {}},
         {"--ohne-gemischt", "", "Brüche nicht als gemischte Zahlen zeigen.", {}},
         kNenner,
@@ -95,6 +101,7 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--real", "", "Genaues Rechenblatt im Real-Lauf ohne Modul.", {}},
         {"--maple", "", "Als Maple-Befehle ausgeben, ohne zu rechnen.", {}},
         {"--vorschau", "", "Text der Exportvorschau ausgeben.", {}},
+        {"--beispiel", "N", "Beispiel N (1 bis 16) der Beispiele des Rechenblatts statt DATEI.", {}},
         {"--ohne-feld2", "", "Vorschau ohne Feld 2.", {}},
         {"--ohne-feld3", "", "Vorschau ohne Feld 3.", {}},
         {"--nicht-umgekehrt", "", "Vorschau nicht in umgekehrter Reihenfolge.", {}},
@@ -121,6 +128,60 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--zeichne", "", "Danach „Zeichne“ klicken und die Zeilen für das 3D-Zeichnen ausgeben.", {}}},
        {},
        AufgabeBefehl},
+      {"schaubild",
+       {"[--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] "
+        "[--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH] [-o DATEI.svg] [TERM]"},
+       "Ein Schaubild zeichnen (Zeilenbericht, SVG-Datei)",
+       "Zeichnet wie „Zeichne Schaubild“: TERM ist das Eingabefeld, die Optionen sind die Felder, "
+       "Kästchen und Menüeinstellungen des Eingabefensters. Für jede gezeichnete Zeile erscheint "
+       "Art, Tabulator, Zeile, Tabulator, berechnete Werte, Tabulator, zusammenhängende Stücke, "
+       "Tabulator, Meldungen des Rechenkerns (Art: Funktion, Ableitung, Text, Kreis, Rechteck, "
+       "Strecke, Kästchen).\n\n"
+       "--liste liest eine gespeicherte Liste (Term, LEx, LEy, x0, y0, dann die Listenzeilen; "
+       "\"-\" liest die Standardeingabe); Optionen und TERM gehen ihren Feldern vor.",
+       {{"--liste", "DATEI", "Gespeicherte Liste (Term, LEx, LEy, x0, y0, Listenzeilen).", {}},
+        {"--alle", "", "„Zeichne alle Kurven“ der Liste.", {}},
+        {"--ableitung", "", "„Auch Ableitung zeichnen“.", {}},
+        {"--lex", "T", "Längeneinheit der x-Achse in cm (Term).", {}},
+        {"--ley", "T", "Längeneinheit der y-Achse in cm (Term).", {}},
+        {"--mitte", "X0 Y0", "Punkt M(X0|Y0) in der Bildmitte (zwei Terme).", {}},
+        {"--werte-pro-cm", "N", "Funktionswerte pro cm (1 bis 10000; Voreinstellung 100).", {}},
+        {"--duenn", "", "Achsen und Schaubild dünn zeichnen.", {}},
+        {"--millimeter", "", "Millimeterlinien zeichnen.", {}},
+        {"--bild", "", "Weißes Bild zum Speichern (schwarze Kurven, 50 Werte pro cm).", {}},
+        {"--halb", "", "Auf 50 % verkleinert zeichnen.", {}},
+        {"--groesse", "BxH", "Bildschirmgröße in Pixeln (Voreinstellung 1600x1200).", {}},
+        {"-o", "DATEI.svg", "Das Bild als SVG-Datei schreiben.", {}}},
+       {},
+       SchaubildBefehl},
+      {"liste",
+       {"DATEI|-"},
+       "Zusammenfassung und Zeilenarten einer Kurvenliste",
+       "Liest eine gespeicherte Liste (Term, LEx, LEy, x0, y0, dann die Listenzeilen) und gibt die "
+       "Zusammenfassung des Eingabefensters (Zusammenfassung: …) und jede Listenzeile mit ihrer Art "
+       "aus; bei Kurven folgen Term, Intervall, Parameter und „hellrot“.",
+       {},
+       {},
+       [](std::vector<std::string>& args, ProtokollOberflaeche&) { return ListeBefehl(args); }},
+      {"zeichne3d",
+       {"[--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]... "
+        "[--liste] [--svg DATEI] DATEI|-"},
+       "Ein 3D-Skript zeichnen",
+       "Zeichnet das Skript (eine Zeile je Objekt, \"-\" liest die Standardeingabe) einmal wie "
+       "„Zeichne“ im Fenster „Skript fürs Zeichnen“ und danach für jedes --menue noch einmal mit "
+       "der Ansicht, die dieser Punkt des Kontextmenüs einstellt. Ausgegeben wird das Skript nach "
+       "dem letzten Zeichnen, mit den berechneten Punkten; --liste gibt stattdessen die "
+       "gezeichneten Grundelemente aus (Linie, Text, Fuellen mit Farbe und Pixeln).",
+       {{"--bildschirm", "BREITExHÖHE", "Größe des Bildschirms in Pixeln (Voreinstellung 1600x1200).", {}},
+        {"--ansicht", "AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT",
+         "Ansicht statt der Standardansicht \"135;0,7071;1;1;0;0\".", {}},
+        {"--menue", "EINTRAG", "Diesen Punkt des Kontextmenüs wählen, genau wie im Menü geschrieben, z. B. "
+         "\"Alpha vergrößern\" oder \"Nach rechts\" (mehrfach möglich).",
+         {}},
+        {"--liste", "", "Die gezeichneten Grundelemente statt des Skripts ausgeben.", {}},
+        {"--svg", "DATEI", "Das Bild als SVG-Datei schreiben.", {}}},
+       {},
+       Zeichne3DBefehl},
   };
   return befehle;
 }

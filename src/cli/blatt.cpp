@@ -8,7 +8,9 @@
 
 #include "befehle.h"
 #include "engine/kodierung.h"
+#include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
+#include "worksheet/blattbeispiele.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
@@ -51,6 +53,16 @@ void SpaltenAusgeben(const std::vector<std::string>& eingabe, const std::vector<
   for (size_t i = 0; i < n; ++i) Ausgeben(Zeile(eingabe, i) + "\t" + Zeile(werte, i) + "\t" + Zeile(terme, i));
 }
 
+// The example's extra actions as the windows would take them, told on stderr.
+void BeispielMeldungen(const Blattbeispiel& b) {
+  if (b.mitGleichungsloeser) oberflaeche().Hinweis(GleichungsvorgabeText(b.gleichungsloeser));
+  if (!b.meldung.empty()) oberflaeche().Meldung(b.meldung);
+  if (!b.rtfText.empty()) {
+    oberflaeche().Hinweis("Fenster \"Hinweis\" (90 %):");
+    for (const auto& zeile : RtfTextZeilen(b.rtfText)) oberflaeche().Hinweis(zeile);
+  }
+}
+
 }  // namespace
 
 int BlattBefehl(std::vector<std::string>& args) {
@@ -61,6 +73,8 @@ int BlattBefehl(std::vector<std::string>& args) {
   bool mitNenner = OptionNehmen(args, "--nenner", nenner, fehler);
   bool mitFehler = OptionNehmen(args, "--fehler", fehlerText, fehler);
   bool mitStellen = OptionNehmen(args, "--stellen", stellen, fehler);
+  std::string beispielText;
+  bool mitBeispiel = OptionNehmen(args, "--beispiel", beispielText, fehler);
   bool ohneGemischt = false, maple = false, vorschau = false;
   VorschauOptionen optionen;
   const std::pair<const char*, bool*> schalter[] = {
@@ -78,7 +92,9 @@ int BlattBefehl(std::vector<std::string>& args) {
   if (ohneGemischt) z.gemischt = false;
   const bool vorschauOption = !optionen.feld2 || !optionen.feld3 || !optionen.umgekehrt || optionen.nurFeld3;
   if ((maple && vorschau) || (vorschauOption && !vorschau)) return -1;
-  if (fehler || args.size() != 1) return -1;
+  int beispiel = 0;
+  if (mitBeispiel && (!args.empty() || !GanzzahlLesen(beispielText, 1, BeispielAnzahl, beispiel))) return -1;
+  if (fehler || args.size() != (mitBeispiel ? 0u : 1u)) return -1;
   // The settings window's spin ranges.
   int e;
   if (mitNenner) {
@@ -95,7 +111,13 @@ int BlattBefehl(std::vector<std::string>& args) {
   }
 
   Rechenblatt blatt;
-  if (!ZeilenLesen(args.front(), blatt.eingabe)) return 1;
+  if (mitBeispiel) {
+    const Blattbeispiel b = BlattBeispiel(beispiel);
+    blatt.eingabe = b.text;
+    if (!maple) BeispielMeldungen(b);
+  } else if (!ZeilenLesen(args.front(), blatt.eingabe)) {
+    return 1;
+  }
   if (maple) {
     // The clipboard text of "Export nach Maple"; nothing is computed.
     for (const auto& zeile : MapleExport(blatt.eingabe)) Ausgeben(zeile);
@@ -103,6 +125,20 @@ int BlattBefehl(std::vector<std::string>& args) {
   }
   if (mitVorgabe && !ZeilenLesen(vorgabe, blatt.vorgabe)) return 1;
   BlattBerechnen(blatt);
+  // The second run the example asks for: its placeholder replaced by the solution the
+  // user would take from the equation solver.
+  if (mitBeispiel) {
+    const std::string ersetzt = BeispielPlatzhalterErsetzen(blatt);
+    if (!ersetzt.empty()) {
+      oberflaeche().Hinweis("Zweite Rechnung mit " + ersetzt);
+      BlattBerechnen(blatt);
+    }
+  }
+  if (mitBeispiel && BlattBeispiel(beispiel).rechnenUndVorschau) {
+    oberflaeche().Hinweis("Exportvorschau:");
+    for (const auto& zeile : VorschauText(blatt.eingabe, blatt.werte, blatt.terme, optionen))
+      oberflaeche().Hinweis(zeile);
+  }
   if (vorschau) {
     for (const auto& zeile : VorschauText(blatt.eingabe, blatt.werte, blatt.terme, optionen)) Ausgeben(zeile);
     return 0;

@@ -1,4 +1,5 @@
 // Help texts, manual page and bash completion, all made from the subcommand table.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,8 @@ std::string OptionenListe(const std::vector<const CliOption*>& optionen) {
   for (const CliOption* o : optionen) breite = std::max(breite, Breite(OptionKopf(*o)));
   std::string aus;
   for (const CliOption* o : optionen) {
-    std::string text = Umbrechen(o->text, breite + 4, 79);
-    aus += "  " + Auffuellen(OptionKopf(*o), breite + 2) + text.substr(breite + 4);
+    const std::string text = Umbrechen(o->text, breite + 4, 79);
+    aus += "  " + Auffuellen(OptionKopf(*o), breite + 2) + (text.empty() ? "\n" : text.substr(breite + 4));
   }
   return aus;
 }

@@ -39,6 +39,23 @@ pruefe_status code-kein-wert 2 "$cli" aufgabe --code drei "$tmp/rb.txt"
 pruefe_status zwei-dateien 2 "$cli" aufgabe "$tmp/rb.txt" "$tmp/rb.txt"
 pruefe_status datei-fehlt 1 "$cli" aufgabe "$tmp/gibtsnicht.txt"
 
+# Linear system: the example of the menu, then "Rechnen" on it.
+"$cli" aufgabe --menue lgs-beispiel-2x2 - </dev/null >"$tmp/lgs.txt" 2>/dev/null
+lgs=$("$cli" aufgabe "$tmp/lgs.txt" 2>/dev/null | grep -E '^(x[0-9]|o\.K\.|!!!|Keine)')
+erwartet_lgs="x1=-46/11                        =-4,181 818 181 818 181 817${nl}x2=-47/11                        =-4,272 727 272 727 272 727${nl}o.K.  Probe mit Lösung (-46/11;-47/11)"
+if [[ "$lgs" != "$erwartet_lgs" ]]; then echo "FEHLER lgs: [$lgs]"; fehler=1; fi
+pruefe lgs-zu-gross "n=26" 'Hinweis: Abbruch:Bitte Zahl der Unbekannten oder Zahl der Gleichungen höchstens 25' 0 \
+  "$cli" aufgabe - <<<"n=26"
+
+# Equations: the quartic's roots and the cubic's sub-task between its dashed lines.
+grad4=$(printf 'Gleichung vierten Grades a=1 b=-10 c=35 d=-50 e=24\n' | "$cli" aufgabe --modus q - 2>/dev/null | grep '^Lösung')
+if [[ "$grad4" != "Lösung:x1=2                    x2=1${nl}Lösung:x3=4                    x4=3" ]]; then
+  echo "FEHLER grad4: [$grad4]"; fehler=1
+fi
+kubisch=$(printf 'kubische Gleichung a=1 b=-4 c=1 d=6\n' | "$cli" aufgabe --modus q - 2>/dev/null |
+  sed -n '/^-* Zwischenrechnung/{n;p}')
+if [[ "$kubisch" != "reduzierte kubische Gleichung p=-13/3 q=70/27" ]]; then echo "FEHLER kubisch: [$kubisch]"; fehler=1; fi
+
 # Large and binary fields end normally for every mode.
 head -c 1048576 /dev/zero | tr '\0' 'x' | fold -w 1000 >"$tmp/gross.txt"
 head -c 200000 /dev/urandom >"$tmp/binaer.bin"

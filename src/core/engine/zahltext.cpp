@@ -238,6 +238,30 @@ Real ZahlAusText(const std::string& text, int n) {
   return ZahlNr(t, n);
 }
 
+std::vector<std::string> ZahlAusTextTeile(const std::string& text) {
+  std::string t = text;
+  for (size_t i = 1; i < t.size(); ++i) {
+    if (t[i] == '(') {
+      t[i - 1] = ' ';
+      t[i] = ' ';
+    } else if (t[i] == ')') {
+      t[i] = ' ';
+    }
+  }
+  // The steps of ZahlNr, recording each item instead of counting down to one.
+  std::vector<std::string> teile;
+  size_t pos = 0;
+  for (;;) {
+    const size_t start = t.find_first_of("()+,-.0123456789", pos);
+    if (start == std::string::npos) break;
+    const size_t ende = t.find_first_of("| ", start);
+    teile.push_back(t.substr(start, ende == std::string::npos ? std::string::npos : ende - start));
+    if (ende == std::string::npos) break;
+    pos = ende + 1;
+  }
+  return teile;
+}
+
 long long GanzzahlNr(const std::string& text, int n) {
   std::string t = text;
   for (;;) {

@@ -1,6 +1,7 @@
 #pragma once
 // Real values as the digit-grouped texts shown to pupils, and numbers read back from texts.
 #include <string>
+#include <vector>
 
 #include "real.h"
 
@@ -20,4 +21,7 @@ Real TextZahl(const std::string& text);
 long long TextGanzzahl(const std::string& text);
 Real ZahlNr(const std::string& text, int n);
 Real ZahlAusText(const std::string& text, int n);
+// The items that ZahlAusText(text, 1), (text, 2), ... evaluate, in order, so a caller that
+// needs many numbers of one text splits it once.
+std::vector<std::string> ZahlAusTextTeile(const std::string& text);
 long long GanzzahlNr(const std::string& text, int n);

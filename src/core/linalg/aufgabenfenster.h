@@ -33,6 +33,8 @@ struct Aufgabenfenster {
   // Bound for open-ended searches such as the product search (0: until stopped); batch
   // runs set it so that they always end.
   long Rundengrenze = 0;
+  // The linear-system solver warns about systems above 10 once per session.
+  bool GrossesLgsHinweisOffen = true;
 
   // What lies outside the field. Unset hooks mean that the partner window does not exist.
   // "Zeichne": hands the drawing lines to the 3D window and starts the drawing.

@@ -201,8 +201,11 @@ bool SchaubildZustandLesen(SchaubildEingabe& e) {
 bool SchaubildZustandSchreiben(const SchaubildEingabe& e) { return ZustandSchreiben('1', ListenDateiZeilen(e)); }
 
 bool WerteProCmSetzen(const std::string& eingabe, int& werteProCm, std::string& hinweis) {
+  return WerteProCmSetzen(WertOderNull(eingabe), werteProCm, hinweis);
+}
+
+bool WerteProCmSetzen(Real v, int& werteProCm, std::string& hinweis) {
   hinweis.clear();
-  const Real v = WertOderNull(eingabe);
   if (!(v >= 1) && !(v > 0 && std::nearbyint(v) >= 1)) {
     hinweis = "Mindestens 1 Funktionswert pro cm! Die Schrittweite bleibt " + std::to_string(werteProCm) + ".";
     return false;

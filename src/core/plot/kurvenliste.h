@@ -99,3 +99,4 @@ bool SchaubildZustandSchreiben(const SchaubildEingabe& e);
 // WerteProCm from a typed value: below 1 refused (false, German hint), above 10 000 capped
 // (true, hint); the usual hints below 10 and above 400.
 bool WerteProCmSetzen(const std::string& eingabe, int& werteProCm, std::string& hinweis);
+bool WerteProCmSetzen(Real wert, int& werteProCm, std::string& hinweis);

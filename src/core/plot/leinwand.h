@@ -51,6 +51,7 @@ struct Schrift {
   int groesse = 10;  // points
   Farbe farbe = farben::Schwarz;
   bool fett = false;
+  int pixelhoehe = 0;  // > 0: the letters are this many pixels high, and groesse is not used
   bool operator==(const Schrift&) const = default;
 };
 

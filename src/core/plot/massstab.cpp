@@ -35,16 +35,20 @@ int PixelRunden(Real v) {
   if (std::isnan(v)) return 0;
   if (v >= PixelGrenze) return PixelGrenze;
   if (v <= -PixelGrenze) return -PixelGrenze;
-  // Half to even, as the x87 unit rounds by default.
-  return static_cast<int>(std::nearbyint(v));
+  // Half to even, as the x87 unit rounds by default. fistp rounds in that mode; nearbyintl and
+  // a cast each switch the control word, which stalls longer than the curve's evaluation.
+  int r;
+  asm("fistpl %0" : "=m"(r) : "t"(v) : "st");
+  return r;
 }
 
+// Sampling calls these twice per value: the common full-size case skips the integer division.
 int PixelX(int W, Real xcm, int verkleinerung) {
-  if (verkleinerung < 1) verkleinerung = 1;
-  return PixelRunden(xcm * W / 16 + static_cast<Real>(W) / 2) / verkleinerung;
+  const int p = PixelRunden(xcm * W / 16 + static_cast<Real>(W) / 2);
+  return verkleinerung > 1 ? p / verkleinerung : p;
 }
 
 int PixelY(int H, Real ycm, int verkleinerung) {
-  if (verkleinerung < 1) verkleinerung = 1;
-  return PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12) / verkleinerung;
+  const int p = PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12);
+  return verkleinerung > 1 ? p / verkleinerung : p;
 }

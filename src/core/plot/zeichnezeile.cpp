@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/gleitkommaformat.h"
 #include "engine/oberflaeche.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
@@ -298,4 +299,13 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   r.stuecke = stift.stuecke;
   r.meldungen = tz.Fehleranzahl;
   return r;
+}
+
+std::string TextzeileAusPixel(int links, int oben, int breite, int hoehe, const std::string& text,
+                              const SchaubildEingabe& e) {
+  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
+  const Real b = breite > 0 ? breite : 1, h = hoehe > 0 ? hoehe : 1;
+  const Real x = (static_cast<Real>(links) * 16 / b - 8 - m.ox) / m.LEx;
+  const Real y = (6 - static_cast<Real>(oben) * 12 / h - m.oy) / m.LEy;
+  return "Text  " + FormatFloat("0.##", x) + "  " + FormatFloat("0.##", y) + "  12 |" + text;
 }

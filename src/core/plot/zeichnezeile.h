@@ -41,5 +41,11 @@ struct Zeilenergebnis {
 Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& lw, bool mitUeberschrift,
                             const Zeichenziel& ziel, const SchaubildEingabe& e, const SchaubildEinstellungen& s);
 
+// "Text einfügen": the list line for a text whose top-left corner the user put at the screen
+// pixel (links, oben) of a screen of breite x hoehe pixels: "Text  x  y  12 |" + text, with
+// x and y the world point formatted "0.##".
+std::string TextzeileAusPixel(int links, int oben, int breite, int hoehe, const std::string& text,
+                              const SchaubildEingabe& e);
+
 // The tip shown when the stop flag ends a line.
 extern const char* const AbbruchTipp;

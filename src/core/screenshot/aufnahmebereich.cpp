@@ -1,16 +1,20 @@
 #include "aufnahmebereich.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int Rueckweg = 100;
 
-// Window coordinates near INT_MAX must not overflow when the size is added.
+// Window coordinates far off the screen must not overflow: the end is kept within
+// 0..INT_MAX (below 0 the rectangle is empty anyway), so width and height can be subtracted.
 int Ende(int anfang, int laenge) {
   const long long e = static_cast<long long>(anfang) + laenge;
-  return static_cast<int>(std::clamp<long long>(e, -2147483647LL, 2147483647LL));
+  return static_cast<int>(std::clamp<long long>(e, 0, std::numeric_limits<int>::max()));
 }
+
+int Zurueck(int ort) { return std::max(ort, std::numeric_limits<int>::min() + Rueckweg) - Rueckweg; }
 
 }  // namespace
 
@@ -25,12 +29,12 @@ Aufnahmebereich AufnahmebereichBestimmen(const Fensterrechteck& linksOben, const
   b.markeOben = rechtsUnten.oben;
   if (b.rechts > bildschirmBreite) {
     b.rechts = bildschirmBreite;
-    b.markeLinks -= Rueckweg;
+    b.markeLinks = Zurueck(b.markeLinks);
     b.markeVerschoben = true;
   }
   if (b.unten > bildschirmHoehe) {
     b.unten = bildschirmHoehe;
-    b.markeOben -= Rueckweg;
+    b.markeOben = Zurueck(b.markeOben);
     b.markeVerschoben = true;
   }
   return b;

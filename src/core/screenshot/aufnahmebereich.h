@@ -19,7 +19,7 @@ struct Aufnahmebereich {
 };
 
 // From the top-left corner of "Links oben" to the bottom-right corner of "rechts unten",
-// clipped to the screen; a marker cut by the right or bottom edge moves 100 pixels back.
+// clipped to the screen (all four sides end up at 0 or beyond); a marker cut by the right or bottom edge moves 100 pixels back.
 Aufnahmebereich AufnahmebereichBestimmen(const Fensterrechteck& linksOben, const Fensterrechteck& rechtsUnten,
                                          int bildschirmBreite, int bildschirmHoehe);
 

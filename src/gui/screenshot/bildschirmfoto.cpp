@@ -1,3 +1,4 @@
+// The screenshot tool: its four windows and the entry BildschirmfotoZeigen().
 #include "screenshot/bildschirmfoto.h"
 
 namespace {

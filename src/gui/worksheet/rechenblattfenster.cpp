@@ -30,6 +30,7 @@
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
+#include "worksheet/beispielfenster.h"
 #include "worksheet/blattbearbeitung.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
@@ -128,6 +129,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Form5 = new TForm5rechenblatt(this);
   Form1einzeln = new TForm1rechenblatt_einzeln(this);
   Form6 = new TForm6Term(this);
+  Form6Beispiele = new TForm6Beispiele(this);
   Form1einzeln->BlattRechnen = [this] { Berechnen(false); };
   Form5->Quelle = [this] {
     return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), true};
@@ -157,6 +159,9 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   RE1->installEventFilter(this);
+  // The headers follow their columns however the splitter is set (also by setSizes).
+  for (QWidget* s : {static_cast<QWidget*>(RE2), static_cast<QWidget*>(RE_term), static_cast<QWidget*>(REvorgabe)})
+    s->installEventFilter(this);
   RE1->setContextMenuPolicy(Qt::ActionsContextMenu);
   RE1->addAction(Reche1);
   RE1->addAction(Zeilenwertsuchen1);
@@ -240,9 +245,7 @@ void TForm1rechenblatt::MenuesAnlegen() {
 
   QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
   Erlaeuterung1 = eintrag(hilfe, QStringLiteral("Erläuterung"), "Erlaeuterung1", [this] { ErlaeuterungClick(); });
-  // Comes with the examples window.
-  Beispiele1 = eintrag(hilfe, QStringLiteral("Beispiele zeigen"), "Beispiele1", nullptr);
-  Beispiele1->setEnabled(false);
+  Beispiele1 = eintrag(hilfe, QStringLiteral("Beispiele zeigen"), "Beispiele1", [this] { BeispieleClick(); });
   Test1 = eintrag(hilfe, QStringLiteral("Test"), "Test1", [this] { TestClick(); });
 
   // Keys a user brings from other programs.
@@ -471,6 +474,8 @@ void TForm1rechenblatt::SchriftAendern(int punkte) {
 
 void TForm1rechenblatt::ErlaeuterungClick() { RtfHinweis(QStringLiteral("Hilfe"), QString::fromUtf8(Hilfetext), 75); }
 
+void TForm1rechenblatt::BeispieleClick() { Form6Beispiele->exec(); }
+
 void TForm1rechenblatt::TestClick() {
   RE1->clear();
   CentSuche(
@@ -491,6 +496,7 @@ void TForm1rechenblatt::AusAuswahlZeigen() {
 }
 
 bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Move && objekt != RE1) UeberschriftenSetzen();
   if (objekt == RE1 && ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {

@@ -15,6 +15,7 @@ class QTimer;
 class TForm1rechenblatt_einzeln;
 class TForm2Rechenblatt;
 class TForm5rechenblatt;
+class TForm6Beispiele;
 class TForm6Term;
 class Zeilengleichlauf;
 
@@ -32,6 +33,7 @@ public:
   TForm5rechenblatt* Form5;
   TForm1rechenblatt_einzeln* Form1einzeln;
   TForm6Term* Form6;
+  TForm6Beispiele* Form6Beispiele;
 
   QWidget* Panel1;
   QLabel* LEingabe;
@@ -101,6 +103,7 @@ public slots:
   void VordergrundKleinClick();
   void SchriftAendern(int punkte);
   void ErlaeuterungClick();
+  void BeispieleClick();
   void TestClick();
 
 signals:

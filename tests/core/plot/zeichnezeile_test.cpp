@@ -271,6 +271,41 @@ TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
   OberflaecheSetzen(&ui);
 }
 
+TEST_F(ZeichneZeileTest, TextzeileAusMausposition) {
+  // Screen 1600 x 1200: pixel (900, 500) is 1 cm right of and 1 cm above the centre.
+  EXPECT_EQ(TextzeileAusPixel(900, 500, 1600, 1200, "f(x) = x^2", e), "Text  1  1  12 |f(x) = x^2");
+  e.ELEx = "1/2";
+  e.Ex0 = "3";
+  e.ELEy = "3";
+  EXPECT_EQ(TextzeileAusPixel(833, 0, 1600, 1200, "a", e), "Text  3,66  2  12 |a");
+  // The line it makes is a Text line that lands where it was placed.
+  lw.Leeren();
+  ZeichneZeile(false, TextzeileAusPixel(900, 500, 1600, 1200, "b", SchaubildEingabe{}), lw, false, ziel,
+               SchaubildEingabe{}, s);
+  ASSERT_EQ(lw.Alle(Art::Text).size(), 1u);
+  EXPECT_EQ(lw.Alle(Art::Text)[0].x1, 900);
+  EXPECT_EQ(lw.Alle(Art::Text)[0].y1, 500);
+}
+
+TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {
+  ziel = ZielDrucker(1000, 2000);  // W = 790, H = 878, 100 pixels page margin
+  EXPECT_EQ(ziel.W, 790);
+  EXPECT_EQ(ziel.H, 878);
+  EXPECT_EQ(ziel.xVersatz, 100);
+  e.CBAbleitung = true;
+  e.ETerm = "x^2";
+  const auto r = SchaubildZeichnen(lw, ziel, e, s, true);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_TRUE(lw.Alle(Art::Fuellen).empty());  // the page stays white
+  const auto texte = lw.Alle(Art::Text);
+  EXPECT_EQ(texte.front().x1, 100);            // -8 cm at the margin
+  EXPECT_EQ(texte.front().schrift.farbe, farben::Schwarz);
+  EXPECT_EQ(texte.back().text, "f(x)=x^2");
+  EXPECT_EQ(texte.back().x1, 198 + 100);       // round(790 * 0,25) + margin
+  EXPECT_TRUE(Linien(farben::Rot).empty());    // derivatives print black too
+  EXPECT_EQ(Linien(farben::Silber).size(), 25u + 13u);
+}
+
 TEST_F(ZeichneZeileTest, ZeichenfolgeJeZiel) {
   e.Liste = {"x^2", "  x^3", "Text 1 1 12 |a", "Kreis 0 0 1"};
   e.ETerm = "sin(x)";

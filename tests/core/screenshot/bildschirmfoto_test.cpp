@@ -39,6 +39,12 @@ const BereichFall BereichFaelle[] = {
     {"links oben hinter dem rechten Rand", {1400, 80, 120, 40}, {1500, 400, 120, 40}, 1400, 80, 1366, 440, 1400,
      400, false},
     {"riesige Koordinaten", {0, 0, 120, 40}, {2147483600, 100, 136, 40}, 0, 0, 1366, 140, 2147483500, 100, true},
+    {"weit auseinander verkehrt", {1500000000, 0, 120, 40}, {-2147483600, 100, 120, 40}, 1500000000, 0, 0, 140,
+     -2147483600, 100, false},
+    {"weit links oben", {0, 0, 120, 40}, {-2147483600, -2147483600, 120, 40}, 0, 0, 0, 0, -2147483600,
+     -2147483600, false},
+    {"weit draussen mit riesiger Breite", {-2147483600, 5, 120, 40}, {-2147483600, -2147483600, 2147483647, 2147483647},
+     0, 5, 47, 47, -2147483600, -2147483600, true},
 };
 
 void PrintTo(const BereichFall& f, std::ostream* os) { *os << f.name; }
