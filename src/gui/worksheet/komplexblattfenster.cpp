@@ -29,6 +29,7 @@
 #include "worksheet/laufanzeige.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/zeilenfarben.h"
 #include "worksheet/zeilengleichlauf.h"
 
 namespace {
@@ -67,16 +68,13 @@ void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) {
 
 // Line i gets colour i mod 8 (no underlining here, unlike the real sheet).
 void Einfaerben(QTextEdit* feld) {
-  static const QColor farben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
-                                   QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
-                                   QColor(255, 128, 0), QColor(128, 128, 0)};
   QTextCursor c(feld->document());
   int i = 0;
   for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next(), ++i) {
     c.setPosition(b.position());
     c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
     QTextCharFormat f;
-    f.setForeground(farben[i % 8]);
+    f.setForeground(Zeilenfarbe(i, feld->palette()));
     c.mergeCharFormat(f);
   }
 }

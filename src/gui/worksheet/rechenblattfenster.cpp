@@ -39,6 +39,7 @@
 #include "worksheet/maple.h"
 #include "worksheet/laufanzeige.h"
 #include "worksheet/termsuchfenster.h"
+#include "worksheet/zeilenfarben.h"
 #include "worksheet/zeilengleichlauf.h"
 
 namespace {
@@ -48,10 +49,6 @@ QRect Bildschirm() {
   return QRect(0, 0, 1024, 768);
 }
 
-// Line i of a computed sheet gets colour i mod 8; colour 0 is also underlined.
-const QColor Zeilenfarben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
-                                QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
-                                QColor(255, 128, 0), QColor(128, 128, 0)};
 
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
   auto* e = new QTextEdit(eltern);
@@ -289,7 +286,7 @@ void TForm1rechenblatt::Faerben(QTextEdit* spalte) {
   c.beginEditBlock();
   for (QTextBlock b = spalte->document()->begin(); b.isValid(); b = b.next()) {
     QTextCharFormat f;
-    f.setForeground(Zeilenfarben[b.blockNumber() % 8]);
+    f.setForeground(Zeilenfarbe(b.blockNumber(), spalte->palette()));
     f.setFontUnderline(b.blockNumber() % 8 == 0);
     c.setPosition(b.position());
     c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
