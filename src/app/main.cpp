@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   TForm5rtf form5rtf;
   TFormRechenblatt formRechenblatt;
   TForm1rechenblatt form1rechenblatt;
-  TForm1rechenblatt2 form1rechenblatt2;
+  TForm1rechenblatt2 form1rechenblatt2(form1rechenblatt.Form2);
   TForm8rechenblattauswahl form8rechenblattauswahl;
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);

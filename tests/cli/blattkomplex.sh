@@ -27,6 +27,9 @@ pruefe stdin "i^i${T} Abbruch! Potenzen von komplexen Zahlen müssen reel sein! 
   "$cli" blatt --komplex - <<<'i^i'
 pruefe arctan "arctan(1+i)${T}0,785398163${T}1/4*Pi" "Hinweis: Bei ArcTan wird nur der Realteil ausgewertet" 0 \
   "$cli" blatt --komplex - <<<'arctan(1+i)'
+# A purely imaginary value without a closed form keeps its minus sign in every column.
+pruefe imaginaer "(0-i)*exp(1,1)${T}-3,004166024i=3,004166024*cis(270°)${T}-3,00416602394643311*i" "" 0 \
+  "$cli" blatt --komplex - <<<'(0-i)*exp(1,1)'
 pruefe datei "" "quorbel-cli: $tmp/fehlt: Datei nicht gefunden" 1 "$cli" blatt --komplex "$tmp/fehlt"
 "$cli" blatt --komplex a b >/dev/null 2>&1
 [[ $? -eq 2 ]] || { echo "FEHLER aufruf"; fehler=1; }

@@ -7,13 +7,15 @@ pruefe() {  # name, expected stdout, expected stderr, expected exit status, comm
   local name=$1 aus=$2 err=$3 rc=$4
   shift 4
   local a e r
-  a=$("$@" 2>/tmp/cli-err.$$; echo x); r=$?
+  # The trailing x keeps the empty result lines; the subshell hands on the command's status.
+  a=$("$@" 2>/tmp/cli-err.$$; r=$?; echo x; exit $r); r=$?
   a=${a%x}
   e=$(cat /tmp/cli-err.$$)
-  if [[ "$a" != "$aus" || "$e" != "$err" ]]; then
+  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
     echo "FEHLER $name:"
     echo "  stdout: [$a] erwartet [$aus]"
     echo "  stderr: [$e] erwartet [$err]"
+    echo "  status: $r erwartet $rc"
     fehler=1
   fi
 }
@@ -29,11 +31,8 @@ nl=$'\n'
 pruefe vorgabe "118${nl}${nl}" "" 0 "$cli" rechne "2*8+4*(27-3/2)"
 pruefe pfz "118${nl}2*59${nl}" "" 0 "$cli" rechne --pfz "2*8+4*(27-3/2)"
 pruefe pfz-primzahl "524 287${nl}524287(PZ)${nl}" "" 0 "$cli" rechne --pfz "2^19-1"
-# Mixed numbers in terms arrive with the engine's fraction texts; checked once they are there.
-if [[ $("$cli" wert "1'1/2" 2>/dev/null) == "1.5" ]]; then
-  pruefe gemischt "1,5${nl}3/2 = 1'1/2${nl}" "" 0 "$cli" rechne "1#1/2"
-  pruefe gemischt-hochkomma "1,5${nl}3/2 = 1'1/2${nl}" "" 0 "$cli" rechne "1'1/2"
-fi
+pruefe gemischt "1,5${nl}3/2 = 1'1/2${nl}" "" 0 "$cli" rechne "1#1/2"
+pruefe gemischt-hochkomma "1,5${nl}3/2 = 1'1/2${nl}" "" 0 "$cli" rechne "1'1/2"
 pruefe gemischt-ergebnis "2,5${nl}5/2 = 2'1/2${nl}" "" 0 "$cli" rechne "5/2"
 pruefe wurzel "1,728 197 519 575 429 4${nl}4/15*sqrt(42)${nl}" "" 0 "$cli" rechne --wurzel "sqrt(32/225)*sqrt(21)"
 pruefe wurzel-bruch "0,5${nl}1/2${nl}" "" 0 "$cli" rechne --wurzel "0.5"

@@ -37,6 +37,11 @@ pruefe sin3 "1/16*(sqrt(2)*(sqrt(3)+1)*(sqrt(5)-1)-2*(sqrt(3)-1)*sqrt(5+sqrt(5))
 pruefe log "1/2+1/2*lb(3)" "" 0 "$cli" termsuche "lb(sqrt(6))"
 pruefe pi "1/4*Pi" "" 0 "$cli" termsuche "Pi/4"
 pruefe nichts "" "" 0 "$cli" termsuche "0,123456789123"
+# Small values: the form found has the value, or nothing is printed (never "cbrt(0)").
+pruefe klein-pi "1/2000*Pi" "" 0 "$cli" termsuche "Pi/2000"
+pruefe klein-bruch "123/100000" "" 0 "$cli" termsuche "0,00123"
+pruefe klein-nichts "" "" 0 "$cli" termsuche "0,0012345678"
+pruefe neben-wurzel "" "" 0 "$cli" termsuche "sqrt(2)+0,00000001"
 pruefe fehler "" "Hinweis: Division durch Null nicht möglich" 0 "$cli" termsuche "1/0"
 # Settings: the denominator bound and the tolerance.
 pruefe nenner-klein "" "Hinweis: Keinen Bruch gefunden" 0 "$cli" termsuche --nenner 2 --form Bruch "100/127"

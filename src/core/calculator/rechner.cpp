@@ -56,6 +56,9 @@ std::string KanonischerTerm(const std::string& eingabe) {
 }  // namespace
 
 Real Rechner::Rechnen() {
+  // A computation that fails must not leave the previous term's result beside this one.
+  Ausgabe.clear();
+  Bruch.clear();
   ParameterlisteAufbauen();
   const Real a = Wert(KanonischerTerm(Eingabe));
   Ausgabe = RechnerZahlText(a);
@@ -232,7 +235,7 @@ const std::string& RechnerHilfe() {
       "Standardfunktionen:\r\n"
       "  abs(x)          Betrag\r\n"
       "  wur(x), sqrt(x) Quadratwurzel\r\n"
-      "  sgn(x)          Vorzeichen (-1, 0 oder 1)\r\n"
+      "  sgn(x)          Vorzeichen: 1 für x >= 0, sonst -1\r\n"
       "  cbw(x), cbrt(x) Kubikwurzel\r\n"
       "  rnd(x)          Zufallszahl z mit 0 <= z < x\r\n"
       "  int(x)          größte ganze Zahl <= x\r\n"

@@ -69,7 +69,8 @@ void Achsen(Raumzeichner& z, long long m, long long p, long long q) {
 
 }  // namespace
 
-void Zeichne3D(Leinwand& lw, Ansicht& ansicht, std::vector<std::string>& skript) {
+void Zeichne3D(Leinwand& lw, Ansicht& ansicht, std::vector<std::string>& skript, int bildschirmBreite,
+               int bildschirmHoehe) {
   AnsichtNormalisieren(ansicht);
   const Ansicht& a = ansicht;
   const long long p = Einheiten((10 - static_cast<Real>(a.waagrecht)) / a.LEy);
@@ -81,7 +82,8 @@ void Zeichne3D(Leinwand& lw, Ansicht& ansicht, std::vector<std::string>& skript)
   lw.Text(30, 30, AnsichtStatus(a));
   lw.Text(30, 50, "Ändern: Rechte Maustaste"_cp);
 
-  const Projektion pr(a, lw.Breite(), lw.Hoehe());
+  const Projektion pr(a, bildschirmBreite > 0 ? bildschirmBreite : lw.Breite(),
+                      bildschirmHoehe > 0 ? bildschirmHoehe : lw.Hoehe());
   Raumzeichner z(lw, pr);
   Gitter(z, m, p, q, static_cast<long long>(std::trunc(a.waagrecht)));
   Achsen(z, m, p, q);
@@ -91,7 +93,7 @@ void Zeichne3D(Leinwand& lw, Ansicht& ansicht, std::vector<std::string>& skript)
 void SkriptZeichnen(Zeichnung3D& z, Leinwand& lw) {
   if (z.skript.empty()) z.skript.push_back(KreisBeispielzeile());
   if (!z.ansicht) z.ansicht = Ansicht{};
-  Zeichne3D(lw, *z.ansicht, z.skript);
+  Zeichne3D(lw, *z.ansicht, z.skript, z.bildschirmBreite, z.bildschirmHoehe);
 }
 
 bool StandardeinheitenZeichnen(Zeichnung3D& z, Leinwand& lw) {
@@ -100,7 +102,7 @@ bool StandardeinheitenZeichnen(Zeichnung3D& z, Leinwand& lw) {
     return false;
   }
   z.ansicht = Ansicht{};
-  Zeichne3D(lw, *z.ansicht, z.skript);
+  Zeichne3D(lw, *z.ansicht, z.skript, z.bildschirmBreite, z.bildschirmHoehe);
   return true;
 }
 
@@ -109,7 +111,7 @@ bool AnsichtMenueKlick(Zeichnung3D& z, Leinwand& lw, const std::string& menuepun
   Ansicht neu = *z.ansicht;
   if (!AnsichtAendern(neu, menuepunkt)) return false;
   z.ansicht = neu;
-  Zeichne3D(lw, *z.ansicht, z.skript);
+  Zeichne3D(lw, *z.ansicht, z.skript, z.bildschirmBreite, z.bildschirmHoehe);
   return true;
 }
 

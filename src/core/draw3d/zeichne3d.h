@@ -9,15 +9,18 @@
 #include "draw3d/ansicht.h"
 #include "plot/leinwand.h"
 
-// Draws the whole scene on the canvas (its size is the screen) with the view, after
-// normalising the view; every script line is replaced by its written-back text.
-void Zeichne3D(Leinwand& leinwand, Ansicht& ansicht, std::vector<std::string>& skript);
+// Draws the whole scene on the canvas with the view, after normalising the view; every script
+// line is replaced by its written-back text. The picture is laid out on the screen size
+// (the graph window's canvas may be wider); 0 takes the canvas size.
+void Zeichne3D(Leinwand& leinwand, Ansicht& ansicht, std::vector<std::string>& skript, int bildschirmBreite = 0,
+               int bildschirmHoehe = 0);
 
 // What the 3D window keeps: its script and the view of the last picture (none before the
 // first one).
 struct Zeichnung3D {
   std::vector<std::string> skript;
   std::optional<Ansicht> ansicht;
+  int bildschirmBreite = 0, bildschirmHoehe = 0;  // 0: the canvas size
 };
 
 // "Zeichne": an empty script gets the KREIS example first; draws with the current view, or

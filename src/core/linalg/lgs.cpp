@@ -152,7 +152,8 @@ void Gauss::Eliminiere(int i) {
       if (c == i) {
         a[r][i] = 0;
       } else {
-        a[r][c] = a[r][c] - h * a[i][c];
+        // An overflow ends the run as the engine's arithmetic failure, never as "inf" in a matrix.
+        a[r][c] = Pruefen(a[r][c] - h * a[i][c]);
         GanzzahlRunden(a[r][c], Eps);
       }
     }
@@ -191,7 +192,7 @@ bool Gauss::LoesungAusgeben(int i) {
   }
   // Quotients of two rounded entries carry noise in the last digits; an integer answer
   // must read as that integer.
-  Real v = a[i][n + 1] / p;
+  Real v = Pruefen(a[i][n + 1] / p);
   GanzzahlRunden(v, Eps);
   if (v == 0) v = 0;
   wert[u] = v;
@@ -200,7 +201,7 @@ bool Gauss::LoesungAusgeben(int i) {
   std::string dezimal = ZahlText(v);
   for (int j = 1; j <= n; ++j) {
     if (j == i || a[i][j] == 0) continue;
-    Real c = a[i][j] / p;
+    Real c = Pruefen(a[i][j] / p);
     GanzzahlRunden(c, Eps);
     const std::string vorzeichen = IstNegativ(c) ? " +" : " -";
     const std::string term = vorzeichen + BruchOderZahl(std::fabs(c)) + "*x" + ZahlText(spalteZuUnbekannter[j]);

@@ -49,6 +49,8 @@ void NUeberKFehler(Real n, Real k) { BlattFehler("n_ueber_k(" + Text15(n) + " " 
 
 Real Binomialwahrscheinlichkeit(Real k, Real n, Real p) {
   Real c = BlattNUeberK(k, n);
+  // An impossible outcome: its powers (a negative exponent of 1-p) do not matter.
+  if (c == 0) return 0;
   Real a = BlattPotenz(p, k);
   Real b = BlattPotenz(Pruefen(1 - p), Pruefen(n - k));
   return Pruefen(Pruefen(c * a) * b);
@@ -86,6 +88,8 @@ Real BlattPotenz(Real a, Real b) {
 }
 
 Real BlattNUeberK(Real k, Real n) {
+  // No k-subset of fewer than k elements; else Bin and BiS add up to more than 1.
+  if (k > n) return 0;
   if (k >= n || k <= 0) return 1;
   // The recursion descends ceil(k) levels to k <= 0 (or stops early at k >= n);
   // computed from the bottom up.

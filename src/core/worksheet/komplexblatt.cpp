@@ -124,8 +124,9 @@ bool KomplexZeilenwertSuchen(Komplexblatt& blatt, int e) {
       std::string text;
       if (!WurzelsummenForm(400, v, text)) continue;
       gefunden = true;
+      KomplexerTermSpeicher speicher;
       TermMerken(text, v);
-      for (auto& [wert, t] : blattZustand().TermSpeicher)
+      for (auto& [wert, t] : AktuellerTermSpeicher())
         if (wert == v) t = text;
     }
   } catch (const std::exception&) {

@@ -13,6 +13,7 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "rechenblatt.h"
+#include "termspeicher.h"
 #include "termsuche.h"
 
 // Sub-terms without the imaginary unit go to BlattTermWert, which shares the sheet's
@@ -193,6 +194,7 @@ std::string KomplexText(Komplex z) {
   else
     t = Zahl(z.re) + (z.im < 0 ? "-" : "+") + koeffizient + "i";
   // |im| above the threshold here, so the polar form follows.
+  KomplexerTermSpeicher speicher;
   Real r = KomplexBetrag(z);
   std::string rText = TermZumWert(r, false);
   if (rText.empty()) rText = Zahl(r);
@@ -212,6 +214,7 @@ std::string KomplexText(Komplex z) {
 }
 
 std::string KomplexTermZumWert(Komplex z) {
+  KomplexerTermSpeicher speicher;
   std::string a = TermZumWert(z.re, false);
   std::string b = TermZumWert(std::fabs(z.im), false);
   if (std::fabs(z.im) < KomplexNull) return TermZumWert(z.re, false);
@@ -219,7 +222,8 @@ std::string KomplexTermZumWert(Komplex z) {
   if (a.empty()) a = Lang(z.re);
   bool bZahl = b.empty();
   if (bZahl) b = Lang(z.im);
-  if (a == "0") return std::string(z.im < 0 ? "-" : "") + Geklammert(b) + "*i";
+  // A number stands for itself and brings its own sign.
+  if (a == "0") return bZahl ? b + "*i" : std::string(z.im < 0 ? "-" : "") + Geklammert(b) + "*i";
   if (MitVorzeichen(b)) return Geklammert(a) + ((bZahl || z.im > 0) ? "+(" : "-(") + b + ")*i";
   return Geklammert(a) + (z.im < 0 ? "-" : "+") + (b == "1" ? "" : b) + "i";
 }

@@ -147,10 +147,54 @@ void BlattBerechnen(Rechenblatt& blatt, Termsuche suche) {
   blatt.terme.clear();
   blatt.vorgabeWerte.clear();
   blatt.vorgabeTerme.clear();
-  blattZustand().Genauigkeitsbericht.clear();
-  SpalteBerechnen(blatt.vorgabe, blatt.vorgabeWerte, blatt.vorgabeTerme, suche);
-  // An abort among the presets stops the sheet as one among the input lines would.
-  if (!EnthaeltAbbruch(blatt.vorgabeWerte)) SpalteBerechnen(blatt.eingabe, blatt.werte, blatt.terme, suche);
+  auto& z = blattZustand();
+  z.Genauigkeitsbericht.clear();
+  z.berichtZeile = VorgabeZeile;
+  try {
+    SpalteBerechnen(blatt.vorgabe, blatt.vorgabeWerte, blatt.vorgabeTerme, suche);
+  } catch (...) {
+    z.berichtZeile = "Zeile ";
+    throw;
+  }
+  z.berichtZeile = "Zeile ";
+  // An abort among the presets stops the sheet as one among the input lines would; the
+  // preset column has no value column, so its report stands in the first row of column 2.
+  for (size_t r = 0; r < blatt.vorgabeWerte.size(); ++r) {
+    if (blatt.vorgabeWerte[r].find(Abbruch) == std::string::npos) continue;
+    std::string meldung = VorgabeZeile + std::to_string(r + 1) + ":" + blatt.vorgabeWerte[r];
+    RechtsKuerzen(meldung);
+    blatt.werte.push_back(meldung);
+    return;
+  }
+  SpalteBerechnen(blatt.eingabe, blatt.werte, blatt.terme, suche);
+}
+
+Einzelergebnis EinzelRechnen(const std::string& term) {
+  Einzelergebnis e;
+  std::vector<std::string> werte, terme;
+  auto& z = blattZustand();
+  // Reports go into a row of their own, not into a sheet's columns: the window shows them.
+  auto komplex = std::move(z.KomplexblattFehler);
+  z.KomplexblattFehler = nullptr;
+  try {
+    FehlerZiel ziel(werte, terme);
+    try {
+      const Real v = BlattTermWert(term);
+      if (!EnthaeltAbbruch(werte)) {
+        e.wert = Ergebnistext(v);
+        e.term = TermZumWert(v, true);
+      }
+    } catch (const std::exception&) {
+      BlattFehler("unklar");
+    }
+  } catch (...) {
+  }
+  z.KomplexblattFehler = std::move(komplex);
+  if (!werte.empty()) {
+    e.wert = Getrimmt(werte.front());
+    e.term.clear();
+  }
+  return e;
 }
 
 bool BlattTeilweiseBerechnen(Rechenblatt& blatt, int e) {

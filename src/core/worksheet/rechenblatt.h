@@ -20,6 +20,8 @@ struct Rechenblatt {
 using Termsuche = std::string (*)(Real wert, bool gemischt);
 
 inline constexpr const char* Abbruch = " Abbruch! ";
+// How the accuracy report and an abort name a line of the preset column.
+inline const std::string VorgabeZeile = "Vorgabe Zeile ";
 
 // Ergebnisformat applied to v, with a decimal comma.
 std::string Ergebnistext(Real v);
@@ -32,6 +34,14 @@ void BlattBerechnen(Rechenblatt& blatt, Termsuche suche = TermZumWert);
 // Recomputes input lines 0..e into column 2 (not column 3) before the term dialog opens;
 // false (with a message) if one of rows 0..e already holds an abort.
 bool BlattTeilweiseBerechnen(Rechenblatt& blatt, int e);
+
+// "Einzelrechnung": the value and closed form (with mixed number) of one term with the
+// sheet's variables; a fault gives its report as the value ("Abbruch! ...") and no form.
+struct Einzelergebnis {
+  std::string wert;
+  std::string term;
+};
+Einzelergebnis EinzelRechnen(const std::string& term);
 
 // Writes the abort message into row r of `werte` (padding with empty rows), unless the
 // row already holds this message.

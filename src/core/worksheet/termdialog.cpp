@@ -80,7 +80,7 @@ bool TermDialogOeffnen(TermDialog& d, Rechenblatt& blatt, int caretZeile) {
 void TermDialogSchliessen(const TermDialog& d, Rechenblatt& blatt) {
   if (blatt.terme.size() <= static_cast<size_t>(d.Zeile)) blatt.terme.resize(d.Zeile + 1);
   blatt.terme[d.Zeile] = d.Term;
-  for (auto& [wert, text] : blattZustand().TermSpeicher)
+  for (auto& [wert, text] : AktuellerTermSpeicher())
     if (wert == d.AktuellerWert) {
       text = d.Term;
       return;

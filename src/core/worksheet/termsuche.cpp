@@ -1,5 +1,6 @@
 #include "termsuche.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,11 @@
 namespace {
 Real Eps() { return blattZustand().maxFehler; }
 Real MaxNenner() { return blattZustand().maxNenner; }
+
+// Whether a form's value e matches |x|: the tolerance, relative for large values. Every
+// search checks this on x itself; the transformed values it approximates (x^2, x^3) hide
+// large errors in small x.
+bool Passt(Real ax, Real e) { return std::fabs(ax - e) <= Eps() * std::max<Real>(1, ax); }
 
 // The sign part of a term: "-" for negative values.
 std::string Vorzeichen(Real x) { return x < 0 ? "-" : ""; }
@@ -41,8 +47,9 @@ void Kuerzen(Real& a, Real& b) {
   }
 }
 
-// One root-sum attempt on v: pairs c + d = s up to 2N, c*|v| - sqrt(d) = +-sqrt(p/q).
-bool WurzelsummenVersuch(int N, Real v, std::string& text) {
+// One root-sum attempt on v: pairs c + d = s up to 2N, c*|v| - sqrt(d) = +-sqrt(p/q);
+// wert is the value of the text found.
+bool WurzelsummenVersuch(int N, Real v, std::string& text, Real& wert) {
   const Real eps = Eps(), grenze = MaxNenner();
   const Real t = std::fabs(v);
   std::vector<Real> wurzel(2 * N + 1);
@@ -58,8 +65,17 @@ bool WurzelsummenVersuch(int N, Real v, std::string& text) {
       if (!QuadratwurzelTeile(r / c, rad1, num1, den1)) continue;
       const Real u = std::sqrt(p / q);
       if (!QuadratwurzelTeile(u / c, rad2, num2, den2)) continue;
-      if (std::nearbyint(rad1) == std::nearbyint(rad2)) return QuadratwurzelForm(v, text);
+      if (std::nearbyint(rad1) == std::nearbyint(rad2)) {
+        Real rad, num, den;
+        if (!QuadratwurzelTeile(v, rad, num, den)) return false;
+        wert = std::sqrt(rad) * num / den;
+        return QuadratwurzelForm(v, text);
+      }
       Real w = std::fabs(u + r - ct) < std::fabs(r - u - ct) ? 1 : -1;
+      // A square (c*t - r)^2 near 0 pins t down only to about its square root.
+      const Real e = num1 / den1 * std::sqrt(rad1) + w * num2 / den2 * std::sqrt(rad2);
+      if (!Passt(t, e)) continue;
+      wert = e;
       if (v < 0) {
         num1 = -num1;
         num2 = -num2;
@@ -166,6 +182,8 @@ bool QuadratwurzelTeile(Real x, Real& rad, Real& num, Real& den) {
   Real p, q;
   if (!KettenbruchNaeherung(eps, y, p, q)) return false;
   if (std::fabs(p) < eps) {
+    // x^2 below eps says nothing about x; "0" only for x within eps of 0.
+    if (!(std::fabs(x) <= eps)) return false;
     rad = 0;
     num = 0;
     den = 1;
@@ -204,7 +222,7 @@ bool KubikwurzelForm(Real x, std::string& text) {
     const Real ax = std::fabs(x);
     Real p, q;
     if (KettenbruchNaeherung(eps * 1000, Endlich(ax * ax * ax), p, q)) {
-      if (std::fabs(p) < eps) {
+      if (std::fabs(p) < eps && ax <= eps) {
         text = "0";
         return true;
       }
@@ -213,15 +231,19 @@ bool KubikwurzelForm(Real x, std::string& text) {
       Kubikanteil(q, f2, r2);
       Kubikanteil(Endlich(r1 * r2 * r2), f3, r3);
       Kuerzen(f3, r2);
-      if (r3 < grenze && std::fabs(r2) < grenze) {
+      if (std::fabs(p) >= eps && r3 < grenze && std::fabs(r2) < grenze) {
         Real num = f3 * f1, den = r2 * f2;
         Kuerzen(num, den);
-        text = Vorzeichen(x) + WurzelformText(num, den, r3, "cbrt");
-        return true;
+        if (Passt(ax, std::cbrt(r3) * num / den)) {
+          text = Vorzeichen(x) + WurzelformText(num, den, r3, "cbrt");
+          return true;
+        }
       }
     }
     std::string t;
-    if (QuadratwurzelForm(Endlich(x * x * x), t)) {
+    Real rad, num, den;
+    if (QuadratwurzelTeile(Endlich(x * x * x), rad, num, den) && Passt(ax, std::cbrt(std::sqrt(rad) * num / den)) &&
+        QuadratwurzelForm(Endlich(x * x * x), t)) {
       text = "cbrt(" + t + ")";
       return true;
     }
@@ -232,10 +254,18 @@ bool KubikwurzelForm(Real x, std::string& text) {
 }
 
 bool WurzelsummenForm(int N, Real x, std::string& text) {
+  Real wert;
+  return WurzelsummenForm(N, x, text, wert);
+}
+
+bool WurzelsummenForm(int N, Real x, std::string& text, Real& wert) {
   try {
-    if (WurzelsummenVersuch(N, x, text)) return true;
+    if (WurzelsummenVersuch(N, x, text, wert)) return true;
     std::string t;
-    if (!WurzelsummenVersuch(N, Endlich(x * x), t)) return false;
+    Real quadrat;
+    if (!WurzelsummenVersuch(N, Endlich(x * x), t, quadrat)) return false;
+    wert = std::sqrt(std::fabs(quadrat));
+    if (!Passt(std::fabs(x), wert)) return false;
     text = (x >= 0 ? "sqrt(" : "-sqrt(") + t + ")";
     return true;
   } catch (const SuchRechenfehler&) {
@@ -288,15 +318,17 @@ std::string TermZumWert(Real x, bool gemischt) {
   if (z.stopp) return "";
   // Infinite or undefined values raise in every search: nothing is found or remembered.
   if (!std::isfinite(x)) return "";
+  // Searched and remembered with the mixed number; without it the part before "=".
+  auto gefragt = [gemischt](const std::string& t) { return gemischt ? t : t.substr(0, t.find('=')); };
   std::string t;
-  if (TermNachschlagen(x, t)) return t;
+  if (TermNachschlagen(x, t)) return gefragt(t);
   const Real eps = z.maxFehler;
   if (std::fabs(x) < eps) return "0";
   if (GanzBis(eps, x)) {
     t = GanzText(std::round(x));
-  } else if (BruchForm(x, gemischt, t) || QuadratwurzelForm(x, t) || KubikwurzelForm(x, t) ||
+  } else if (BruchForm(x, true, t) || QuadratwurzelForm(x, t) || KubikwurzelForm(x, t) ||
              WurzelsummenForm(30, x, t)) {
-  } else if (WurzelsummenForm(30, x * x * x, t)) {
+  } else if (Real kubik; WurzelsummenForm(30, x * x * x, t, kubik) && Passt(std::fabs(x), std::cbrt(std::fabs(kubik)))) {
     t = "cbrt(" + t + ")";
   } else if (TrigForm(x, t) || LogForm("lb", 2, x, t) || LogForm("lg", 10, x, t) ||
              LogForm("ln", std::exp(1.0L), x, t) || PiForm(x, t)) {
@@ -306,6 +338,6 @@ std::string TermZumWert(Real x, bool gemischt) {
   if (t.empty())
     TermMerken(std::nullopt, x);
   else
-    TermMerken(t, x);
-  return t;
+    TermMerken(t, x, gefragt(t));
+  return gefragt(t);
 }

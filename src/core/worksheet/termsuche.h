@@ -20,6 +20,8 @@ bool QuadratwurzelTeile(Real x, Real& rad, Real& num, Real& den);
 bool KubikwurzelForm(Real x, std::string& text);
 // a*sqrt(b) +- c*sqrt(d), with pairs c + d up to 2N; failing that, sqrt of such a form of x^2.
 bool WurzelsummenForm(int N, Real x, std::string& text);
+// The same, with the value of the text found (its magnitude).
+bool WurzelsummenForm(int N, Real x, std::string& text, Real& wert);
 // A rational multiple of an entry of Trigtabelle (sin/tan of multiples of 1,5 and 3 degrees).
 bool TrigForm(Real x, std::string& text);
 // Combination of logarithms: name "lb", "lg" or "ln" with its base 2, 10 or e.

@@ -185,6 +185,9 @@ void TFRechne::ErgebnisLeeren() {
 
 void TFRechne::ModellLesen() {
   rechner_.Eingabe = ZuCp1252(EEing->text());
+  // Typing clears the result lines; the model must not bring them back.
+  rechner_.Ausgabe = ZuCp1252(EAusg->text());
+  rechner_.Bruch = ZuCp1252(EBruch->text());
   rechner_.Verlauf = Zeilen(MVerlauf);
   rechner_.PfzAktiv = PFZ1->isEnabled();
   rechner_.WurzelAktiv = AlsWurzel->isEnabled();

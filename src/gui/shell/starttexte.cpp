@@ -19,18 +19,20 @@ QString Rechnen() {
       "Rechenausdruck auswerten\n"
       "\n"
       "Geben Sie einen Term in Schulschreibweise ein und drücken Sie die Eingabetaste.\n"
-      "Das Ergebnis erscheint als Dezimalzahl und, wo es eine gibt, in exakter Form:\n"
-      "als Bruch, als gemischte Zahl, als Wurzelterm oder als Vielfaches von Pi.\n"
+      "Das Ergebnis erscheint als Dezimalzahl, ein Bruch auch als Bruch und als\n"
+      "gemischte Zahl. \"Als Wurzel\" zeigt Wurzelterme und Vielfache von Pi,\n"
+      "\"PFZ\" zerlegt eine ganze Zahl in Primfaktoren.\n"
       "\n"
       "Beispiele:\n"
       "  2*8+4*(27-3/2)  = 118\n"
-      "  1/3+1/4         = 0,58333...  = 7/12\n"
-      "  sqrt(12)        = 3,46410...  = 2*sqrt(3)\n"
-      "  sin(45°)        = 0,70710...  = 1/2*sqrt(2)\n"
-      "  360             = 2^3*3^2*5   (Zerlegung in Primfaktoren)\n"
+      "  5/2             = 2,5          = 5/2 = 2'1/2\n"
+      "  1/3+1/4         = 0,583 333... = 7/12\n"
+      "  sqrt(12)        = 3,464 101... Als Wurzel: 2*sqrt(3)\n"
+      "  sin(45°)        = 0,707 106... Als Wurzel: 1/2*sqrt(2)\n"
+      "  360             PFZ: 2*2*2*3*3*5\n"
       "\n"
       "Parameter wie a=2 stehen im Parameterfeld, ein Parameter je Zeile.\n"
-      "Alle Rechnungen bleiben im Verlauf erhalten, auch beim nächsten Start.");
+      "Der Verlauf behält die letzten 30 Rechnungen, auch beim nächsten Start.");
 }
 
 QString Schaubild() {

@@ -14,6 +14,7 @@
 
 #include "shell/qtext.h"
 #include "worksheet/blattzustand.h"
+#include "worksheet/termspeicher.h"
 #include "worksheet/termsuche.h"
 
 TForm2Rechenblatt::TForm2Rechenblatt(QWidget* parent) : QDialog(parent) {
@@ -77,7 +78,7 @@ TForm2Rechenblatt::TForm2Rechenblatt(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm2Rechenblatt::Zeigen() {
-  blattZustand().TermSpeicher.clear();
+  TermSpeicherLeeren();
   QStringList bericht;
   for (const std::string& z : blattZustand().Genauigkeitsbericht) bericht << ZuQString(z);
   RichEdit1->setPlainText(bericht.join(QLatin1Char('\n')));

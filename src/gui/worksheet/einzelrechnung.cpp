@@ -4,12 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <exception>
 
 #include "shell/qtext.h"
-#include "worksheet/blatttermwert.h"
 #include "worksheet/rechenblatt.h"
-#include "worksheet/termsuche.h"
 
 TForm1rechenblatt_einzeln::TForm1rechenblatt_einzeln(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form1rechenblatt_einzeln"));
@@ -50,13 +47,8 @@ void TForm1rechenblatt_einzeln::Edit1Enter() {
 void TForm1rechenblatt_einzeln::Rechnen() {
   const std::string term = ZuCp1252(Edit1->text());
   if (term.empty()) return;
-  try {
-    const Real v = BlattTermWert(term);
-    Edit2->setText(ZuQString(Ergebnistext(v)));
-    Edit3->setText(ZuQString(TermZumWert(v, true)));
-  } catch (const std::exception&) {
-    // BlattTermWert has reported the fault itself.
-    Edit2->clear();
-    Edit3->clear();
-  }
+  const Einzelergebnis e = EinzelRechnen(term);
+  Edit2->setText(ZuQString(e.wert));
+  Edit3->setText(ZuQString(e.term));
+  Edit2->setCursorPosition(0);
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
@@ -87,7 +89,8 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 
 }  // namespace
 
-TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
+TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget* parent)
+    : QMainWindow(parent), Form2(einstellungen) {
   setObjectName(QStringLiteral("Form1rechenblatt2"));
   setWindowTitle(QStringLiteral("Rechenblatt: Komplexe Zahlen      Hinweis: cis(30°)=cos(30°)+i*sin(30°)"));
 
@@ -156,7 +159,6 @@ TForm1rechenblatt2::TForm1rechenblatt2(QWidget* parent) : QMainWindow(parent) {
 
   // The equation solver's call from this sheet comes with the solver window.
   Gleichung1->setEnabled(false);
-  Form2 = new TForm2Rechenblatt(this);
   Form5 = new TForm5rechenblatt(this);
   Form5->Quelle = [this] { return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), false}; };
   Form5->EinstellungenOeffnen = [this] { Form2->Zeigen(); };
@@ -321,11 +323,15 @@ void TForm1rechenblatt2::Maple1Click() {
 void TForm1rechenblatt2::NurBerechnungen1Click() {
   RE2->clear();
   RE_term->clear();
+  // As in the real sheet: the shared check box flips, and its own reaction follows.
+  Form2->CBgemischteZahl->click();
 }
 
 void TForm1rechenblatt2::AllesLoeschen1Click() {
+  if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
   RE1->clear();
-  NurBerechnungen1Click();
+  RE2->clear();
+  RE_term->clear();
 }
 
 void TForm1rechenblatt2::Vordergrund1Click() {

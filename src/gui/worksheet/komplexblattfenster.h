@@ -17,7 +17,8 @@ class Zeilengleichlauf;
 class TForm1rechenblatt2 : public QMainWindow {
   Q_OBJECT
 public:
-  explicit TForm1rechenblatt2(QWidget* parent = nullptr);
+  // The settings window is the real sheet's: one set of settings, one window.
+  explicit TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget* parent = nullptr);
   ~TForm1rechenblatt2() override;
 
   // What the chooser's "komplex" does: loads state file "y" and shows the sheet modally.
@@ -58,7 +59,7 @@ public:
   QAction* Reche1;
   QAction* ZeilenwertSuchen1;
   QMenu* Kontextmenue;
-  TForm2Rechenblatt* Form2;  // settings ("Einstellungen und Angabe der Genauigkeit")
+  TForm2Rechenblatt* Form2;  // settings ("Einstellungen und Angabe der Genauigkeit"), shared
   TForm5rechenblatt* Form5;  // export preview ("Rechnung zeigen ...")
 
 public slots:

@@ -8,14 +8,6 @@
 
 namespace {
 
-// Mixed numbers in terms come with the fraction texts of the engine; until they are
-// there, the cases that type them are skipped rather than expected to fail.
-bool GemischteZahlenImTerm() {
-  const bool da = WertOderNull("1'1/2") == 1.5L;
-  TermZustandZuruecksetzen();
-  return da;
-}
-
 class RechnerTest : public MotorTest {
 protected:
   void SetUp() override {
@@ -56,7 +48,6 @@ TEST_F(RechnerTest, ErgebniszeilenUndSchalter) {
 }
 
 TEST_F(RechnerTest, GemischteZahl) {
-  if (!GemischteZahlenImTerm()) GTEST_SKIP() << "mixed numbers in terms are not in the engine yet";
   r.Eingabe = "1'1/2";
   r.Rechnen();
   EXPECT_EQ(r.Ausgabe, "1,5");
@@ -145,10 +136,16 @@ TEST_F(RechnerTest, FehlerhafterTermGehtMitTeilwertInDenVerlauf) {
 }
 
 TEST_F(RechnerTest, UnlesbaresXWirftUndLaesstVerlauf) {
+  r.Eingabe = "5/2";
+  r.Rechnen();
+  r.Verlauf.clear();
   ui.Feld = "x=abc";
   r.Eingabe = "x+1";
   EXPECT_ANY_THROW(r.Rechnen());
   EXPECT_TRUE(r.Verlauf.empty());
+  // The result lines of "5/2" do not stay beside "x+1".
+  EXPECT_EQ(r.Ausgabe, "");
+  EXPECT_EQ(r.Bruch, "");
   // The menu handlers swallow it.
   r.Pfz();
   r.AlsWurzel();
@@ -230,6 +227,19 @@ TEST(RechnerTexte, VerlaufszeileAlsTermUndKuerzen) {
   VerlaufKuerzen(v);
   ASSERT_EQ(v.size(), 30u);
   EXPECT_EQ(v.back(), "letzte");
+}
+
+// The help describes sgn as the engine computes it: 1 for 0 as for positive values.
+TEST_F(RechnerTest, HilfeBeschreibtSgnWieErRechnet) {
+  const std::string& hilfe = RechnerHilfe();
+  const size_t p = hilfe.find("sgn(x)");
+  ASSERT_NE(p, std::string::npos);
+  const std::string zeile = hilfe.substr(p, hilfe.find("\r\n", p) - p);
+  EXPECT_EQ(zeile, "sgn(x)          Vorzeichen: 1 für x >= 0, sonst -1"_cp);
+  for (const auto& [term, wert] : {std::pair{"sgn(0)", 1}, {"sgn(5)", 1}, {"sgn(-0.5)", -1}}) {
+    r.Eingabe = term;
+    EXPECT_EQ(r.Rechnen(), wert) << term;
+  }
 }
 
 TEST_F(RechnerTest, BeispieleSindRechenbar) {

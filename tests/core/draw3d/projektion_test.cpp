@@ -52,6 +52,24 @@ TEST_F(Zeichne3DTest, StandardansichtPixelWieDieFormeln) {
   }
 }
 
+TEST_F(Zeichne3DTest, BreiteLeinwandDesSchaubildfensters) {
+  // The graph window's canvas is one and a half screens wide; the picture keeps the screen's layout.
+  Zeichnung3D z;
+  z.skript = {"PUNKT(7 4 3)"};
+  SkriptZeichnen(z, lw);
+  Aufzeichnung breit(2049, 768);
+  Zeichnung3D b;
+  b.skript = z.skript;
+  b.bildschirmBreite = 1366;
+  b.bildschirmHoehe = 768;
+  SkriptZeichnen(b, breit);
+  ASSERT_EQ(breit.elemente.size(), lw.elemente.size());
+  for (size_t i = 1; i < lw.elemente.size(); ++i) {
+    EXPECT_EQ(breit.elemente[i].x1, lw.elemente[i].x1) << i;
+    EXPECT_EQ(breit.elemente[i].y2, lw.elemente[i].y2) << i;
+  }
+}
+
 TEST_F(Zeichne3DTest, FusspunktBeiNegativenKoordinaten) {
   Zeichne({});
   const size_t fest = lw.elemente.size();

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/cp1252.h"
-#include "engine/funktionstabelle.h"
 #include "engine/oberflaeche.h"
 #include "engine/parameter.h"
 #include "engine/sonderfunktionen.h"
@@ -38,16 +37,6 @@ protected:
     ParameterlisteAufbauen();
   }
 };
-
-// The evaluator's table names the special functions once they are wired into it;
-// until then the term-level tests have nothing to run against.
-bool TabelleVerdrahtet() {
-  for (const char* name : {"fak", "nue", "Bin", "BiS", "lam", "Lam", "AGM", "Phi", "GSU"})
-    if (FunktionSuchen(name, 3) == nullptr) return false;
-  return true;
-}
-#define NUR_MIT_TABELLE() \
-  if (!TabelleVerdrahtet()) GTEST_SKIP() << "special functions not yet in the evaluator's function table"
 
 // |ist - soll| within tol, relative to |soll| once that exceeds 1.
 void Nahe(Real ist, Real soll, Real tol, const std::string& was) {
@@ -134,7 +123,6 @@ const TermFall kTermFaelle[] = {
 };
 
 TEST_F(Sonderfunktionen, WertUndMeldungImTerm) {
-  NUR_MIT_TABELLE();
   for (const TermFall& f : kTermFaelle) {
     SetUp();
     Parameter(f.parameter);
@@ -150,7 +138,6 @@ TEST_F(Sonderfunktionen, WertUndMeldungImTerm) {
 // A missing parameter is created with its default, reported, and appended to the
 // field; n comes before p, and BiS's n is 50, not 49.
 TEST_F(Sonderfunktionen, ParameterMitVorgabeBeimErstenAufruf) {
-  NUR_MIT_TABELLE();
   struct Fall {
     const char* term;
     std::vector<std::string> hinweise;
@@ -182,7 +169,6 @@ TEST_F(Sonderfunktionen, ParameterMitVorgabeBeimErstenAufruf) {
 
 // An existing parameter is used as it is, even if it differs from the default.
 TEST_F(Sonderfunktionen, VorhandenerParameterGilt) {
-  NUR_MIT_TABELLE();
   Parameter("n=10\r\np=1/2");
   Nahe(Wert("Bin(5)"), 252.0L / 1024, 1e-18L, "Bin(5)");
   Nahe(Wert("BiS(10)"), 1, 1e-18L, "BiS(10)");
@@ -193,7 +179,6 @@ TEST_F(Sonderfunktionen, VorhandenerParameterGilt) {
 // "fak" and the other functions with a parameter read x from the parameter list,
 // not from the plotted variable.
 TEST_F(Sonderfunktionen, ArgumentAusWertNichtAusX) {
-  NUR_MIT_TABELLE();
   Parameter("x=4");
   EXPECT_EQ(TermWert("fak(x)", 3), 24);
   Nahe(TermWert("lam(x)", 1), 0.567143290409783873L, 1e-17L, "lam(x)");  // lam takes the plotted x
@@ -202,7 +187,6 @@ TEST_F(Sonderfunktionen, ArgumentAusWertNichtAusX) {
 // ---- bad input never hangs --------------------------------------------------
 
 TEST_F(Sonderfunktionen, SchlechteEingabenEndenRasch) {
-  NUR_MIT_TABELLE();
   struct Fall {
     const char* parameter;
     const char* term;

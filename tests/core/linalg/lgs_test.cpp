@@ -267,6 +267,14 @@ TEST_F(LgsTest, FehlerhafteEingabenMeldenSichUndStuerzenNicht) {
   EXPECT_EQ(f.Feld[1], "1 abc|1 0");
   EXPECT_TRUE(Zeile("o.K.  Probe mit Lösung (1;-1)"_cp)) << Feldtext();
 
+  // An overflow in the elimination ends the run as an arithmetic failure: no "inf" lines.
+  f.Feld = {"n=2", "1 10^4930 | 1", "10^4930 1 | 10^4930"};
+  f.Aufgabencode = 21;
+  Abgesichert([&] { RechnenKlick(f); });
+  EXPECT_EQ(o.meldungen, std::vector<std::string>{"Gleitkommaüberlauf"_cp});
+  for (const std::string& z : f.Feld) EXPECT_EQ(z.find("inf"), std::string::npos) << z;
+  EXPECT_TRUE(Beginnend("x").empty());
+
   // An empty field gets the 5*4 example and nothing is computed.
   f.Feld.clear();
   Rechne({});

@@ -183,6 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FormFall{1, -(std::sqrt(2.0L) - 1), "1-(sqrt(2)-1)*i"}, FormFall{0, -2, "-2*i"},
                       FormFall{0, 1, "1*i"}, FormFall{3, 4, "3+4i"}, FormFall{-0.5L, -1, "(-1/2)-i"},
                       FormFall{0.5L, 0, "1/2"}, FormFall{3.5L, 0, "7/2"},
-                      FormFall{std::sqrt(2.0L), 1e-13L, "sqrt(2)"}));
+                      FormFall{std::sqrt(2.0L), 1e-13L, "sqrt(2)"},
+                      // An imaginary part without a form carries its own sign, once.
+                      FormFall{0, -std::exp(1.1L), "-3,00416602394643311*i"},
+                      FormFall{0, std::exp(1.1L), "3,00416602394643311*i"},
+                      FormFall{0, -Pi / 2000, "-1/2000*Pi*i"},
+                      // Small parts without a form are numbers, not "cbrt(0)".
+                      FormFall{0.0012345678L, 1, "0,0012345678+i"},
+                      FormFall{1, -0.0012345678L, "1+(-0,0012345678)*i"}));
 
 }  // namespace

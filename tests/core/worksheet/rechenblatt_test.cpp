@@ -96,12 +96,17 @@ TEST_F(Blatt, VorgabenZuerst) {
   EXPECT_EQ(blatt.werte, (Zeilen{"0,3125", "10"}));
   EXPECT_EQ(blatt.terme.size(), 2u);
 
-  // An abort among the presets leaves the input column uncomputed.
+  // An abort among the presets leaves the input column uncomputed; its report stands
+  // where the pupil reads results, naming the preset line.
   blatt.vorgabe = {"a=1", "sqrt(-1)"};
   Berechnen({"a"});
   EXPECT_EQ(blatt.vorgabeWerte[1], " Abbruch! neg. Wurzel: Rechnen Sie \"Rechenblatt|komplexe Zahlen\"");
-  EXPECT_TRUE(blatt.werte.empty());
+  EXPECT_EQ(blatt.werte,
+            (Zeilen{"Vorgabe Zeile 2: Abbruch! neg. Wurzel: Rechnen Sie \"Rechenblatt|komplexe Zahlen\""}));
   EXPECT_TRUE(blatt.terme.empty());
+  blatt.vorgabe = {"1/0"};
+  Berechnen({"a=2", "a"});
+  EXPECT_EQ(blatt.werte, (Zeilen{"Vorgabe Zeile 1: Abbruch! Division durch Null nicht möglich"_cp}));
 }
 
 TEST_F(Blatt, LangeBlaetterInLinearerZeit) {

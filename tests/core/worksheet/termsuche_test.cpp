@@ -441,3 +441,39 @@ TEST_F(TermsucheTest, AnteileWieDieSchlichteSchleife) {
   }
 }
 }  // namespace
+
+namespace {
+// Small values and values a hair beside a closed form: a search may answer nothing, but
+// never a form of another value ("cbrt(0)" for 0,0015, "sqrt(2)" for sqrt(2) + 1e-8).
+TEST_F(TermsucheTest, KeineFormEinesAnderenWertes) {
+  const Fall faelle[] = {
+      {"pi durch 2000", Pi / 2000, "1/2000*Pi"},
+      {"0,00123", 0.00123L, "123/100000"},
+      {"wurzel zwei durch 1000", w2 / 1000, "1/1000*sqrt(2)"},
+      {"klein ohne form", 0.0012345678L, ""},
+      {"klein negativ ohne form", -0.000123456789L, ""},
+      {"winzig unter eps", 4e-16L, "0"},
+  };
+  for (const Fall& f : faelle) {
+    BlattZustandZuruecksetzen();
+    EXPECT_EQ(TermZumWert(f.x, true), f.erwartet) << f.name;
+  }
+
+  std::mt19937_64 zufall(2026);
+  std::uniform_real_distribution<double> gleich(0, 1);
+  const Real formen[] = {w2, w3 / 7, w2 + w3, std::cbrt(2.0L), Pi / 3, std::log2(3.0L), 0.25L};
+  const Real abstaende[] = {1e-8L, -1e-9L, 1e-10L, 3e-12L};
+  std::vector<Real> werte;
+  for (int i = 0; i < 300; ++i) werte.push_back(std::pow(10.0L, -9 + 6.5 * gleich(zufall)) * (i % 2 ? -1 : 1));
+  for (Real f : formen)
+    for (Real d : abstaende) werte.push_back(f + d);
+  for (Real x : werte) {
+    BlattZustandZuruecksetzen();
+    const std::string t = TermZumWert(x, true);
+    if (t.empty()) continue;
+    const Real wert = BlattTermWert(t.substr(0, t.find('=')));
+    EXPECT_LE(std::fabs(wert - x), 1e-11L * std::max<Real>(1, std::fabs(x)))
+        << (double)x << " -> " << t;
+  }
+}
+}  // namespace

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/abbruchfenster.h"
 #include "engine/oberflaeche.h"
@@ -153,7 +155,6 @@ TEST_F(RechnerfensterTest, RauteWirdHochkomma) {
   TFRechne& f = *fenster;
   Eintippen(QStringLiteral("1#1/2"));
   EXPECT_EQ(f.EEing->text(), QStringLiteral("1'1/2"));
-  if (WertOderNull("1'1/2") != 1.5L) GTEST_SKIP() << "mixed numbers in terms are not in the engine yet";
   QTest::keyClick(f.EEing, Qt::Key_Return);
   EXPECT_EQ(f.EAusg->text(), QStringLiteral("1,5"));
   EXPECT_EQ(f.EBruch->text(), QStringLiteral("3/2 = 1'1/2"));
@@ -242,7 +243,6 @@ TEST_F(RechnerfensterTest, NeuerParameterImParameterfeld) {
   ui.Protokoll.clear();
   Eintippen(QStringLiteral("nue(6)"));
   f.Rechnen1->trigger();
-  if (ui.Gemeldet("Meldung: Syntaxfehler")) GTEST_SKIP() << "nue is not in the engine's function table yet";
   EXPECT_EQ(f.MParameter->toPlainText(), QStringLiteral("x=1\nn=49"));
   EXPECT_TRUE(ui.Gemeldet("Hinweis: Neuen Parameter gesetzt:n=49"));
   EXPECT_EQ(f.EAusg->text(), QStringLiteral("13 983 816"));
@@ -296,6 +296,45 @@ TEST_F(RechnerfensterTest, FalscheEingabenBeendenNichts) {
   EXPECT_TRUE(ui.Gemeldet("Hinweis: "));
 }
 
+// The result lines belong to the term shown or are empty: no menu brings back the
+// result of an earlier term.
+TEST_F(RechnerfensterTest, KeinAltesErgebnisNebenNeuemTerm) {
+  TFRechne& f = *fenster;
+  const std::pair<const char*, std::function<void()>> wege[] = {
+      {"Beispiele", [&] { f.Beispiele1->trigger(); }},
+      {"Primzahlen", [&] { f.Primzahlen1->trigger(); }},
+      {"Primzahlen abgebrochen", [&] {
+         ui.eingabeOk = false;
+         f.Primzahlen1->trigger();
+         ui.eingabeOk = true;
+       }},
+      {"x unlesbar", [&] {
+         f.MParameter->setPlainText(QStringLiteral("x=abc"));
+         Eintippen(QStringLiteral("x+1"));
+         f.Rechnen1->trigger();
+       }},
+  };
+  for (const auto& [name, weg] : wege) {
+    SCOPED_TRACE(name);
+    f.MParameter->setPlainText(QStringLiteral("x=1"));
+    Eintippen(QStringLiteral("5/2"));
+    f.Rechnen1->trigger();
+    ASSERT_EQ(f.EAusg->text(), QStringLiteral("2,5"));
+    Eintippen(QStringLiteral("3+3"));
+    weg();
+    EXPECT_EQ(f.EAusg->text(), QString());
+    EXPECT_EQ(f.EBruch->text(), QString());
+  }
+  // Unchanged term and result: "Beispiele" leaves them together.
+  Eintippen(QStringLiteral("5/2"));
+  f.MParameter->setPlainText(QStringLiteral("x=1"));
+  f.Rechnen1->trigger();
+  f.Beispiele1->trigger();
+  EXPECT_EQ(f.EEing->text(), QStringLiteral("5/2"));
+  EXPECT_EQ(f.EAusg->text(), QStringLiteral("2,5"));
+  EXPECT_EQ(f.EBruch->text(), QStringLiteral("5/2 = 2'1/2"));
+}
+
 TEST_F(RechnerfensterTest, LangePrimzahllisteAbbrechen) {
   TFRechne& f = *fenster;
   f.show();
@@ -326,7 +365,6 @@ TEST_F(RechnerfensterTest, LangePrimzahllisteAbbrechen) {
 TEST_F(RechnerfensterTest, PrZImTermAbbrechen) {
   TFRechne& f = *fenster;
   f.show();
-  if (WertOderNull("PrZ(6)") != 13) GTEST_SKIP() << "PrZ is not in the engine's function table yet";
   primZustand().AbbruchfensterNachSekunden = 0;
   primZustand().AbbruchfensterTakt = 0;
   ui.abbrechenBei = 3;

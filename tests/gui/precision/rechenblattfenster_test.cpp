@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -334,7 +336,9 @@ TEST_F(RechenblattfensterTest, FortschrittErreichtDasBlattAuchOhneFokus) {
   anderes.setWindowTitle(QStringLiteral("anderes"));
   anderes.show();
   anderes.activateWindow();
-  if (!QTest::qWaitForWindowActive(&anderes)) GTEST_SKIP() << "the platform cannot activate windows";
+  // Where the platform refuses activation the progress must still reach the sheet.
+  if (!QTest::qWaitForWindowActive(&anderes))
+    std::cout << "[ NOTE ] the platform did not activate the other window\n";
   Blatt({"a=1/7"});
   QString titelImLauf, anderesImLauf;
   ui.beiNachrichten = [&](int) {

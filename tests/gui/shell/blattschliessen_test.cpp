@@ -58,7 +58,7 @@ protected:
     rechner = std::make_unique<TFRechne>();
     genau = std::make_unique<TFormRechenblatt>();
     reell = std::make_unique<TForm1rechenblatt>();
-    komplex = std::make_unique<TForm1rechenblatt2>();
+    komplex = std::make_unique<TForm1rechenblatt2>(reell->Form2);
     auswahl = std::make_unique<TForm8rechenblattauswahl>();
     reell->Tonaus1->setChecked(true);
     komplex->TonAus1->setChecked(true);

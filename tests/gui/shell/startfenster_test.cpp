@@ -12,6 +12,10 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "calculator/rechner.h"
+#include "engine/kodierung.h"
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
 #include "shell/modulkennung.h"
 
 namespace {
@@ -103,6 +107,42 @@ TEST_F(StartfensterTest, MausUeberZeigtDenPassendenText) {
     EXPECT_TRUE(sichtbar->toPlainText().contains(erwartet))
         << f.enthaelt << " fehlt in:\n" << sichtbar->toPlainText().toStdString();
   }
+}
+
+// The calculator's description shows what the calculator really prints for its examples.
+TEST_F(StartfensterTest, RechnenTextStimmtMitDemRechner) {
+  MausDarueber(fenster.Button3);
+  const QString text = fenster.Memo1->toPlainText();
+  ProtokollOberflaeche ui;
+  OberflaecheSetzen(&ui);
+  TermZustandZuruecksetzen();
+  DezimalzeichenSetzen(',');
+  struct Fall {
+    const char* term;
+    void (Rechner::*aktion)();
+    const char* vor;  // what the text writes before the result
+  };
+  const Fall faelle[] = {
+      {"5/2", nullptr, "= 2,5          = "},
+      {"1/3+1/4", nullptr, "= 0,583 333... = "},
+      {"sqrt(12)", &Rechner::AlsWurzel, "Als Wurzel: "},
+      {"sin(45°)", &Rechner::AlsWurzel, "Als Wurzel: "},
+      {"360", &Rechner::Pfz, "PFZ: "},
+  };
+  for (const Fall& f : faelle) {
+    Rechner r;
+    r.Eingabe = Utf8ZuCp1252(f.term);
+    if (f.aktion)
+      (r.*f.aktion)();
+    else
+      r.Rechnen();
+    const QString zeile = QString::fromUtf8(f.vor) + QString::fromStdString(Cp1252ZuUtf8(r.Bruch)) + "\n";
+    EXPECT_TRUE(text.contains(zeile)) << zeile.toStdString() << " fehlt in:\n" << text.toStdString();
+  }
+  std::vector<std::string> verlauf(40, "1");
+  VerlaufKuerzen(verlauf);
+  EXPECT_TRUE(text.contains(QStringLiteral("letzten %1 Rechnungen").arg(verlauf.size())));
+  OberflaecheSetzen(nullptr);
 }
 
 TEST_F(StartfensterTest, UebersichtIstTabelleAllerModule) {

@@ -13,6 +13,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
+#include <QCheckBox>
+#include <QPushButton>
 
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -20,7 +23,9 @@
 #include "shell/qtext.h"
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
+#include "worksheet/einstellungsfenster.h"
 #include "worksheet/komplex.h"
+#include "worksheet/rechenblattfenster.h"
 
 namespace {
 
@@ -28,6 +33,8 @@ class KomplexFensterTest : public ::testing::Test {
 protected:
   QTemporaryDir ordner;
   ProtokollOberflaeche ui;
+  // The real sheet owns the settings window the complex sheet shares.
+  std::unique_ptr<TForm1rechenblatt> reell;
   std::unique_ptr<TForm1rechenblatt2> f;
 
   void SetUp() override {
@@ -38,11 +45,13 @@ protected:
     DezimalzeichenSetzen(',');
     BlattZustandZuruecksetzen();
     KomplexVariablenLeeren();
-    f = std::make_unique<TForm1rechenblatt2>();
+    reell = std::make_unique<TForm1rechenblatt>();
+    f = std::make_unique<TForm1rechenblatt2>(reell->Form2);
     f->TonAus1->setChecked(true);
   }
   void TearDown() override {
     f.reset();
+    reell.reset();
     BlattZustandZuruecksetzen();
     KomplexVariablenLeeren();
     OberflaecheSetzen(nullptr);
@@ -106,6 +115,42 @@ TEST_F(KomplexFensterTest, BeispielFragtVorDemUeberschreiben) {
   EXPECT_EQ(ui.Protokoll.back(), Utf8ZuCp1252("Frage: Bisherige Rechnung überschreiben? -> Nein"));
   f->Quadratisch1->trigger();
   EXPECT_TRUE(f->RE1->toPlainText().startsWith(QStringLiteral("  Qudratische Gleichung ax^2+bx+c=0\na=2")));
+}
+
+// One set of settings, one window: the complex sheet opens the real sheet's.
+TEST_F(KomplexFensterTest, EinstellungenUndLoeschenWieImReellenBlatt) {
+  EXPECT_EQ(f->Form2, reell->Form2);
+  EXPECT_TRUE(f->findChildren<TForm2Rechenblatt*>().isEmpty());
+  QTimer::singleShot(0, [this] {
+    EXPECT_TRUE(reell->Form2->isVisible());
+    reell->Form2->BSchliessen->click();
+  });
+  f->Einstellungen1->trigger();
+
+  // "Nur die Berechnungen löschen" flips the shared check box; its reaction reaches the real sheet.
+  f->RE1->setPlainText(QStringLiteral("z=7/2+i"));
+  f->Berechnen1->trigger();
+  ASSERT_FALSE(f->RE2->toPlainText().isEmpty());
+  ASSERT_TRUE(reell->Form2->CBgemischteZahl->isChecked());
+  f->NurBerechnungen1->trigger();
+  EXPECT_TRUE(f->RE2->toPlainText().isEmpty());
+  EXPECT_TRUE(f->RE_term->toPlainText().isEmpty());
+  EXPECT_FALSE(reell->Form2->CBgemischteZahl->isChecked());
+  EXPECT_FALSE(blattZustand().gemischt);
+  EXPECT_EQ(f->RE1->toPlainText(), QStringLiteral("z=7/2+i"));
+
+  // "Alles löschen" asks first, as the real sheet does.
+  f->Berechnen1->trigger();
+  ui.Antworten = {false};
+  f->AllesLoeschen1->trigger();
+  EXPECT_EQ(ui.Protokoll.back(), Utf8ZuCp1252("Frage: Wirklich alles löschen? -> Nein"));
+  EXPECT_EQ(f->RE1->toPlainText(), QStringLiteral("z=7/2+i"));
+  EXPECT_FALSE(f->RE2->toPlainText().isEmpty());
+  f->AllesLoeschen1->trigger();
+  EXPECT_EQ(ui.Protokoll.back(), Utf8ZuCp1252("Frage: Wirklich alles löschen? -> Ja"));
+  EXPECT_TRUE(f->RE1->toPlainText().isEmpty());
+  EXPECT_TRUE(f->RE2->toPlainText().isEmpty());
+  EXPECT_TRUE(f->RE_term->toPlainText().isEmpty());
 }
 
 TEST_F(KomplexFensterTest, ZustandsdateiY) {

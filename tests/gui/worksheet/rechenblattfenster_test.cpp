@@ -300,7 +300,9 @@ TEST_F(RechenblattFenster, LangesBlattBleibtBedienbarUndStoppSetztFlag) {
   bool stoppGesehen = false;
   ui.beiNachricht = [&](int n) {
     // A computation resets the flag at its start; the menu sets it while lines are computed.
-    if (n == 1) EXPECT_FALSE(w->Stopp);
+    if (n == 1) {
+      EXPECT_FALSE(w->Stopp);
+    }
     if (n == 100) {
       w->Stoppen1->trigger();
       stoppGesehen = w->Stopp;
@@ -308,17 +310,20 @@ TEST_F(RechenblattFenster, LangesBlattBleibtBedienbarUndStoppSetztFlag) {
   };
   w->Berechnen(true);
   ui.beiNachricht = nullptr;
-  w->Stopp = false;
-  QTest::keyClick(w->RE1, Qt::Key_Return, Qt::AltModifier);
-  EXPECT_TRUE(w->Stopp);
-  w->Stopp = true;
   EXPECT_GE(ui.nachrichten, 2000);
   EXPECT_TRUE(stoppGesehen);
-  EXPECT_TRUE(w->Stopp);
-  // Nothing polls the flag: the sheet runs to its end.
+  // Nothing polls the real sheet's flag: the sheet runs to its end, and unlike the
+  // complex sheet's stop it keeps the closed forms coming.
   const Zeilen werte = Spalte(w->RE2);
   ASSERT_EQ(werte.size(), 2000u);
   EXPECT_EQ(werte[1999], "x1999=285,571428571");
+  const Zeilen terme = Spalte(w->RE_term);
+  ASSERT_EQ(terme.size(), 2000u);
+  EXPECT_EQ(terme[1999], "x1999=285'4/7");
+  // Alt+Enter is the same command.
+  w->Stopp = false;
+  QTest::keyClick(w->RE1, Qt::Key_Return, Qt::AltModifier);
+  EXPECT_TRUE(w->Stopp);
 }
 
 TEST_F(RechenblattFenster, ZustandsdateiUndGemischteZahl) {
@@ -390,6 +395,7 @@ TEST_F(RechenblattFenster, EinstellungenSchliessenUndStandardwerte) {
   EXPECT_EQ(blattZustand().Ergebnisformat, "0.#########");
   // Opening empties TermSpeicher and shows the accuracy report.
   blattZustand().TermSpeicher.push_back({1.5L, "3/2"});
+  blattZustand().KomplexTermSpeicher.push_back({1.5L, "3/2"});
   blattZustand().Genauigkeitsbericht = {"Zeile 1"};
   QTimer::singleShot(0, [&e] {
     EXPECT_EQ(e.RichEdit1->toPlainText(), QStringLiteral("Zeile 1"));
@@ -397,6 +403,7 @@ TEST_F(RechenblattFenster, EinstellungenSchliessenUndStandardwerte) {
   });
   w->Einstellungen1->trigger();
   EXPECT_TRUE(blattZustand().TermSpeicher.empty());
+  EXPECT_TRUE(blattZustand().KomplexTermSpeicher.empty());
 }
 
 TEST_F(RechenblattFenster, EinzelrechnungRechnetBlattMit) {
@@ -409,7 +416,35 @@ TEST_F(RechenblattFenster, EinzelrechnungRechnetBlattMit) {
   EXPECT_EQ(einzeln->Edit2->text(), QStringLiteral("3,5"));
   EXPECT_EQ(einzeln->Edit3->text(), QStringLiteral("7/2=3'1/2"));
   EXPECT_EQ(Spalte(w->RE2), Zeilen{"a=7"});
+  // A fault shows its report in the window, not "0" beside "0".
+  struct Fall {
+    QString term, wert;
+  };
+  const Fall faelle[] = {
+      {QStringLiteral("1/0"), QStringLiteral("Abbruch! Division durch Null nicht möglich")},
+      {QStringLiteral("sqrt(-4)"), QStringLiteral("Abbruch! neg. Wurzel: Rechnen Sie \"Rechenblatt|komplexe Zahlen\"")},
+  };
+  for (const Fall& f : faelle) {
+    einzeln->Edit1->setText(f.term);
+    QTest::keyClick(einzeln->Edit1, Qt::Key_Return);
+    EXPECT_EQ(einzeln->Edit2->text(), f.wert);
+    EXPECT_EQ(einzeln->Edit3->text(), QString());
+    EXPECT_EQ(Spalte(w->RE2), Zeilen{"a=7"});
+  }
   einzeln->hide();
+}
+
+// A fault in the preset column stops the sheet with its report in column 2.
+TEST_F(RechenblattFenster, FehlerInDerVorgabeStehtInSpalteZwei) {
+  w->REvorgabe->setPlainText(QStringLiteral("n=4\np=1/0"));
+  Eingabe(QStringLiteral("Bin(2)\nnue(2)"));
+  w->Berechnen(true);
+  EXPECT_EQ(Spalte(w->RE2), (Zeilen{"Vorgabe Zeile 2: Abbruch! Division durch Null nicht möglich"_cp}));
+  EXPECT_TRUE(Spalte(w->RE_term).empty());
+  // Mended, the sheet computes again.
+  w->REvorgabe->setPlainText(QStringLiteral("n=4\np=1/2"));
+  w->Berechnen(true);
+  EXPECT_EQ(Spalte(w->RE2), (Zeilen{"0,375", "6"}));
 }
 
 TEST_F(RechenblattFenster, TestFindetCentZeilen) {
