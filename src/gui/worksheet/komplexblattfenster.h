@@ -12,6 +12,7 @@ class QSplitter;
 class QTextEdit;
 class TForm2Rechenblatt;
 class TForm5rechenblatt;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt2 : public QMainWindow {
   Q_OBJECT
@@ -94,5 +95,6 @@ private:
 
   Komplexblatt blatt_;
   bool angeordnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
   std::function<void()> kopfAnordnen_;
 };

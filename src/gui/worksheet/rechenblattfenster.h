@@ -17,6 +17,7 @@ class TForm2Rechenblatt;
 class TForm5rechenblatt;
 class TForm6Beispiele;
 class TForm6Term;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt : public QMainWindow {
   Q_OBJECT
@@ -125,4 +126,5 @@ private:
 
   Rechenblatt blatt_;
   bool rechnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
 };
