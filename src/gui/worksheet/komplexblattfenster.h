@@ -13,6 +13,7 @@ class QTextEdit;
 class TForm2Rechenblatt;
 class TForm3rechenblatt;
 class TForm5rechenblatt;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt2 : public QMainWindow {
   Q_OBJECT
@@ -96,5 +97,6 @@ private:
 
   Komplexblatt blatt_;
   bool angeordnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
   std::function<void()> kopfAnordnen_;
 };

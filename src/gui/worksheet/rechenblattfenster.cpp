@@ -38,7 +38,10 @@
 #include "worksheet/einzelrechnung.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/maple.h"
+#include "worksheet/laufanzeige.h"
 #include "worksheet/termsuchfenster.h"
+#include "worksheet/zeilenfarben.h"
+#include "worksheet/zeilengleichlauf.h"
 
 namespace {
 
@@ -47,10 +50,6 @@ QRect Bildschirm() {
   return QRect(0, 0, 1024, 768);
 }
 
-// Line i of a computed sheet gets colour i mod 8; colour 0 is also underlined.
-const QColor Zeilenfarben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
-                                QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
-                                QColor(255, 128, 0), QColor(128, 128, 0)};
 
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
   auto* e = new QTextEdit(eltern);
@@ -166,6 +165,8 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   });
   Timer1->start();
 
+  gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
+
   RE1->installEventFilter(this);
   // The headers follow their columns however the splitter is set (also by setSizes).
   for (QWidget* s : {static_cast<QWidget*>(RE2), static_cast<QWidget*>(RE_term), static_cast<QWidget*>(REvorgabe)})
@@ -255,6 +256,13 @@ void TForm1rechenblatt::MenuesAnlegen() {
   Beispiele1 = eintrag(hilfe, QStringLiteral("Beispiele zeigen"), "Beispiele1", [this] { BeispieleClick(); });
   Test1 = eintrag(hilfe, QStringLiteral("Test"), "Test1", [this] { TestClick(); });
 
+  // Keys a user brings from other programs.
+  Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Erlaeuterung1->setShortcut(QKeySequence(Qt::Key_F1));
+  Groesser1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  Kleiner1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+
   // The context menu's own actions. Ctrl+Enter belongs to "Werte berechnen" (a second
   // action with the same key would make it ambiguous); the item only names the key.
   Reche1 = eintrag(nullptr, QStringLiteral("Reche\tCtrl+Return"), "Reche1", [this] { Berechnen(true); });
@@ -289,7 +297,7 @@ void TForm1rechenblatt::Faerben(QTextEdit* spalte) {
   c.beginEditBlock();
   for (QTextBlock b = spalte->document()->begin(); b.isValid(); b = b.next()) {
     QTextCharFormat f;
-    f.setForeground(Zeilenfarben[b.blockNumber() % 8]);
+    f.setForeground(Zeilenfarbe(b.blockNumber(), spalte->palette()));
     f.setFontUnderline(b.blockNumber() % 8 == 0);
     c.setPosition(b.position());
     c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
@@ -310,7 +318,13 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
     SpalteSetzen(RE1, blatt_.eingabe);
   }
   Stopp = false;
-  BlattBerechnen(blatt_);
+  {
+    // Results of the previous run must not pass for the new ones while this one works.
+    RE2->clear();
+    RE_term->clear();
+    Laufanzeige anzeige(this);
+    BlattBerechnen(blatt_);
+  }
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
   // What was typed while the lines were computed stays.
   std::vector<std::string> eingabe = Zeilen(RE1);
@@ -318,10 +332,10 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
   SpalteSetzen(RE1, eingabe);
   SpalteSetzen(RE2, blatt_.werte);
   SpalteSetzen(RE_term, blatt_.terme);
-  for (QTextEdit* s : {RE1, RE2, RE_term}) {
-    Faerben(s);
-    s->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  }
+  for (QTextEdit* s : {RE1, RE2, RE_term}) Faerben(s);
+  // The columns scroll as one; moving the first moves all.
+  gleichlauf_->Angleichen();
+  RE1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(caret, RE1->document()->characterCount() - 1));
   RE1->setTextCursor(c);

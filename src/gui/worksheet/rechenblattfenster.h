@@ -18,6 +18,7 @@ class TForm3rechenblatt;
 class TForm5rechenblatt;
 class TForm6Beispiele;
 class TForm6Term;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt : public QMainWindow {
   Q_OBJECT
@@ -131,4 +132,5 @@ private:
 
   Rechenblatt blatt_;
   bool rechnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
 };
