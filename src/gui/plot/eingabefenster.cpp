@@ -2,6 +2,7 @@
 #include "plot/eingabefenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,6 +27,7 @@
 #include "plot/schaubildfenster.h"
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
+#include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 
@@ -353,6 +355,9 @@ void TForm1sb::Schaubild1Click(bool vomProgramm) {
   bool abgebrochen = false;
   for (const GezeichneteZeile& g : SchaubildZeichnen(lw, ziel, e, Einstellungen)) abgebrochen |= g.ergebnis.abgebrochen;
   form2_->Fertig();
+  // The reports stay under "Letzter Fehler"; the window must not cover the finished graph.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* fehlerfenster = qobject_cast<TForm6*>(w)) fehlerfenster->hide();
   zeichendauerMs_ = uhr.elapsed();
   if (vomProgramm || abgebrochen) {
     show();

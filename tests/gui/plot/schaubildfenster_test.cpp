@@ -199,8 +199,9 @@ TEST_F(GraphfensterTest, LangsamerTermStopptAusDemFehlerfenster) {
   std::printf("Abbrechen bis Stopp: %lld ms\n", static_cast<long long>(ende - geklicktBei));
   EXPECT_LE(ende - geklicktBei, 100);
   EXPECT_TRUE(anzeige.Enthaelt("Hinweis: Abbruch! Tipp:"));
-  // The stopped line brings the input window back.
+  // The stopped line brings the input window back; the error window has gone.
   EXPECT_TRUE(form1->isVisible());
+  EXPECT_FALSE(fehlerfenster.isVisible());
   OberflaecheSetzen(&ui);
 }
 
