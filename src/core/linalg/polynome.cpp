@@ -1,4 +1,95 @@
-// Polynomial multiplication and division, product search (codes 111, 112).
-#include "aufgabenregister.h"
+// Polynomial multiplication and division, product search (codes 110 to 112).
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
-Aufgabenfamilie PolynomeAufgaben() { return {}; }
+#include "aufgabenregister.h"
+#include "engine/brueche.h"
+#include "engine/cp1252.h"
+#include "engine/oberflaeche.h"
+#include "engine/termwert.h"
+#include "engine/texthilfen.h"
+#include "polynom.h"
+
+namespace {
+
+bool hat(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+struct Faktoren {
+  Polynom a, b;
+};
+
+// A and B from line 2: the texts inside the first two bracket pairs. A failed read has
+// been reported; the field stays as it was.
+std::optional<Faktoren> FaktorenLesen(const std::string& zeile) {
+  const std::string z = Getrimmt(zeile);
+  const size_t a1 = z.find('(');
+  const size_t a2 = a1 == std::string::npos ? a1 : z.find(')', a1 + 1);
+  const size_t b1 = a2 == std::string::npos ? a2 : z.find('(', a2 + 1);
+  const size_t b2 = b1 == std::string::npos ? b1 : z.find(')', b1 + 1);
+  if (b2 == std::string::npos) {
+    oberflaeche().Meldung("In der zweiten Zeile müssen zwei Polynome in Klammern stehen, zum Beispiel (1 2):(1 1)."_cp);
+    return std::nullopt;
+  }
+  Faktoren f;
+  std::string fehler;
+  if (!PolynomAusText(z.substr(a1 + 1, a2 - a1 - 1), f.a, fehler) ||
+      !PolynomAusText(z.substr(b1 + 1, b2 - b1 - 1), f.b, fehler)) {
+    oberflaeche().Meldung(fehler);
+    return std::nullopt;
+  }
+  return f;
+}
+
+void Multiplikation(Aufgabenfenster& f, const std::string&) {
+  f.Aufgabencode = 111;
+  if (f.Feld.size() <= 1) {
+    f.TextSetzen(
+        "             Polynommultiplikation\r\n(1/2x^2+5/3x+7)*(1/2x+2/3)\r\nSie könne auch nur die Koeffizienten eintippen. Hier: (1/2 5/3 7)*(1/2 2/3)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp);
+    return;
+  }
+  if (!hat(KleinText(f.Zeile(1)), "polynommult")) {
+    oberflaeche().Hinweis(
+        "In der ersten Zeile muss \"Polynommult...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
+    return;
+  }
+  const std::optional<Faktoren> ab = FaktorenLesen(f.Zeile(2));
+  if (!ab) return;
+  const Polynom p = PolynomProdukt(ab->a, ab->b);
+  f.TextSetzen(f.Zeile(1) + "\r\n" + f.Zeile(2) + "\r\n" + KoeffizientenText(ab->a) + "*" + KoeffizientenText(ab->b) +
+               " = " + KoeffizientenText(p) + "\r\n(" + PolynomText(ab->a) + ")*(" + PolynomText(ab->b) +
+               ") = " + PolynomText(p));
+}
+
+void Division(Aufgabenfenster& f, const std::string&) {
+  f.Aufgabencode = 112;
+  if (f.Feld.size() <= 1) {
+    f.TextSetzen(
+        "             Polynomdivision\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)\r\nSie können auch nur die Koeffizienten eingeben. Hier: (1 7 8 1 9) : (2 4 6)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp);
+    return;
+  }
+  if (!hat(KleinText(f.Zeile(1)), "polynomdiv")) {
+    oberflaeche().Hinweis(
+        "In der ersten Zeile muss \"Polynomdiv...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
+    return;
+  }
+  const std::optional<Faktoren> ab = FaktorenLesen(f.Zeile(2));
+  if (!ab) return;
+  if (ab->b.size() == 1 && ab->b[0] == 0) {
+    oberflaeche().Meldung("Division durch das Nullpolynom ist nicht möglich."_cp);
+    return;
+  }
+  const Polynomdivision d = PolynomDividieren(ab->a, ab->b);
+  f.TextSetzen(f.Zeile(1) + "\r\n" + f.Zeile(2) + "\r\n" + KoeffizientenText(ab->a) + ":" + KoeffizientenText(ab->b) +
+               " = " + KoeffizientenText(d.quotient) + " Rest " + KoeffizientenText(d.rest) + "\r\n (" +
+               PolynomText(ab->a) + "):(" + PolynomText(ab->b) + ") = " + PolynomText(d.quotient) + " Rest " +
+               PolynomText(d.rest) + "\r\n" + d.schritte);
+}
+
+}  // namespace
+
+Aufgabenfamilie PolynomeAufgaben() {
+  return {{{111, Multiplikation}, {112, Division}},
+          {{"Polynommultiplikation1", Multiplikation}, {"Polynomdivision1", Division}}};
+}
