@@ -1,4 +1,6 @@
 // Polynomial multiplication and division, product search (codes 110 to 112).
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termwert.h"
+#include "engine/termzustand.h"
 #include "engine/texthilfen.h"
 #include "polynom.h"
 
@@ -87,9 +90,83 @@ void Division(Aufgabenfenster& f, const std::string&) {
                PolynomText(d.rest) + "\r\n" + d.schritte);
 }
 
+// Random products F*G with small coefficient sums; runs until the stop window is used
+// (or, in batch runs, for Rundengrenze rounds).
+void Produktsuche(Aufgabenfenster& f, const std::string&) {
+  f.Aufgabencode = 110;
+  if (!FeldLeer(f)) {
+    oberflaeche().Hinweis("Klicken Sie \"Alles löschen\", dann noch mal diesen Programmpunkt!"_cp);
+    return;
+  }
+  std::string grad = "4", zweites = "1 1";
+  if (!oberflaeche().Eingabe2("Beispiele für Polynommultiplikation"_cp, "Grad des ersten Polynoms",
+                              "Koeffizienten des zweiten Poynoms",
+                              "Es werden Poynome mit Zufallskoeeffizenten a[i] berechnet.\rIm Produkt wird Summe{abs(a[i])} stets kleiner.",
+                              grad, zweites))
+    return;
+  const long g = std::lround(WertOderNull(grad));
+  if (g < 0 || g > 30) {
+    oberflaeche().Meldung("Der Grad des ersten Polynoms muss zwischen 0 und 30 liegen.");
+    return;
+  }
+  Polynom G;
+  std::string fehler;
+  if (!PolynomAusText(zweites, G, fehler)) {
+    oberflaeche().Meldung(fehler);
+    return;
+  }
+  auto& zufall = termZustand().Zufall;
+  // A batch run keeps the generator as its caller seeded it, so that runs repeat.
+  if (f.Rundengrenze == 0)
+    zufall.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const size_t n = static_cast<size_t>(g) + 1;
+  auto zufallsstelle = [&] { return static_cast<size_t>(zufall() % n); };
+  Polynom F(n, 1);
+  auto raenderEins = [&] {
+    if (F.front() == 0) F.front() = 1;
+    if (F.back() == 0) F.back() = 1;
+  };
+  termZustand().StoppAngefordert = false;
+  if (f.StopfensterZeigen) f.StopfensterZeigen(true);
+  Real beste = 1000000;
+  long zaehler = 0;
+  for (long runde = 1; !termZustand().StoppAngefordert; ++runde) {
+    if (f.Rundengrenze > 0 && runde > f.Rundengrenze) break;
+    if (runde % 1000 == 0) oberflaeche().Nachrichten();
+    if (++zaehler > 100000) {
+      zaehler = 0;
+      beste = 1000000;
+      F[zufallsstelle()] += 1;
+      raenderEins();
+      std::stable_sort(f.Feld.begin(), f.Feld.end(),
+                       [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+      if (f.Feld.size() > 100) f.Feld.resize(100);
+    }
+    const Polynom P = PolynomProdukt(F, G);
+    Real summe = 0;
+    for (Real c : P) summe += std::fabs(c);
+    if (summe <= beste) {
+      beste = summe;
+      const std::string produkt = PolynomText(P);
+      const std::string text = f.Text();
+      if (text.find(produkt) == std::string::npos) {
+        f.Feld.push_back("(" + PolynomText(F) + ")*(" + PolynomText(G) + ") = " + produkt);
+        zaehler = 0;
+      }
+    }
+    const size_t i = zufallsstelle(), j = zufallsstelle();
+    F[i] = -F[i];
+    std::swap(F[i], F[j]);
+    raenderEins();
+  }
+  if (f.StopfensterZeigen) f.StopfensterZeigen(false);
+}
+
 }  // namespace
 
 Aufgabenfamilie PolynomeAufgaben() {
-  return {{{111, Multiplikation}, {112, Division}},
-          {{"Polynommultiplikation1", Multiplikation}, {"Polynomdivision1", Division}}};
+  return {{{110, Produktsuche}, {111, Multiplikation}, {112, Division}},
+          {{"Polynommultiplikation1", Multiplikation},
+           {"Polynomdivision1", Division},
+           {"BeispielezuPolynommultiplikation1", Produktsuche}}};
 }

@@ -92,4 +92,46 @@ TEST_F(PolynomeTest, BeispielzeilenBeiLeeremFeld) {
   EXPECT_EQ(f.Zeile(4), " (x^4+7x^3+8x^2+x+9):(2x^2+4x+6) = 1/2x^2+5/2x-5/2 Rest -4x+24");
 }
 
+Real Horner(const std::string& text, Real x) {
+  Polynom p;
+  std::string fehler;
+  EXPECT_TRUE(PolynomAusText(text, p, fehler)) << text;
+  Real v = 0;
+  for (size_t k = p.size(); k-- > 0;) v = v * x + p[k];
+  return v;
+}
+
+// Each line "(F)*(G) = P" checked by evaluating both sides as terms at a few points.
+TEST_F(PolynomeTest, ProduktsucheWiederholbarUndRichtig) {
+  std::vector<std::string> laeufe[2];
+  for (std::vector<std::string>& lauf : laeufe) {
+    termZustand().Zufall.seed(7);
+    f = Aufgabenfenster();
+    f.Rundengrenze = 30000;
+    bool gezeigt = false, versteckt = false;
+    f.StopfensterZeigen = [&](bool z) { (z ? gezeigt : versteckt) = true; };
+    Abgesichert([&] { MenuepunktKlick(f, "BeispielezuPolynommultiplikation1"); });
+    EXPECT_TRUE(gezeigt && versteckt);
+    lauf = f.Feld;
+  }
+  EXPECT_EQ(laeufe[0], laeufe[1]);
+  ASSERT_GE(laeufe[0].size(), 2u);
+  for (const std::string& z : laeufe[0]) {
+    SCOPED_TRACE(z);
+    const size_t mal = z.find(")*("), gleich = z.find(") = ");
+    ASSERT_TRUE(mal != std::string::npos && gleich != std::string::npos);
+    const std::string F = z.substr(1, mal - 1), G = z.substr(mal + 3, gleich - mal - 3), P = z.substr(gleich + 4);
+    for (Real x : {Real(2), Real(-3), Real(0.5)})
+      EXPECT_NEAR(static_cast<double>(Horner(F, x) * Horner(G, x)), static_cast<double>(Horner(P, x)), 1e-9);
+  }
+  // A stop request ends the search at once.
+  f = Aufgabenfenster();
+  f.Rundengrenze = 1000000;  // a bound so that a broken stop fails instead of hanging
+  f.StopfensterZeigen = [](bool z) {
+    if (z) termZustand().StoppAngefordert = true;
+  };
+  Abgesichert([&] { MenuepunktKlick(f, "BeispielezuPolynommultiplikation1"); });
+  EXPECT_TRUE(f.Feld.empty());
+}
+
 }  // namespace
