@@ -19,6 +19,14 @@ int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberf
 // "blatt --komplex DATEI|-": the complex sheet; "stop" lines are answered by the protocol.
 int BlattKomplexBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 
+// Lines of a file ("-": standard input) as CP1252; false after a message on stderr.
+bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
+// The three columns of a real sheet, one tab-separated line per row.
+void SpaltenAusgeben(const std::vector<std::string>& eingabe, const std::vector<std::string>& werte,
+                     const std::vector<std::string>& terme);
+// "gleichung [--von Z] [--bis Z] [--schritt Z] [--blatt DATEI] GLEICHUNG": the equation solver.
+int GleichungBefehl(std::vector<std::string>& args);
+
 // Prints a core (Windows-1252) text as one UTF-8 line on stdout.
 void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.

@@ -108,6 +108,24 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--nur-feld3", "", "Vorschau nur der Zeilen, deren Feld 3 einen Wert zeigt.", {}}},
        {},
        BlattBefehlWaehlen},
+      {"gleichung",
+       {"[--von Z] [--bis Z] [--schritt Z] [--blatt DATEI] GLEICHUNG"},
+       "Eine Gleichung in x numerisch lösen",
+       "Sucht wie „Eine Gleichung zwischendurch lösen“ die Lösungen von GLEICHUNG (ohne „=“ gilt "
+       "„= 0“) zwischen --von und --bis: Vorzeichenwechsel im Abstand --schritt werden halbiert, "
+       "bis die Lösung steht, und Maxima und Minima der Differenz beider Seiten werden auf "
+       "Berührpunkte geprüft. Ausgegeben werden die Zeilen, die ins Rechenblatt kämen "
+       "(„x1=...“ mit geschlossener Form), danach „--- Bemerkungen ---“ und die Bemerkungen.\n\n"
+       "Mit --blatt wird das Rechenblatt DATEI zuerst gerechnet (die Gleichung darf seine "
+       "Variablen benutzen), die Lösungszeilen werden angehängt, und das Blatt wird noch einmal "
+       "gerechnet und wie bei „blatt“ ausgegeben. Zahlen werden mit dem eingestellten "
+       "Dezimalzeichen gelesen; eine unlesbare wird durch ihre Voreinstellung ersetzt.",
+       {{"--von", "Z", "Minimum für x (Voreinstellung -20).", {}},
+        {"--bis", "Z", "Maximum für x (Voreinstellung 20).", {}},
+        {"--schritt", "Z", "Schrittweite der Suche nach Vorzeichenwechseln (Voreinstellung 0,1).", {}},
+        {"--blatt", "DATEI", "Rechenblatt, in das die Lösungen geschrieben werden.", {}}},
+       {},
+       [](std::vector<std::string>& args, ProtokollOberflaeche&) { return GleichungBefehl(args); }},
       {"aufgabe",
        {"[--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT] [--runden N] [--saat S] "
         "[--zeichne] DATEI|-"},

@@ -1,5 +1,6 @@
 #pragma once
 // Process-wide settings and memory of the worksheets, with a reset for tests.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -50,6 +51,10 @@ struct BlattZustand {
   // columns while it is visible.
   std::function<bool(const std::string&)> GleichungsloeserFehler;
   std::function<void(const std::string&)> KomplexblattFehler;
+  // Set by a window for the length of a run: line k (1-based) of n is about to be computed,
+  // and a "stop" line of the complex sheet is about to ask (show what is computed so far).
+  std::function<void(std::size_t k, std::size_t n)> Fortschritt;
+  std::function<void()> VorRueckfrage;
 
   // Guards of one evaluation (see blatttermwert.cpp).
   int tiefe = 0;

@@ -67,10 +67,13 @@ bool KomplexblattBerechnen(Komplexblatt& blatt) {
   z.Genauigkeitsbericht.clear();
   FehlerZiel ziel(blatt);
   for (size_t i = 0; i < blatt.eingabe.size(); ++i) {
+    if (z.Fortschritt) z.Fortschritt(i + 1, blatt.eingabe.size());
     std::string& zeile = blatt.eingabe[i];
     RechtsKuerzen(zeile);
     if (zeile.starts_with("stop")) {
       std::string rest = zeile.substr(4);
+      // The question asks the user to check these values.
+      if (z.VorRueckfrage) z.VorRueckfrage();
       if (!oberflaeche().JaNeinFrage("Haben Sie die Rechnung an dieser Stelle überprüft?\r"_cp + rest)) return false;
       zeile = "  " + rest;
     }

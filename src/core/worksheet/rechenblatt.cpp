@@ -110,6 +110,7 @@ void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>&
   FehlerZiel ziel(werte, terme);
   AbbruchSuche abbruch(werte);
   for (size_t i = 0; i < spalte.size(); ++i) {
+    if (blattZustand().Fortschritt) blattZustand().Fortschritt(i + 1, spalte.size());
     RechtsKuerzen(spalte[i]);
     if (abbruch(i)) break;
     try {

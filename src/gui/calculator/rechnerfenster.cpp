@@ -2,7 +2,9 @@
 #include "calculator/rechnerfenster.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -84,6 +86,8 @@ TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
   MVerlauf->setFont(Schrift("Courier New", 11, false));
   MVerlauf->setLineWrapMode(QPlainTextEdit::NoWrap);
   MVerlauf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The history is a list to pick from; typed keys (above all Enter) would break its lines.
+  MVerlauf->setReadOnly(true);
 
   auto* raster = new QGridLayout(mitte);
   raster->setContentsMargins(4, 2, 4, 4);
@@ -119,6 +123,7 @@ TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
   Primzahlen1 = eintrag(menue, QStringLiteral("Primzahlen"), "Primzahlen1", &TFRechne::Primzahlen1Click);
   QMenu* hilfe = menue->addMenu(QStringLiteral("Hilfe"));
   Hinweis1 = eintrag(hilfe, QStringLiteral("Hinweis"), "Hinweis1", &TFRechne::Hinweis1Click);
+  Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
   LetzterFehler1 = eintrag(hilfe, QStringLiteral("letzter Fehler"), "LetzterFehler1", &TFRechne::LetzterFehler1Click);
   QMenu* verlauf = menue->addMenu(QStringLiteral("Verlauf"));
   gross1 = eintrag(verlauf, QStringLiteral("groß"), "gross1", &TFRechne::gross1Click);
@@ -301,6 +306,12 @@ bool TFRechne::eventFilter(QObject* objekt, QEvent* ereignis) {
       return true;
     }
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    if ((objekt == EAusg || objekt == EBruch) && taste->matches(QKeySequence::Copy)) {
+      // Without a selection the whole result is meant.
+      auto* zeile = static_cast<QLineEdit*>(objekt);
+      QGuiApplication::clipboard()->setText(zeile->hasSelectedText() ? zeile->selectedText() : zeile->text());
+      return true;
+    }
     if (objekt == EEing) {
       if (enter) {
         BRechneClick();
@@ -315,7 +326,13 @@ bool TFRechne::eventFilter(QObject* objekt, QEvent* ereignis) {
       QMetaObject::invokeMethod(this, &TFRechne::BRechneClick, Qt::QueuedConnection);
     }
   } else if (ereignis->type() == QEvent::MouseButtonRelease && objekt == MVerlauf->viewport()) {
-    MVerlaufClick();  // the press has placed the caret already
+    // A drag selects text to copy; a click takes the line under the pointer into the input.
+    if (!MVerlauf->textCursor().hasSelection()) {
+      const auto* maus = static_cast<QMouseEvent*>(ereignis);
+      MVerlauf->setTextCursor(MVerlauf->cursorForPosition(maus->position().toPoint()));
+      MVerlaufClick();
+      EEing->setFocus(Qt::MouseFocusReason);
+    }
   }
   return QMainWindow::eventFilter(objekt, ereignis);
 }

@@ -161,6 +161,14 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   connect(Einlesen1, &QAction::triggered, this, &TFormRechenblatt::Einlesen1Click);
   connect(Speichern1, &QAction::triggered, this, &TFormRechenblatt::Speichern1Click);
   connect(Schliessen1, &QAction::triggered, this, &TFormRechenblatt::Button8Click);
+  // Keys a user brings from other programs; F1 asks the "?" of the mode on show.
+  Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  auto* hilfe = new QAction(this);
+  hilfe->setObjectName(QStringLiteral("Hilfe1"));
+  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(hilfe);
+  connect(hilfe, &QAction::triggered, this, [this] { (Button7->isVisible() ? Button7 : Button10)->click(); });
   QMenu* beispiele = menuBar()->addMenu(QStringLiteral("Beispiele"));
   QAction** aktionen[] = {&BeispielQuadratisch, &BeispielHeron, &BeispielWahrscheinlichkeit, &BeispielPotenzen};
   const char* namen[] = {"BeispielQuadratisch", "BeispielHeron", "BeispielWahrscheinlichkeit", "BeispielPotenzen"};
@@ -225,14 +233,20 @@ void TFormRechenblatt::Sperren(bool laeuft) {
 }
 
 void TFormRechenblatt::LaufBeginnen() {
+  QApplication::setOverrideCursor(Qt::BusyCursor);
   gestoppt_ = false;
   Bstop->setEnabled(true);
   Sperren(true);
 }
 
 void TFormRechenblatt::LaufBeenden(bool stopAn) {
-  // Progress texts of the line being computed may have covered the stop notice.
-  if (gestoppt_) setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+  QApplication::restoreOverrideCursor();
+  // Progress texts of the line being computed may have covered the stop notice; a progress
+  // text left standing would claim a run that is over.
+  if (gestoppt_)
+    setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+  else if (windowTitle().contains(QStringLiteral(" rechnet ")))
+    setWindowTitle(QStringLiteral("Rechenblatt"));
   Bstop->setEnabled(stopAn);
   Sperren(false);
 }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "engine/termzustand.h"
 
@@ -54,10 +55,19 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
   spalte->addLayout(zeile);
 }
 
-void TForm6::FehlerZeigen(const QString& text, long anzahl) {
+void TForm6::FehlerZeigen(const QString& text, long anzahl, QWidget* ausloeser) {
   Edit1->setText(text);
   Edit1->setCursorPosition(0);
   LAnzahl->setText(QString::number(anzahl));
+  if (ausloeser) ausloeser = ausloeser->window();
+  if (ausloeser == this) ausloeser = nullptr;
+  // Beneath a window that stays on top, the report would take the keys unseen.
+  const bool oben = ausloeser && ausloeser->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  if (oben != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) setWindowFlag(Qt::WindowStaysOnTopHint, oben);
+  // Transient for the trigger, so window managers keep it above that window. A QWidget parent
+  // would do the same, but would also tie this window's lifetime to the trigger.
+  winId();
+  if (QWindow* w = windowHandle()) w->setTransientParent(ausloeser ? ausloeser->windowHandle() : nullptr);
   show();
   raise();
 }

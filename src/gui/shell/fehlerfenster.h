@@ -11,8 +11,9 @@ class TForm6 : public QDialog {
 public:
   explicit TForm6(QWidget* parent = nullptr);
 
-  // Shows the window (non-modal) with the report text and the number of reports so far.
-  void FehlerZeigen(const QString& text, long anzahl);
+  // Shows the window (non-modal) with the report text and the number of reports so far,
+  // above `ausloeser`, the window whose work caused the report (null: none known).
+  void FehlerZeigen(const QString& text, long anzahl, QWidget* ausloeser = nullptr);
 
   QLabel* Label1;
   QLineEdit* Edit1;

@@ -13,6 +13,14 @@ namespace {
 
 QWidget* AktivesFenster() { return QApplication::activeWindow(); }
 
+// The window whose work raised a report: the active one, else the one holding the focus,
+// else a modal one.
+QWidget* Ausloeser() {
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  if (QWidget* w = QApplication::focusWidget()) return w->window();
+  return QApplication::activeModalWidget();
+}
+
 QPointer<QWidget>& Titelfenster() {
   static QPointer<QWidget> fenster;
   return fenster;
@@ -33,7 +41,7 @@ QString Anzeigetext(const std::string& text) {
 QtOberflaeche::QtOberflaeche(TForm6* fehlerfenster) : fehlerfenster_(fehlerfenster) {}
 
 void QtOberflaeche::FehlerAnzeigen(const std::string& text, long anzahl) {
-  if (fehlerfenster_) fehlerfenster_->FehlerZeigen(ZuQString(text), anzahl);
+  if (fehlerfenster_) fehlerfenster_->FehlerZeigen(ZuQString(text), anzahl, Ausloeser());
   QCoreApplication::processEvents();
 }
 

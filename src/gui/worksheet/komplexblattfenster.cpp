@@ -27,9 +27,14 @@
 #include "shell/tonspielen.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
+#include "worksheet/gleichungsfenster.h"
+#include "worksheet/gleichungsloeser.h"
 #include "worksheet/exportvorschau.h"
+#include "worksheet/laufanzeige.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/zeilenfarben.h"
+#include "worksheet/zeilengleichlauf.h"
 
 namespace {
 
@@ -67,16 +72,13 @@ void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) {
 
 // Line i gets colour i mod 8 (no underlining here, unlike the real sheet).
 void Einfaerben(QTextEdit* feld) {
-  static const QColor farben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
-                                   QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
-                                   QColor(255, 128, 0), QColor(128, 128, 0)};
   QTextCursor c(feld->document());
   int i = 0;
   for (QTextBlock b = feld->document()->begin(); b.isValid(); b = b.next(), ++i) {
     c.setPosition(b.position());
     c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
     QTextCharFormat f;
-    f.setForeground(farben[i % 8]);
+    f.setForeground(Zeilenfarbe(i, feld->palette()));
     c.mergeCharFormat(f);
   }
 }
@@ -149,12 +151,19 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   Cardano1 = Punkt(hilfe, QStringLiteral("Löse x^3+px+q=0 (Cardano)"), "Cardano1");
   Kubisch1 = Punkt(hilfe, QStringLiteral("kubische Gleichung"), "Kubisch1");
   Grad4 = Punkt(hilfe, QStringLiteral("Gleichung 4. Grades"), "Grad4");
+  // Keys a user brings from other programs.
+  Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
   BitteGeduld = menuBar()->addAction(QStringLiteral("Bitte Geduld: Ein Rechenausdruck wird gesucht"));
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);
 
-  // The equation solver's call from this sheet comes with the solver window.
-  Gleichung1->setEnabled(false);
+  Form3 = new TForm3rechenblatt(this);
+  Form3->ZeilenAnhaengen = [](const std::vector<std::string>& zeilen) {
+    auto& bericht = blattZustand().Genauigkeitsbericht;
+    bericht.insert(bericht.end(), zeilen.begin(), zeilen.end());
+  };
   Form5 = new TForm5rechenblatt(this);
   Form5->Quelle = [this] { return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), false}; };
   Form5->EinstellungenOeffnen = [this] { Form2->Zeigen(); };
@@ -178,6 +187,13 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
     Form5->exec();
   });
   connect(Einstellungen1, &QAction::triggered, this, [this] { Form2->Zeigen(); });
+  connect(Gleichung1, &QAction::triggered, this, [this] {
+    oberflaeche().Meldung("Rechnung nur im Reellen und ohne Variablen");
+    Rechnen();
+    // The real sheet's variables of an earlier run would leak into the equation.
+    GleichungsloeserNurX();
+    Form3->exec();
+  });
   connect(Berechnen1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Reche1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Stoppen1, &QAction::triggered, this, &TForm1rechenblatt2::Stoppen1Click);
@@ -194,6 +210,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   for (const auto& [a, b] : beispiele) connect(a, &QAction::triggered, this, [this, b = b] { BeispielZeigen(b); });
 
   RE1->installEventFilter(this);
+  gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   QRect s = Bildschirm();
   resize(s.width() * 9 / 10, s.height() * 9 / 10);
@@ -238,14 +255,24 @@ void TForm1rechenblatt2::Rechnen() {
   // The caret keeps its place across the rewrite of the input column.
   const int stelle = RE1->textCursor().position();
   ModellLesen();
+  RE2->clear();
+  RE_term->clear();
   try {
+    Laufanzeige anzeige(this);
+    // A "stop" line asks the user to check the values above it, so they must be on view.
+    blattZustand().VorRueckfrage = [this] {
+      ZeilenSetzen(RE2, blatt_.werte);
+      ZeilenSetzen(RE_term, blatt_.terme);
+    };
     KomplexblattBerechnen(blatt_);
   } catch (const std::exception&) {
     // The line loop catches every error of a line; nothing else is expected here.
   }
+  blattZustand().VorRueckfrage = nullptr;
   if (!TonAus1->isChecked()) TonSpielen(5, 440);
   ModellZeigen();
   Faerben();
+  gleichlauf_->Angleichen();
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(stelle, RE1->document()->characterCount() - 1));
   RE1->setTextCursor(c);

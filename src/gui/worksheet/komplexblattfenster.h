@@ -11,7 +11,9 @@ class QMenu;
 class QSplitter;
 class QTextEdit;
 class TForm2Rechenblatt;
+class TForm3rechenblatt;
 class TForm5rechenblatt;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt2 : public QMainWindow {
   Q_OBJECT
@@ -59,6 +61,7 @@ public:
   QAction* ZeilenwertSuchen1;
   QMenu* Kontextmenue;
   TForm2Rechenblatt* Form2;  // settings ("Einstellungen und Angabe der Genauigkeit"), shared
+  TForm3rechenblatt* Form3;  // equation solver, writing into the accuracy report
   TForm5rechenblatt* Form5;  // export preview ("Rechnung zeigen ...")
 
 public slots:
@@ -94,5 +97,6 @@ private:
 
   Komplexblatt blatt_;
   bool angeordnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
   std::function<void()> kopfAnordnen_;
 };

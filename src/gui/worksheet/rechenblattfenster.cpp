@@ -31,13 +31,17 @@
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "worksheet/beispielfenster.h"
+#include "worksheet/gleichungsfenster.h"
 #include "worksheet/blattbearbeitung.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/einzelrechnung.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/maple.h"
+#include "worksheet/laufanzeige.h"
 #include "worksheet/termsuchfenster.h"
+#include "worksheet/zeilenfarben.h"
+#include "worksheet/zeilengleichlauf.h"
 
 namespace {
 
@@ -46,10 +50,6 @@ QRect Bildschirm() {
   return QRect(0, 0, 1024, 768);
 }
 
-// Line i of a computed sheet gets colour i mod 8; colour 0 is also underlined.
-const QColor Zeilenfarben[8] = {QColor(0, 0, 0),     QColor(128, 0, 0),   QColor(255, 0, 0),
-                                QColor(128, 0, 255), QColor(0, 0, 255),   QColor(0, 128, 64),
-                                QColor(255, 128, 0), QColor(128, 128, 0)};
 
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
   auto* e = new QTextEdit(eltern);
@@ -128,6 +128,17 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Form1einzeln = new TForm1rechenblatt_einzeln(this);
   Form6 = new TForm6Term(this);
   Form6Beispiele = new TForm6Beispiele(this);
+  Form3 = new TForm3rechenblatt(this);
+  Form6Beispiele->GleichungsloeserVorgeben = [this](const Gleichungsvorgabe& v) {
+    Form3->EGl->setText(ZuQString(v.gleichung));
+    if (!v.oeffnen) return;
+    if (!v.minimum.empty()) Form3->EMin->setText(ZuQString(v.minimum));
+    if (!v.maximum.empty()) Form3->EMax->setText(ZuQString(v.maximum));
+    if (!v.bemerkung.empty()) Form3->Memo1->setPlainText(ZuQString(v.bemerkung));
+    GleichungsloeserVerbinden();
+    Form3->Button7Click();
+    Form3->exec();
+  };
   Form1einzeln->BlattRechnen = [this] { Berechnen(false); };
   Form5->Quelle = [this] {
     return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), true};
@@ -153,6 +164,8 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
     }
   });
   Timer1->start();
+
+  gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   RE1->installEventFilter(this);
   // The headers follow their columns however the splitter is set (also by setSizes).
@@ -215,9 +228,8 @@ void TForm1rechenblatt::MenuesAnlegen() {
                            [this] { GemischteZahlClick(); });
   GemischteZahl1->setCheckable(true);
   GemischteZahl1->setChecked(true);
-  // Comes with the equation solver.
-  Gleichung1 = eintrag(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen"), "Gleichung1", nullptr);
-  Gleichung1->setEnabled(false);
+  Gleichung1 = eintrag(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen"), "Gleichung1",
+                       [this] { GleichungClick(); });
   Einstellungen1 = eintrag(rechnen, QStringLiteral("Einstellungen und Angabe der Genauigkeit"), "Einstellungen1",
                            [this] { EinstellungenClick(); });
 
@@ -243,6 +255,13 @@ void TForm1rechenblatt::MenuesAnlegen() {
   Erlaeuterung1 = eintrag(hilfe, QStringLiteral("Erläuterung"), "Erlaeuterung1", [this] { ErlaeuterungClick(); });
   Beispiele1 = eintrag(hilfe, QStringLiteral("Beispiele zeigen"), "Beispiele1", [this] { BeispieleClick(); });
   Test1 = eintrag(hilfe, QStringLiteral("Test"), "Test1", [this] { TestClick(); });
+
+  // Keys a user brings from other programs.
+  Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Erlaeuterung1->setShortcut(QKeySequence(Qt::Key_F1));
+  Groesser1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  Kleiner1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
 
   // The context menu's own actions. Ctrl+Enter belongs to "Werte berechnen" (a second
   // action with the same key would make it ambiguous); the item only names the key.
@@ -278,7 +297,7 @@ void TForm1rechenblatt::Faerben(QTextEdit* spalte) {
   c.beginEditBlock();
   for (QTextBlock b = spalte->document()->begin(); b.isValid(); b = b.next()) {
     QTextCharFormat f;
-    f.setForeground(Zeilenfarben[b.blockNumber() % 8]);
+    f.setForeground(Zeilenfarbe(b.blockNumber(), spalte->palette()));
     f.setFontUnderline(b.blockNumber() % 8 == 0);
     c.setPosition(b.position());
     c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
@@ -299,7 +318,13 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
     SpalteSetzen(RE1, blatt_.eingabe);
   }
   Stopp = false;
-  BlattBerechnen(blatt_);
+  {
+    // Results of the previous run must not pass for the new ones while this one works.
+    RE2->clear();
+    RE_term->clear();
+    Laufanzeige anzeige(this);
+    BlattBerechnen(blatt_);
+  }
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
   // What was typed while the lines were computed stays.
   std::vector<std::string> eingabe = Zeilen(RE1);
@@ -307,10 +332,10 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
   SpalteSetzen(RE1, eingabe);
   SpalteSetzen(RE2, blatt_.werte);
   SpalteSetzen(RE_term, blatt_.terme);
-  for (QTextEdit* s : {RE1, RE2, RE_term}) {
-    Faerben(s);
-    s->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-  }
+  for (QTextEdit* s : {RE1, RE2, RE_term}) Faerben(s);
+  // The columns scroll as one; moving the first moves all.
+  gleichlauf_->Angleichen();
+  RE1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(caret, RE1->document()->characterCount() - 1));
   RE1->setTextCursor(c);
@@ -458,6 +483,30 @@ void TForm1rechenblatt::SchriftAendern(int punkte) {
 void TForm1rechenblatt::ErlaeuterungClick() { RtfHinweis(QStringLiteral("Hilfe"), QString::fromUtf8(Hilfetext), 75); }
 
 void TForm1rechenblatt::BeispieleClick() { Form6Beispiele->exec(); }
+
+void TForm1rechenblatt::GleichungsloeserVerbinden() {
+  auto setzen = [this](const std::vector<std::string>& zeilen) {
+    QStringList text;
+    for (const std::string& z : zeilen) text << ZuQString(z);
+    RE1->setPlainText(text.join(QLatin1Char('\n')));
+  };
+  Form3->ZeilenAnhaengen = [this, setzen](const std::vector<std::string>& neu) {
+    std::vector<std::string> zeilen = Zeilen(RE1);
+    while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
+    zeilen.insert(zeilen.end(), neu.begin(), neu.end());
+    setzen(zeilen);
+  };
+  Form3->BlattZeilen = [this] { return Zeilen(RE1); };
+  Form3->BlattSetzen = setzen;
+  Form3->BlattRechnen = [this] { Berechnen(true); };
+  Form3->BlattNachOben = [this] { move(x(), screen() ? screen()->availableGeometry().top() : 0); };
+}
+
+void TForm1rechenblatt::GleichungClick() {
+  Berechnen(true);
+  GleichungsloeserVerbinden();
+  Form3->exec();
+}
 
 void TForm1rechenblatt::TestClick() {
   RE1->clear();

@@ -14,9 +14,11 @@ class QTextEdit;
 class QTimer;
 class TForm1rechenblatt_einzeln;
 class TForm2Rechenblatt;
+class TForm3rechenblatt;
 class TForm5rechenblatt;
 class TForm6Beispiele;
 class TForm6Term;
+class Zeilengleichlauf;
 
 class TForm1rechenblatt : public QMainWindow {
   Q_OBJECT
@@ -33,6 +35,7 @@ public:
   TForm1rechenblatt_einzeln* Form1einzeln;
   TForm6Term* Form6;
   TForm6Beispiele* Form6Beispiele;
+  TForm3rechenblatt* Form3;  // equation solver
 
   QWidget* Panel1;
   QLabel* LEingabe;
@@ -103,6 +106,8 @@ public slots:
   void SchriftAendern(int punkte);
   void ErlaeuterungClick();
   void BeispieleClick();
+  // "Eine Gleichung zwischendurch lösen": the sheet is computed, then the solver opens.
+  void GleichungClick();
   void TestClick();
 
 signals:
@@ -122,7 +127,10 @@ private:
   void Faerben(QTextEdit* spalte);
   void UeberschriftenSetzen();
   void MenuesAnlegen();
+  // The solver writes into this sheet's input column.
+  void GleichungsloeserVerbinden();
 
   Rechenblatt blatt_;
   bool rechnet_ = false;
+  Zeilengleichlauf* gleichlauf_;
 };

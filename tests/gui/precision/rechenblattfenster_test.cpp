@@ -168,13 +168,19 @@ TEST_F(RechenblattfensterTest, BeispielAusDreiZeilenInBeidenLaeufen) {
 
   // The places are raised to a multiple of 4; old results are replaced, not extended.
   f.SpinEdit1->setValue(35);
+  QString titelImLauf;
+  ui.beiNachrichten = [&](int) { titelImLauf = f.windowTitle(); };
   f.Button5->click();
+  ui.beiNachrichten = nullptr;
   EXPECT_EQ(f.SpinEdit1->value(), 36);
   EXPECT_EQ(Blatt(), (QStringList{Zeile("a=5/3", QStringLiteral("1,666666666666666666666666666666666667")),
                                   Zeile("b=2/3", QStringLiteral("0,666666666666666666666666666666666667")),
                                   Zeile("c=a+b", QStringLiteral("2,333333333333333333333333333333333333")),
                                   QStringLiteral("  c=a+b bleibt Kommentar")}));
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt rechnet mit 36 Dezimalstellen"));
+  EXPECT_EQ(titelImLauf, QStringLiteral("Rechenblatt rechnet mit 36 Dezimalstellen"));
+  // A progress caption left standing would claim a run that is over.
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(f.Bstop->isEnabled());
   EXPECT_FALSE(f.Memo1->isReadOnly());
   f.Button5->click();
@@ -334,8 +340,15 @@ TEST_F(RechenblattfensterTest, FortschrittErreichtDasBlattAuchOhneFokus) {
   if (!QTest::qWaitForWindowActive(&anderes))
     std::cout << "[ NOTE ] the platform did not activate the other window\n";
   Blatt({"a=1/7"});
+  QString titelImLauf, anderesImLauf;
+  ui.beiNachrichten = [&](int) {
+    titelImLauf = f.windowTitle();
+    anderesImLauf = anderes.windowTitle();
+  };
   f.Button5->click();
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt rechnet mit 36 Dezimalstellen"));
+  ui.beiNachrichten = nullptr;
+  EXPECT_EQ(titelImLauf, QStringLiteral("Rechenblatt rechnet mit 36 Dezimalstellen"));
+  EXPECT_EQ(anderesImLauf, QStringLiteral("anderes"));
   EXPECT_EQ(anderes.windowTitle(), QStringLiteral("anderes"));
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +16,7 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "shell/qtoberflaeche.h"
+#include "calculator/rechnerfenster.h"
 
 namespace {
 
@@ -82,6 +87,51 @@ TEST_F(FehlerfensterTest, AbbrechenSetztStoppUndVersteckt) {
   EXPECT_TRUE(form6.isVisible());
   QTest::mouseClick(form6.Button2, Qt::LeftButton);
   EXPECT_TRUE(termZustand().StoppAngefordert);
+}
+
+// Window ids bottom to top, as the window manager stacks them (only on X11 with a manager).
+QList<WId> Stapel() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+  if (!xprop.waitForFinished(5000)) return {};
+  QList<WId> ids;
+  const QString ausgabe = QString::fromLatin1(xprop.readAllStandardOutput());
+  for (const QString& teil : ausgabe.mid(ausgabe.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
+    ids << teil.trimmed().toULongLong(nullptr, 16);
+  return ids;
+}
+
+// The calculator stays on top; its error report must come above it, not hide behind it.
+TEST_F(FehlerfensterTest, ErscheintUeberDemAusloesendenFenster) {
+  QTemporaryDir ordner;
+  qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
+  DezimalzeichenSetzen(',');
+  QtOberflaeche qt(&form6);
+  OberflaecheSetzen(&qt);
+  TFRechne rechner;
+  qt.RechnerVerbinden(&rechner, rechner.MParameter);
+  rechner.UntenRechtsZeigen();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&rechner));
+  rechner.EEing->setText(QStringLiteral("1/0"));
+  QTest::keyClick(rechner.EEing, Qt::Key_Return);
+  ASSERT_TRUE(form6.isVisible());
+  EXPECT_EQ(form6.Edit1->text(), QStringLiteral("Div. durch Null"));
+  ASSERT_NE(form6.windowHandle(), nullptr);
+  EXPECT_EQ(form6.windowHandle()->transientParent(), rechner.windowHandle());
+  EXPECT_TRUE(form6.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form6));
+    QTest::qWait(300);
+    const QList<WId> stapel = Stapel();
+    // Managers list their frames or the clients; either way the report is above the calculator.
+    const qsizetype unten = stapel.indexOf(rechner.winId()), oben = stapel.indexOf(form6.winId());
+    ASSERT_GE(unten, 0);
+    ASSERT_GE(oben, 0);
+    EXPECT_GT(oben, unten);
+  }
+  form6.close();
+  rechner.close();
+  qunsetenv("QUORBEL_ZUSTAND");
 }
 
 }  // namespace

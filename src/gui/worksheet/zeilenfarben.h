@@ -1,0 +1,9 @@
+#pragma once
+// The eight line colours of a computed sheet (line i gets colour i mod 8).
+#include <QColor>
+
+class QPalette;
+
+// On a light background the sheet's own colours; on a dark one light variants of the same
+// hues, since black, maroon and navy cannot be read on dark grey.
+QColor Zeilenfarbe(int zeile, const QPalette& palette);

@@ -1,0 +1,91 @@
+// The calculator's history as a pick list and its result lines as copy sources.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+#include "calculator/rechnerfenster.h"
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+
+namespace {
+
+class Verlaufsbedienung : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(ordner.isValid());
+    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
+    TermZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    OberflaecheSetzen(&ui);
+    f = std::make_unique<TFRechne>();
+    f->MVerlauf->setPlainText(QStringLiteral("2^10 = 1024\n7*6 = 42"));
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  }
+  void TearDown() override {
+    f.reset();
+    OberflaecheSetzen(nullptr);
+    qunsetenv("QUORBEL_ZUSTAND");
+  }
+  void ZeileAnklicken(int zeile) {
+    const QRect r = f->MVerlauf->cursorRect(QTextCursor(f->MVerlauf->document()->findBlockByNumber(zeile)));
+    QTest::mouseClick(f->MVerlauf->viewport(), Qt::LeftButton, {}, r.center() + QPoint(30, 0));
+  }
+
+  QTemporaryDir ordner;
+  ProtokollOberflaeche ui;
+  std::unique_ptr<TFRechne> f;
+};
+
+TEST_F(Verlaufsbedienung, TastenAendernDenVerlaufNicht) {
+  const QString vorher = f->MVerlauf->toPlainText();
+  f->MVerlauf->setFocus();
+  QTest::keyClick(f->MVerlauf, Qt::Key_End);
+  QTest::keyClick(f->MVerlauf, Qt::Key_Return);
+  QTest::keyClicks(f->MVerlauf, QStringLiteral("abc"));
+  QTest::keyClick(f->MVerlauf, Qt::Key_Backspace);
+  EXPECT_EQ(f->MVerlauf->toPlainText(), vorher);
+}
+
+// Recall, then Enter: the recalled term is computed and the history only grows by that line.
+TEST_F(Verlaufsbedienung, KlickHoltZeileUndEnterRechnet) {
+  ZeileAnklicken(1);
+  EXPECT_EQ(f->EEing->text(), QStringLiteral("7*6 "));
+  EXPECT_EQ(f->focusWidget(), f->EEing);
+  f->EEing->setText(QStringLiteral("7*6+1"));
+  QTest::keyClick(f->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(f->EAusg->text(), QStringLiteral("43"));
+  EXPECT_EQ(f->MVerlauf->toPlainText(), QStringLiteral("7*6+1 = 43\n2^10 = 1024\n7*6 = 42"));
+  ZeileAnklicken(1);
+  EXPECT_EQ(f->EEing->text(), QStringLiteral("2^10 "));
+}
+
+TEST_F(Verlaufsbedienung, StrgCKopiertDasErgebnis) {
+  f->EEing->setText(QStringLiteral("1/8"));
+  f->BRechneClick();
+  ASSERT_EQ(f->EAusg->text(), QStringLiteral("0,125"));
+  struct Fall {
+    QLineEdit* zeile;
+    QString erwartet;
+  };
+  for (const Fall& fall : {Fall{f->EAusg, QStringLiteral("0,125")}, Fall{f->EBruch, QStringLiteral("1/8")}}) {
+    QApplication::clipboard()->clear();
+    fall.zeile->setFocus();
+    fall.zeile->deselect();
+    QTest::keyClick(fall.zeile, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), fall.erwartet);
+  }
+  // A selection still copies only what is selected.
+  f->EAusg->setSelection(2, 3);
+  QTest::keyClick(f->EAusg, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("125"));
+}
+
+}  // namespace
