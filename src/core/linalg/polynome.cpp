@@ -165,7 +165,8 @@ void Produktsuche(Aufgabenfenster& f, const std::string&) {
 }  // namespace
 
 Aufgabenfamilie PolynomeAufgaben() {
-  return {{{110, Produktsuche}, {111, Multiplikation}, {112, Division}},
+  // Code 110 stays without a handler: "Rechnen" after the search explains, never restarts it.
+  return {{{111, Multiplikation}, {112, Division}},
           {{"Polynommultiplikation1", Multiplikation},
            {"Polynomdivision1", Division},
            {"BeispielezuPolynommultiplikation1", Produktsuche}}};
