@@ -15,6 +15,9 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/lsgfenster.h"
+#include "plot/eingabefenster.h"
+#include "plot/exportbefehl.h"
+#include "plot/schaubildfenster.h"
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "quorbelversion.h"
@@ -37,6 +40,8 @@ const char* const kHilfe =
     "\n"
     "  -h, --help     Diese Hilfe.\n"
     "  -v, --version  Die Version.\n"
+    "  --export DATEI [Optionen wie quorbel-cli schaubild] [TERM]\n"
+    "                 Schaubild ohne Fenster als PNG, JPEG, BMP, SVG oder PDF speichern.\n"
     "\n"
     "Optionen von Qt (z. B. -platform offscreen, -style Fusion) gehen an Qt.\n";
 }  // namespace
@@ -48,6 +53,10 @@ int main(int argc, char** argv) {
       return std::printf("quorbel %s\n", QUORBEL_VERSION) < 0 ? 1 : 0;
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) return std::fputs(kHilfe, stdout) < 0 ? 1 : 0;
   }
+  bool exportieren = false;
+  for (int i = 1; i < argc; ++i) exportieren |= !std::strcmp(argv[i], "--export");
+  // A picture for a worksheet needs no display.
+  if (exportieren && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
@@ -62,8 +71,20 @@ int main(int argc, char** argv) {
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
 
+  if (exportieren) {
+    static ProtokollOberflaeche protokoll;
+    protokoll.Ausgabe = [](const std::string& zeile) { std::fprintf(stderr, "%s\n", Cp1252ZuUtf8(zeile).c_str()); };
+    OberflaecheSetzen(&protokoll);
+    const int status = ExportBefehl(QApplication::arguments().mid(1));
+    OberflaecheSetzen(nullptr);
+    return status;
+  }
+
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
+  // The graph window is shared by the plot and the 3D drawing; the input window draws into it.
+  TForm2sb form2sb;
+  TForm1sb form1sb(&form2sb);
   Bildschirmfoto bildschirmfoto;
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
@@ -109,6 +130,10 @@ int main(int argc, char** argv) {
                                                            {formStart.BAlgebra, 'a'}};
   for (const auto& [knopf, modus] : aufgabenknoepfe)
     formStart.ModulAktivieren(knopf, [&formLSG, modus] { formLSG.Oeffnen(modus); });
+
+  QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form1sb, &TForm1sb::NeugestartetBeenden, &formStart, &QWidget::close);
+  formStart.ModulAktivieren(formStart.BSchaubild, [&form1sb] { form1sb.Oeffnen(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);
   formStart.show();

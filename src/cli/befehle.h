@@ -19,6 +19,14 @@ int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberf
 // "blatt --komplex DATEI|-": the complex sheet; "stop" lines are answered by the protocol.
 int BlattKomplexBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 
+// Lines of a file ("-": standard input) as CP1252; false after a message on stderr.
+bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen);
+// The three columns of a real sheet, one tab-separated line per row.
+void SpaltenAusgeben(const std::vector<std::string>& eingabe, const std::vector<std::string>& werte,
+                     const std::vector<std::string>& terme);
+// "gleichung [--von Z] [--bis Z] [--schritt Z] [--blatt DATEI] GLEICHUNG": the equation solver.
+int GleichungBefehl(std::vector<std::string>& args);
+
 // Prints a core (Windows-1252) text as one UTF-8 line on stdout.
 void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
@@ -41,6 +49,12 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflae
 int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& oberflaeche);
 // "liste DATEI|-": the summary and every list line classified.
 int ListeBefehl(std::vector<std::string>& args);
+
+// "diskussion [--von T] [--bis T] [--abstand T] [--integral X1 X2 [--simpson N]] [-p LISTE] TERM":
+// the discussion window's memo lines.
+int DiskussionBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
+// "wertetafel [--von T] [--bis T] [--schritt T] [--stellen N] [--ableitung] [--brueche] [-p LISTE] TERM".
+int WertetafelBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);
 // "zeichne3d [--bildschirm BREITExHÖHE] [--ansicht \"AL;K;LEY;LEZ;SENKRECHT;WAAGRECHT\"] [--menue EINTRAG]...
 // [--liste] [--svg DATEI] DATEI|-": the 3D script drawn once, then once per pop-up item.
 int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o);

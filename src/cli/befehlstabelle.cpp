@@ -108,6 +108,24 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--nur-feld3", "", "Vorschau nur der Zeilen, deren Feld 3 einen Wert zeigt.", {}}},
        {},
        BlattBefehlWaehlen},
+      {"gleichung",
+       {"[--von Z] [--bis Z] [--schritt Z] [--blatt DATEI] GLEICHUNG"},
+       "Eine Gleichung in x numerisch lösen",
+       "Sucht wie „Eine Gleichung zwischendurch lösen“ die Lösungen von GLEICHUNG (ohne „=“ gilt "
+       "„= 0“) zwischen --von und --bis: Vorzeichenwechsel im Abstand --schritt werden halbiert, "
+       "bis die Lösung steht, und Maxima und Minima der Differenz beider Seiten werden auf "
+       "Berührpunkte geprüft. Ausgegeben werden die Zeilen, die ins Rechenblatt kämen "
+       "(„x1=...“ mit geschlossener Form), danach „--- Bemerkungen ---“ und die Bemerkungen.\n\n"
+       "Mit --blatt wird das Rechenblatt DATEI zuerst gerechnet (die Gleichung darf seine "
+       "Variablen benutzen), die Lösungszeilen werden angehängt, und das Blatt wird noch einmal "
+       "gerechnet und wie bei „blatt“ ausgegeben. Zahlen werden mit dem eingestellten "
+       "Dezimalzeichen gelesen; eine unlesbare wird durch ihre Voreinstellung ersetzt.",
+       {{"--von", "Z", "Minimum für x (Voreinstellung -20).", {}},
+        {"--bis", "Z", "Maximum für x (Voreinstellung 20).", {}},
+        {"--schritt", "Z", "Schrittweite der Suche nach Vorzeichenwechseln (Voreinstellung 0,1).", {}},
+        {"--blatt", "DATEI", "Rechenblatt, in das die Lösungen geschrieben werden.", {}}},
+       {},
+       [](std::vector<std::string>& args, ProtokollOberflaeche&) { return GleichungBefehl(args); }},
       {"aufgabe",
        {"[--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT] [--runden N] [--saat S] "
         "[--zeichne] DATEI|-"},
@@ -154,6 +172,38 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"-o", "DATEI.svg", "Das Bild als SVG-Datei schreiben.", {}}},
        {},
        SchaubildBefehl},
+      {"diskussion",
+       {"[--von T] [--bis T] [--abstand T] [--integral X1 X2 [--simpson N]] [-p LISTE] TERM"},
+       "Kurvendiskussion: Nullstellen, Extrem- und Wendepunkte, Symmetrie, Integral",
+       "Untersucht TERM wie das Fenster „Berechnung von Nullstellen“ auf dem Intervall [von; bis] "
+       "mit dem kleinsten Abstand zweier Nullstellen als Schrittweite und gibt die Zeilen seines "
+       "Textfelds aus: Nullstellen mit Tangenten, Punkte mit waagrechter Tangente, Wendepunkte mit "
+       "Tangenten und eine lokale Symmetrie. Ein Teil „[a;b]“ des Terms wird nicht ausgewertet.\n\n"
+       "--integral hängt die drei Integralzeilen an und berechnet das Integral nach Simpson mit "
+       "Fehlerschätzung. Ein Abstand ≤ 0 oder mehr als 1000000 Schritte werden abgelehnt (Ende mit 1).",
+       {{"--von", "T", "Anfang des Intervalls (Term, Voreinstellung -10).", {}},
+        {"--bis", "T", "Ende des Intervalls (Term, Voreinstellung 10).", {}},
+        {"--abstand", "T", "Kleinster Abstand zweier Nullstellen, die Schrittweite (Voreinstellung 1/10).", {}},
+        {"--integral", "X1 X2", "Integral von X1 bis X2 (zwei Terme) anhängen.", {}},
+        {"--simpson", "N", "Simpsonschritte pro Einheit (Voreinstellung 100).", {}},
+        {"-p", "LISTE", "Parameterliste, z. B. \"a=2 b=3\".", {}}},
+       {},
+       DiskussionBefehl},
+      {"wertetafel",
+       {"[--von T] [--bis T] [--schritt T] [--stellen N] [--ableitung] [--brueche] [-p LISTE] TERM"},
+       "Wertetafel von f (und f')",
+       "Gibt die Wertetafel wie das Fenster „Wertetafel“ aus: zwei Kopfzeilen, dann je x von --von "
+       "bis --bis eine Zeile mit x, f(x) und mit --ableitung f'(x). Nicht definierte Werte erscheinen "
+       "als „-“. Eine Schrittweite ≤ 0 oder mehr als 100000 Zeilen werden abgelehnt (Ende mit 1).",
+       {{"--von", "T", "Erster x-Wert (Term, Voreinstellung -8).", {}},
+        {"--bis", "T", "Letzter x-Wert (Term, Voreinstellung 8).", {}},
+        {"--schritt", "T", "Schrittweite (Term, Voreinstellung 1/2).", {}},
+        {"--stellen", "N", "Nachkommastellen der Werte (0 bis 18, Voreinstellung 3).", {}},
+        {"--ableitung", "", "„Mit Ableitung“.", {}},
+        {"--brueche", "", "„Mit Brüchen“: Brüche hinter den Werten.", {}},
+        {"-p", "LISTE", "Parameterliste, z. B. \"a=2 b=3\".", {}}},
+       {},
+       WertetafelBefehl},
       {"liste",
        {"DATEI|-"},
        "Zusammenfassung und Zeilenarten einer Kurvenliste",

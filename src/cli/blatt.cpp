@@ -28,6 +28,8 @@ bool GanzzahlLesen(const std::string& text, int von, int bis, int& wert) {
   return true;
 }
 
+}  // namespace
+
 bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
   if (pfad != "-") {
     std::string grund;
@@ -45,13 +47,17 @@ bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
   return true;
 }
 
+namespace {
 std::string Zeile(const std::vector<std::string>& spalte, size_t i) { return i < spalte.size() ? spalte[i] : ""; }
+}  // namespace
 
 void SpaltenAusgeben(const std::vector<std::string>& eingabe, const std::vector<std::string>& werte,
                      const std::vector<std::string>& terme) {
   size_t n = std::max({eingabe.size(), werte.size(), terme.size()});
   for (size_t i = 0; i < n; ++i) Ausgeben(Zeile(eingabe, i) + "\t" + Zeile(werte, i) + "\t" + Zeile(terme, i));
 }
+
+namespace {
 
 // The example's extra actions as the windows would take them, told on stderr.
 void BeispielMeldungen(const Blattbeispiel& b) {

@@ -253,12 +253,12 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   const long n = ziel.werteProCm;
   auto letzteNachricht = std::chrono::steady_clock::now();
   for (long i = -8 * n; n > 0 && i <= 16 * n; ++i) {
-    if ((i & 63) == 0) {
-      const auto jetzt = std::chrono::steady_clock::now();
-      if (jetzt - letzteNachricht >= std::chrono::milliseconds(20)) {
-        oberflaeche().Nachrichten();
-        letzteNachricht = jetzt;
-      }
+    // The clock is read at every sample: one sample of a slow term (a large BiS) can take
+    // milliseconds, and the error window's "Abbrechen" must answer within a tenth of a second.
+    const auto jetzt = std::chrono::steady_clock::now();
+    if (jetzt - letzteNachricht >= std::chrono::milliseconds(20)) {
+      oberflaeche().Nachrichten();
+      letzteNachricht = jetzt;
     }
     if (tz.StoppAngefordert && ziel.abbrechbar) {
       r.abgebrochen = true;

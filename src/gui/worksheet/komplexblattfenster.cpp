@@ -27,6 +27,8 @@
 #include "shell/tonspielen.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
+#include "worksheet/gleichungsfenster.h"
+#include "worksheet/gleichungsloeser.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/laufanzeige.h"
 #include "worksheet/maple.h"
@@ -157,8 +159,11 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);
 
-  // The equation solver's call from this sheet comes with the solver window.
-  Gleichung1->setEnabled(false);
+  Form3 = new TForm3rechenblatt(this);
+  Form3->ZeilenAnhaengen = [](const std::vector<std::string>& zeilen) {
+    auto& bericht = blattZustand().Genauigkeitsbericht;
+    bericht.insert(bericht.end(), zeilen.begin(), zeilen.end());
+  };
   Form5 = new TForm5rechenblatt(this);
   Form5->Quelle = [this] { return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), false}; };
   Form5->EinstellungenOeffnen = [this] { Form2->Zeigen(); };
@@ -182,6 +187,13 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
     Form5->exec();
   });
   connect(Einstellungen1, &QAction::triggered, this, [this] { Form2->Zeigen(); });
+  connect(Gleichung1, &QAction::triggered, this, [this] {
+    oberflaeche().Meldung("Rechnung nur im Reellen und ohne Variablen");
+    Rechnen();
+    // The real sheet's variables of an earlier run would leak into the equation.
+    GleichungsloeserNurX();
+    Form3->exec();
+  });
   connect(Berechnen1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Reche1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
   connect(Stoppen1, &QAction::triggered, this, &TForm1rechenblatt2::Stoppen1Click);

@@ -11,6 +11,7 @@ class QMenu;
 class QSplitter;
 class QTextEdit;
 class TForm2Rechenblatt;
+class TForm3rechenblatt;
 class TForm5rechenblatt;
 class Zeilengleichlauf;
 
@@ -60,6 +61,7 @@ public:
   QAction* ZeilenwertSuchen1;
   QMenu* Kontextmenue;
   TForm2Rechenblatt* Form2;  // settings ("Einstellungen und Angabe der Genauigkeit"), shared
+  TForm3rechenblatt* Form3;  // equation solver, writing into the accuracy report
   TForm5rechenblatt* Form5;  // export preview ("Rechnung zeigen ...")
 
 public slots:

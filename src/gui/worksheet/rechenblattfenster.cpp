@@ -31,6 +31,7 @@
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "worksheet/beispielfenster.h"
+#include "worksheet/gleichungsfenster.h"
 #include "worksheet/blattbearbeitung.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
@@ -127,6 +128,17 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Form1einzeln = new TForm1rechenblatt_einzeln(this);
   Form6 = new TForm6Term(this);
   Form6Beispiele = new TForm6Beispiele(this);
+  Form3 = new TForm3rechenblatt(this);
+  Form6Beispiele->GleichungsloeserVorgeben = [this](const Gleichungsvorgabe& v) {
+    Form3->EGl->setText(ZuQString(v.gleichung));
+    if (!v.oeffnen) return;
+    if (!v.minimum.empty()) Form3->EMin->setText(ZuQString(v.minimum));
+    if (!v.maximum.empty()) Form3->EMax->setText(ZuQString(v.maximum));
+    if (!v.bemerkung.empty()) Form3->Memo1->setPlainText(ZuQString(v.bemerkung));
+    GleichungsloeserVerbinden();
+    Form3->Button7Click();
+    Form3->exec();
+  };
   Form1einzeln->BlattRechnen = [this] { Berechnen(false); };
   Form5->Quelle = [this] {
     return TForm5rechenblatt::Spalten{Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term), true};
@@ -216,9 +228,8 @@ void TForm1rechenblatt::MenuesAnlegen() {
                            [this] { GemischteZahlClick(); });
   GemischteZahl1->setCheckable(true);
   GemischteZahl1->setChecked(true);
-  // Comes with the equation solver.
-  Gleichung1 = eintrag(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen"), "Gleichung1", nullptr);
-  Gleichung1->setEnabled(false);
+  Gleichung1 = eintrag(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen"), "Gleichung1",
+                       [this] { GleichungClick(); });
   Einstellungen1 = eintrag(rechnen, QStringLiteral("Einstellungen und Angabe der Genauigkeit"), "Einstellungen1",
                            [this] { EinstellungenClick(); });
 
@@ -472,6 +483,30 @@ void TForm1rechenblatt::SchriftAendern(int punkte) {
 void TForm1rechenblatt::ErlaeuterungClick() { RtfHinweis(QStringLiteral("Hilfe"), QString::fromUtf8(Hilfetext), 75); }
 
 void TForm1rechenblatt::BeispieleClick() { Form6Beispiele->exec(); }
+
+void TForm1rechenblatt::GleichungsloeserVerbinden() {
+  auto setzen = [this](const std::vector<std::string>& zeilen) {
+    QStringList text;
+    for (const std::string& z : zeilen) text << ZuQString(z);
+    RE1->setPlainText(text.join(QLatin1Char('\n')));
+  };
+  Form3->ZeilenAnhaengen = [this, setzen](const std::vector<std::string>& neu) {
+    std::vector<std::string> zeilen = Zeilen(RE1);
+    while (!zeilen.empty() && zeilen.back().empty()) zeilen.pop_back();
+    zeilen.insert(zeilen.end(), neu.begin(), neu.end());
+    setzen(zeilen);
+  };
+  Form3->BlattZeilen = [this] { return Zeilen(RE1); };
+  Form3->BlattSetzen = setzen;
+  Form3->BlattRechnen = [this] { Berechnen(true); };
+  Form3->BlattNachOben = [this] { move(x(), screen() ? screen()->availableGeometry().top() : 0); };
+}
+
+void TForm1rechenblatt::GleichungClick() {
+  Berechnen(true);
+  GleichungsloeserVerbinden();
+  Form3->exec();
+}
 
 void TForm1rechenblatt::TestClick() {
   RE1->clear();

@@ -14,6 +14,7 @@ class QTextEdit;
 class QTimer;
 class TForm1rechenblatt_einzeln;
 class TForm2Rechenblatt;
+class TForm3rechenblatt;
 class TForm5rechenblatt;
 class TForm6Beispiele;
 class TForm6Term;
@@ -34,6 +35,7 @@ public:
   TForm1rechenblatt_einzeln* Form1einzeln;
   TForm6Term* Form6;
   TForm6Beispiele* Form6Beispiele;
+  TForm3rechenblatt* Form3;  // equation solver
 
   QWidget* Panel1;
   QLabel* LEingabe;
@@ -104,6 +106,8 @@ public slots:
   void SchriftAendern(int punkte);
   void ErlaeuterungClick();
   void BeispieleClick();
+  // "Eine Gleichung zwischendurch lösen": the sheet is computed, then the solver opens.
+  void GleichungClick();
   void TestClick();
 
 signals:
@@ -123,6 +127,8 @@ private:
   void Faerben(QTextEdit* spalte);
   void UeberschriftenSetzen();
   void MenuesAnlegen();
+  // The solver writes into this sheet's input column.
+  void GleichungsloeserVerbinden();
 
   Rechenblatt blatt_;
   bool rechnet_ = false;

@@ -25,6 +25,7 @@
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/exportvorschau.h"
+#include "worksheet/gleichungsfenster.h"
 #include "worksheet/rechenblattfenster.h"
 
 namespace {
@@ -207,6 +208,7 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
     // Example 2's exercise sheet and example 14's preview are modal: close them.
     if (f.beispiel == 2) ImDialog<TForm5rtf>([](TForm5rtf* d) { d->BOk->click(); });
     if (f.beispiel == 14) ImDialog<TForm5rechenblatt>([](TForm5rechenblatt* d) { d->BSchliessen->click(); });
+    if (f.beispiel == 15) ImDialog<TForm3rechenblatt>([](TForm3rechenblatt* d) { d->BSchliessen->click(); });
     Zeigen(f.beispiel);
     QCoreApplication::processEvents();
     const QRect g = w->frameGeometry();

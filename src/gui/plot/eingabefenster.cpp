@@ -1,0 +1,572 @@
+// Plot input window "Eingabe Funktion Längeneinheiten Mitte" (TForm1sb).
+#include "plot/eingabefenster.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <exception>
+
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "plot/listenfenster.h"
+#include "plot/massstab.h"
+#include "plot/plotbeispiele.h"
+#include "plot/schaubild.h"
+#include "plot/schaubildausgabe.h"
+#include "plot/schaubildfenster.h"
+#include "plot/textplatzierung.h"
+#include "screenshot/bildschirmfoto.h"
+#include "shell/fehlerfenster.h"
+#include "shell/modulkennung.h"
+#include "shell/qtext.h"
+
+namespace {
+
+const char* const TextEinfuegenHinweis =
+    "Klicken Sie mit der rechten Maustaste an die Position, bei der der Text erscheinen soll.\rScheiben Sie den "
+    "gew\xFCnschten Text und schlie\xDF" "en ihn mit der Eingabetaste ab!\rAchtung: In der Liste kann die Gr\xF6\xDF"
+    "e des Text abge\xE4ndert oder der Text gel\xF6scht werden!\r(Entsprechende Zeile \xE4ndern bzw. l\xF6schen!)\r\r"
+    "\"Text  4,12  -1,11  12 | abc\" (Zwischen den Zahlen 2 Leerstellen!) bedeutet:\rDer Text \"abc\" wird mit der "
+    "Gr\xF6\xDF" "e 12 an Position x=4,12 und y=-1,11 geschriben";
+
+const char* const XHinweis =
+    "Das Men\xFC wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der alten Stelle eingeblendet.";
+
+const char* const SchaubildHilfe =
+    "Schaubilder zeichnen\r\r"
+    "Ein Klick auf das Schaubild blendet dieses Eingabefenster aus oder wieder ein.\r"
+    "\xDC" "ber die Liste (Datei|Liste ...) k\xF6nnen beliebig viele Kurven, Texte, Kreise, Rechtecke und Strecken "
+    "gezeichnet werden, wenn \"Zeichne alle Kurven\" angekreuzt ist.\r"
+    "\"Auch Ableitung zeichnen\" zeichnet zu jeder Kurve das Schaubild der Ableitung in Rot.\r"
+    "LEx und LEy sind die L\xE4ngeneinheiten der Achsen in cm (z. B. 1/2 oder 2).\r"
+    "M(x0|y0) ist der Punkt in der Mitte des Bildschirms; so l\xE4sst sich das Schaubild verschieben.\r"
+    "Hinter dem Term kann nach zwei Leerstellen ein Intervall [a;b] oder Parameter wie a=1/3 b=-3 stehen.\r\r"
+    "Funktionen:\r"
+    "sin, cos, tan, cot     Winkelfunktionen (Bogenma\xDF)\r"
+    "arcsin, arccos, arctan Umkehrfunktionen\r"
+    "exp, ln, lg            e-Funktion, nat\xFCrlicher und Zehnerlogarithmus\r"
+    "sqrt, wurzel           Quadratwurzel\r"
+    "abs                    Betrag\r"
+    "int                    gr\xF6\xDFte ganze Zahl, die nicht gr\xF6\xDF" "er ist (Gau\xDF" "klammer)\r"
+    "sgn                    Vorzeichen\r"
+    "Pi, e                  Konstanten";
+
+constexpr int Listenabstand = 200;
+
+QRect Bildschirm() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
+  return QRect(0, 0, 1024, 768);
+}
+
+QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
+  auto* e = new QLineEdit(text, eltern);
+  e->setObjectName(QLatin1String(name));
+  if (breite > 0) e->setFixedWidth(breite);
+  return e;
+}
+
+QLabel* Beschriftung(QWidget* eltern, const QString& text) { return new QLabel(text, eltern); }
+
+// Resets Verkleinerung also when drawing fails.
+struct VerkleinerungZurueck {
+  SchaubildEinstellungen& s;
+  ~VerkleinerungZurueck() { s.Verkleinerung = 1; }
+};
+
+}  // namespace
+
+TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent), form2_(graphfenster) {
+  setObjectName(QStringLiteral("Form1sb"));
+  setWindowTitle(QStringLiteral("Eingabe Funktion Längeneinheiten Mitte"));
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  Neustart = [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); };
+
+  auto* mitte = new QWidget(this);
+  ETerm = Feld(mitte, "ETerm", QString(), 0);
+  QFont courier(QStringLiteral("Courier New"), 13);
+  courier.setStyleHint(QFont::Monospace);
+  ETerm->setFont(courier);
+  ETerm->setMinimumWidth(420);
+  ELEx = Feld(mitte, "ELEx", QStringLiteral("1"), 60);
+  ELEy = Feld(mitte, "ELEy", QStringLiteral("1"), 60);
+  Ex0 = Feld(mitte, "Ex0", QStringLiteral("0"), 60);
+  Ey0 = Feld(mitte, "Ey0", QStringLiteral("0"), 60);
+  CBAbleitung = new QCheckBox(QStringLiteral("Auch Ableitung zeichnen"), mitte);
+  CBAbleitung->setObjectName(QStringLiteral("CBAbleitung"));
+  CBAlle = new QCheckBox(QStringLiteral("Zeichne alle Kurven"), mitte);
+  CBAlle->setObjectName(QStringLiteral("CBAlle"));
+  Label7 = Beschriftung(mitte, QStringLiteral("Liste:"));
+  Label7->setObjectName(QStringLiteral("Label7"));
+  Label7->setCursor(Qt::PointingHandCursor);
+  Label8 = Beschriftung(mitte, QStringLiteral("Liste"));
+  Label8->setObjectName(QStringLiteral("Label8"));
+  QFont courierKlein(QStringLiteral("Courier New"), 10);
+  courierKlein.setStyleHint(QFont::Monospace);
+  Label8->setFont(courierKlein);
+  Label8->setAutoFillBackground(true);
+
+  auto* raster = new QGridLayout(mitte);
+  raster->setContentsMargins(4, 2, 4, 2);
+  raster->setVerticalSpacing(2);
+  raster->addWidget(Beschriftung(mitte, QStringLiteral("f(x) =")), 0, 0);
+  raster->addWidget(ETerm, 0, 1, 1, 9);
+  raster->addWidget(Beschriftung(mitte, QStringLiteral("LEx")), 1, 0);
+  raster->addWidget(ELEx, 1, 1);
+  raster->addWidget(Beschriftung(mitte, QStringLiteral("LEy")), 1, 2);
+  raster->addWidget(ELEy, 1, 3);
+  raster->addWidget(Beschriftung(mitte, QStringLiteral("Mitte M(")), 1, 4);
+  raster->addWidget(Ex0, 1, 5);
+  raster->addWidget(Beschriftung(mitte, QStringLiteral("|")), 1, 6);
+  raster->addWidget(Ey0, 1, 7);
+  raster->addWidget(Beschriftung(mitte, QStringLiteral(")")), 1, 8);
+  raster->addWidget(CBAbleitung, 2, 0, 1, 4);
+  raster->addWidget(CBAlle, 2, 4, 1, 6);
+  raster->addWidget(Label7, 3, 0);
+  raster->addWidget(Label8, 3, 1, 1, 9);
+  raster->setColumnStretch(9, 1);
+  setCentralWidget(mitte);
+
+  form3_ = new TForm3sb(this);
+  connect(form3_, &TForm3sb::Geschlossen, this, &TForm1sb::ListeAnzeigen);
+
+  MenuesAnlegen();
+  connect(CBAbleitung, &QCheckBox::toggled, this, [this] { KaestchenGeklickt(CBAbleitung); });
+  connect(CBAlle, &QCheckBox::toggled, this, [this] { KaestchenGeklickt(CBAlle); });
+  for (QLineEdit* e : {ETerm, ELEx, ELEy, Ex0, Ey0}) e->installEventFilter(this);
+  Label7->installEventFilter(this);
+  GraphfensterAnschliessen();
+
+  SchaubildEingabe e;
+  SchaubildZustandLesen(e);
+  EingabeSetzen(e);
+}
+
+TForm1sb::~TForm1sb() {
+  SchaubildZustandSchreiben(Eingabe());
+  delete form3_;
+}
+
+void TForm1sb::MenuesAnlegen() {
+  QMenuBar* leiste = menuBar();
+  auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto aktion) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, [this, aktion] { Sicher(aktion); });
+    menue->addAction(a);
+    return a;
+  };
+  QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
+  Listebearbeiten1 = eintrag(datei, QStringLiteral("Liste ... "), "Listebearbeiten1", [this] { ListeBearbeiten(); });
+  ListeLoeschen1 = eintrag(datei, QStringLiteral("Liste löschen bis auf Eingabe"), "ListeLoeschen1",
+                           [this] { Listeloeschen1Click(); });
+  Beenden1 = eintrag(datei, QStringLiteral("Beenden"), "Beenden1", [this] { Beenden1Click(); });
+  Beenden1->setShortcut(QKeySequence(Qt::Key_Escape));
+
+  QMenu* schaubild = leiste->addMenu(QStringLiteral("&Schaubild"));
+  Schaubild1 = eintrag(schaubild, QStringLiteral("Zeichne Schaubild"), "Schaubild1", [this] { Schaubild1Click(); });
+  Dick1 = eintrag(schaubild, QStringLiteral("Achsen und Schaubild dick zeichnen"), "Dick1", [this] { Dick1Click(); });
+  Dick1->setCheckable(true);
+  Dick1->setChecked(true);
+  Millimeter1 = eintrag(schaubild, QStringLiteral("Millimeterlinien zeichnen"), "Millimeter1",
+                        [this] { Millimeter1Click(); });
+  Millimeter1->setCheckable(true);
+
+  QMenu* drucken = leiste->addMenu(QStringLiteral("D&rucken"));
+  Drucken1 = eintrag(drucken, QStringLiteral("Schaubild drucken"), "Drucken1", [this] { SchaubildDrucken1Click(false); });
+  DruckenMitText1 = eintrag(drucken, QStringLiteral("Schaubild drucken mit Text"), "DruckenMitText1",
+                            [this] { SchaubildDrucken1Click(true); });
+  drucken->addSeparator();
+  Verkleinert1 = eintrag(drucken, QStringLiteral("Bildausschnitt auf 50% verkleinert speichern"), "Verkleinert1",
+                         [this] { VerkleinertSpeichern(); });
+  Bildschirmausschnitt1 = eintrag(drucken, QStringLiteral("Bildschirmausschnitt speichern"), "Bildschirmausschnitt1",
+                                  [this] { BildschirmausschnittSpeichern(); });
+  BildExportieren1 = eintrag(drucken, QStringLiteral("Bild exportieren …"), "BildExportieren1",
+                             [this] { BildExportierenClick(false); });
+  BildHalbExportieren1 = eintrag(drucken, QStringLiteral("Bild auf 50% verkleinert exportieren …"),
+                                 "BildHalbExportieren1", [this] { BildExportierenClick(true); });
+  drucken->addSeparator();
+  TextEinfuegen1 = eintrag(drucken, QStringLiteral("Text einfügen"), "TextEinfuegen1", [this] { TextEinfuegen1Click(); });
+
+  QMenu* beispiele = leiste->addMenu(QStringLiteral("&Beispiele"));
+  const auto& liste = Plotbeispiele();
+  for (size_t i = 0; i < liste.size(); ++i) {
+    const int nummer = static_cast<int>(i);
+    const std::string name = "Beispiel" + std::to_string(i + 1);
+    Beispiele.push_back(eintrag(beispiele, ZuQString(liste[i].name), name.c_str(), [this, nummer] { BeispielClick(nummer); }));
+  }
+  beispiele->addSeparator();
+  Schrittweite1 = eintrag(beispiele, QStringLiteral("Schrittweite"), "Schrittweite1", [this] { Schrittweite1Click(); });
+  Hinweise1 = eintrag(beispiele, QStringLiteral("Hinweise"), "Hinweise1", [this] { Hinweise1Click(); });
+  LetzterFehler1 = eintrag(beispiele, QStringLiteral("Letzter Fehler"), "LetzterFehler1", [this] { LetzterFehler1Click(); });
+
+  QMenu* diskussion = leiste->addMenu(QStringLiteral("Dis&kussion"));
+  Wertetafel1 = eintrag(diskussion, QStringLiteral("Wertetafel"), "Wertetafel1", [this] {
+    if (diskussion_.wertetafel) diskussion_.wertetafel();
+  });
+  Diskussion1 = eintrag(diskussion, QStringLiteral("Nullstellen, Hoch- und Tiefpunkte ..."), "Diskussion1", [this] {
+    if (diskussion_.diskussion) diskussion_.diskussion();
+  });
+  Integral1 = eintrag(diskussion, QStringLiteral("Integral"), "Integral1", [this] {
+    if (diskussion_.integral) diskussion_.integral();
+  });
+  diskussion->addSeparator();
+  const char* const namen[] = {"Beispiel ganzr. Funktion", "Beispiel gebr. rat. Polstellen",
+                               "Beispiel trigonometrische Funktion", "Beispiel e-Funktion",
+                               "Beispiel ln-Funktion", "Beispiel falsche Eingabe",
+                               "Beispiel unstetige Funktion", "Beispiel y=(x-2)^2", "Beispiel Integral"};
+  for (int i = 0; i < 9; ++i) {
+    const std::string name = "DiskussionBeispiel" + std::to_string(i + 1);
+    DiskussionsBeispiele.push_back(eintrag(diskussion, QString::fromLatin1(namen[i]), name.c_str(), [this, i] {
+      if (diskussion_.beispiel) diskussion_.beispiel(i);
+    }));
+  }
+  for (QAction* a : diskussion->actions()) a->setEnabled(false);
+
+  QMenu* extras = leiste->addMenu(QStringLiteral("E&xtras"));
+  Vordergrund1 = extras->addAction(QStringLiteral("Fenster immer im Vordergrund"));
+  Vordergrund1->setObjectName(QStringLiteral("Vordergrund1"));
+}
+
+void TForm1sb::DiskussionAnschliessen(Diskussionsanschluss anschluss) {
+  diskussion_ = std::move(anschluss);
+  Wertetafel1->setEnabled(static_cast<bool>(diskussion_.wertetafel));
+  Diskussion1->setEnabled(static_cast<bool>(diskussion_.diskussion));
+  Integral1->setEnabled(static_cast<bool>(diskussion_.integral));
+  for (QAction* a : DiskussionsBeispiele) a->setEnabled(static_cast<bool>(diskussion_.beispiel));
+}
+
+void TForm1sb::GraphfensterAnschliessen() {
+  if (!form2_) return;
+  TForm2sb::Modul modul;
+  modul.klick = [this] { Sicher([this] { GraphKlick(); }); };
+  modul.esc = [this] {
+    show();
+    raise();
+    activateWindow();
+  };
+  modul.schliessen = [this] { Sicher([this] { GraphSchliessen(); }); };
+  modul.rechtsKlick = [this](QPoint p) {
+    form2_->TextEingabeZeigen(p, QStringLiteral("f(x) = ") + ETerm->text());
+  };
+  form2_->ModulSetzen('s', std::move(modul));
+  connect(form2_, &TForm2sb::TextEingegeben, this,
+          [this](QPoint lo, const QString& text) { Sicher([&] { TextAnhaengen(lo, text); }); });
+}
+
+template <class F>
+void TForm1sb::Sicher(F aktion) {
+  try {
+    aktion();
+  } catch (const std::exception& e) {
+    oberflaeche().Meldung(e.what());
+  } catch (...) {
+    oberflaeche().Meldung("Unbekannter Fehler");
+  }
+}
+
+SchaubildEingabe TForm1sb::Eingabe() const {
+  SchaubildEingabe e;
+  e.ETerm = ZuCp1252(ETerm->text());
+  e.ELEx = ZuCp1252(ELEx->text());
+  e.ELEy = ZuCp1252(ELEy->text());
+  e.Ex0 = ZuCp1252(Ex0->text());
+  e.Ey0 = ZuCp1252(Ey0->text());
+  e.CBAbleitung = CBAbleitung->isChecked();
+  e.CBAlle = CBAlle->isChecked();
+  e.Liste = form3_->Zeilen();
+  return e;
+}
+
+void TForm1sb::EingabeSetzen(const SchaubildEingabe& e) {
+  auto setzen = [](QLineEdit* feld, const std::string& text) {
+    const QString q = ZuQString(text);
+    if (feld->text() != q) feld->setText(q);
+  };
+  setzen(ETerm, e.ETerm);
+  setzen(ELEx, e.ELEx);
+  setzen(ELEy, e.ELEy);
+  setzen(Ex0, e.Ex0);
+  setzen(Ey0, e.Ey0);
+  form3_->ZeilenSetzen(e.Liste);
+  // The program sets the boxes without the redraw a click would start.
+  kaestchenStill_ = true;
+  CBAbleitung->setChecked(e.CBAbleitung);
+  CBAlle->setChecked(e.CBAlle);
+  kaestchenStill_ = false;
+  KaestchenFaerben();
+  ListeAnzeigen();
+}
+
+void TForm1sb::Oeffnen() {
+  show();
+  raise();
+  activateWindow();
+  ETerm->setFocus();
+}
+
+void TForm1sb::ListeAnzeigen() {
+  const Listenanzeige a = ::ListeAnzeigen(form3_->Zeilen(), ZuCp1252(ETerm->text()));
+  Label8->setVisible(a.sichtbar);
+  Label8->setText(ZuQString(a.text));
+  if (ZuQString(a.ETerm) != ETerm->text()) ETerm->setText(ZuQString(a.ETerm));
+  adjustSize();
+}
+
+void TForm1sb::KaestchenFaerben() {
+  auto faerben = [](QWidget* w, bool an, const QString& farbe) {
+    w->setStyleSheet(an ? QStringLiteral("background-color: %1;").arg(farbe) : QString());
+  };
+  faerben(CBAbleitung, CBAbleitung->isChecked(), QStringLiteral("red"));
+  faerben(CBAlle, CBAlle->isChecked(), QStringLiteral("yellow"));
+  faerben(Label8, CBAlle->isChecked(), QStringLiteral("yellow"));
+}
+
+void TForm1sb::KaestchenGeklickt(QCheckBox*) {
+  if (kaestchenStill_) return;
+  Sicher([this] { Schaubild1Click(); });
+  KaestchenFaerben();
+}
+
+void TForm1sb::Schaubild1Click(bool vomProgramm) {
+  QElapsedTimer uhr;
+  uhr.start();
+  SchaubildEingabe e = Eingabe();
+  TermInListe(e);
+  if (e.ETerm != ZuCp1252(ETerm->text())) ETerm->setText(ZuQString(e.ETerm));
+  form3_->ZeilenSetzen(e.Liste);
+  ListeAnzeigen();
+  if (!form2_) return;
+  Leinwand& lw = form2_->Vorbereiten(farben::Schwarz);
+  hide();
+  Zeichenziel ziel = ZielBildschirm(form2_->Rahmen().width(), form2_->Rahmen().height(), Einstellungen);
+  ziel.abbrechbar = true;
+  ziel.hintergrundFuellen = false;  // Vorbereiten has filled it
+  bool abgebrochen = false;
+  for (const GezeichneteZeile& g : SchaubildZeichnen(lw, ziel, e, Einstellungen)) abgebrochen |= g.ergebnis.abgebrochen;
+  form2_->Fertig();
+  // The reports stay under "Letzter Fehler"; the window must not cover the finished graph.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* fehlerfenster = qobject_cast<TForm6*>(w)) fehlerfenster->hide();
+  zeichendauerMs_ = uhr.elapsed();
+  if (vomProgramm || abgebrochen) {
+    show();
+    raise();
+  }
+}
+
+void TForm1sb::ListeBearbeiten() {
+  const QRect schirm = Bildschirm();
+  const QRect rahmen = frameGeometry();
+  if (schirm.bottom() - rahmen.bottom() < Listenabstand)
+    move(x(), qMax(schirm.top(), schirm.bottom() - Listenabstand - rahmen.height()));
+  form3_->move(frameGeometry().left(), frameGeometry().bottom() + 1);
+  SchaubildEingabe e = Eingabe();
+  LeereListenzeilenLoeschen(e);
+  form3_->ZeilenSetzen(e.Liste);
+  form3_->show();
+  form3_->raise();
+}
+
+void TForm1sb::Listeloeschen1Click() {
+  form3_->ZeilenSetzen({});
+  ELEx->setText(QStringLiteral("1"));
+  ELEy->setText(QStringLiteral("1"));
+  Ex0->setText(QStringLiteral("0"));
+  Ey0->setText(QStringLiteral("0"));
+  ListeAnzeigen();
+  Schaubild1Click();
+}
+
+void TForm1sb::Beenden1Click() {
+  Einstellungen.DiskussionAktiv = false;
+  setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  // Written before the restart, so the new instance finds the list.
+  SchaubildZustandSchreiben(Eingabe());
+  close();
+  if (Neustart && Neustart()) emit NeugestartetBeenden();
+}
+
+void TForm1sb::Dick1Click() {
+  Einstellungen.Dicke = Dick1->isChecked() ? 2 : 1;
+  Schaubild1Click();
+}
+
+void TForm1sb::Millimeter1Click() {
+  Einstellungen.Millimeterlinien = Millimeter1->isChecked();
+  Schaubild1Click();
+}
+
+void TForm1sb::SchaubildDrucken1Click(bool mitText) { SchaubildDrucken(Eingabe(), Einstellungen, mitText); }
+
+void TForm1sb::BildschirmausschnittSpeichern() {
+  const SchaubildEingabe e = Eingabe();
+  if (!form2_) return;
+  Leinwand& lw = form2_->Vorbereiten(farben::Weiss);
+  Zeichenziel ziel = ZielBild(form2_->Rahmen().width(), form2_->Rahmen().height());
+  ziel.abbrechbar = true;
+  ziel.hintergrundFuellen = false;
+  SchaubildZeichnen(lw, ziel, e, Einstellungen);
+  form2_->Fertig();
+  hide();
+  if (!BildschirmfotoZeigen()) {
+    show();
+    oberflaeche().Meldung("Das Werkzeug f\xFCr Bildschirmausschnitte ist nicht verf\xFC" "gbar. Speichern Sie das "
+                          "Schaubild \xFC" "ber \"Bild exportieren ...\".");
+  }
+}
+
+void TForm1sb::VerkleinertSpeichern() {
+  Einstellungen.Verkleinerung = 2;
+  VerkleinerungZurueck zurueck{Einstellungen};
+  Schaubild1Click();
+  BildschirmausschnittSpeichern();
+}
+
+void TForm1sb::BildExportierenClick(bool halb) {
+  QString pfad = plotDateidialoge().speichern(this, halb ? QStringLiteral("Bild auf 50% verkleinert exportieren")
+                                                         : QStringLiteral("Bild exportieren"),
+                                              QStringLiteral("schaubild.png"), BildexportFilter());
+  if (pfad.isEmpty()) return;
+  const QSize rahmen = form2_ ? form2_->Rahmen() : Bildschirm().size();
+  QString grund;
+  if (!BildExportieren(pfad, Eingabe(), Einstellungen, rahmen, halb, true, &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+}
+
+void TForm1sb::TextEinfuegen1Click() {
+  Schaubild1Click();
+  oberflaeche().Meldung(TextEinfuegenHinweis);
+}
+
+void TForm1sb::BeispielClick(int nummer) {
+  const auto& liste = Plotbeispiele();
+  if (nummer < 0 || nummer >= static_cast<int>(liste.size())) return;
+  const Plotbeispiel& b = liste[static_cast<size_t>(nummer)];
+  SchaubildEingabe e = Eingabe();
+  BeispielAnwenden(b, e, Einstellungen);
+  EingabeSetzen(e);
+  if (b.obenLinks) move(Bildschirm().topLeft());
+  Schaubild1Click(true);
+  if (b.diskussion && diskussion_.beispielMitDiskussion) {
+    Einstellungen.DiskussionAktiv = true;
+    diskussion_.beispielMitDiskussion();
+  }
+  if (b.listeZeigen) ListeBearbeiten();
+  if (!b.meldung.empty()) oberflaeche().Meldung(b.meldung);
+}
+
+void TForm1sb::Schrittweite1Click() {
+  std::string wert = std::to_string(Einstellungen.WerteProCm);
+  if (!oberflaeche().Eingabe("Eingabe Schrittweite", "Funktionswerte pro cm",
+                             "Geben Sie an, wieviel Funktionswerte pro cm berechnet werden sollen.\rJe mehr, um so "
+                             "genauer und langsamer.\rEmpfehlung: 50 bis 400.",
+                             wert))
+    return;
+  std::string hinweis;
+  WerteProCmSetzen(wert, Einstellungen.WerteProCm, hinweis);
+  if (!hinweis.empty()) oberflaeche().Hinweis(hinweis);
+}
+
+void TForm1sb::Hinweise1Click() {
+  oberflaeche().Hinweis(SchaubildHilfe);
+  Schaubild1Click();
+}
+
+void TForm1sb::LetzterFehler1Click() {
+  const TermZustand& z = termZustand();
+  if (!z.LetzterFehler.empty())
+    oberflaeche().FehlerAnzeigen(z.LetzterFehler, z.Fehleranzahl);
+  else
+    oberflaeche().Meldung("Es ist kein Fehler aufgetreten");
+}
+
+void TForm1sb::GraphKlick() {
+  const bool zeigen = !isVisible();
+  setVisible(zeigen);
+  if (Einstellungen.DiskussionAktiv && diskussion_.fensterZeigen) diskussion_.fensterZeigen(zeigen);
+  if (zeigen) {
+    raise();
+    activateWindow();
+  }
+}
+
+void TForm1sb::GraphSchliessen() {
+  move(Bildschirm().topLeft());
+  if (Einstellungen.DiskussionAktiv && diskussion_.fensterUnten) diskussion_.fensterUnten();
+  show();
+  raise();
+  if (Einstellungen.DiskussionAktiv && diskussion_.fensterZeigen) diskussion_.fensterZeigen(true);
+  if (!xMeldungGezeigt_) {
+    xMeldungGezeigt_ = true;
+    oberflaeche().Meldung(XHinweis);
+  }
+}
+
+void TForm1sb::TextAnhaengen(QPoint linksOben, const QString& text) {
+  const SchaubildEingabe e = Eingabe();
+  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
+  const QSize rahmen = form2_->Rahmen();
+  std::vector<std::string> zeilen = e.Liste;
+  zeilen.push_back(TextzeileAusPixel(linksOben.x(), linksOben.y(), rahmen.width(), rahmen.height(), m, ZuCp1252(text)));
+  form3_->ZeilenSetzen(zeilen);
+  Schaubild1Click();
+  hide();
+}
+
+bool TForm1sb::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == Label7 && ereignis->type() == QEvent::MouseButtonRelease) {
+    if (form3_->isVisible())
+      form3_->close();
+    else
+      Sicher([this] { ListeBearbeiten(); });
+    return true;
+  }
+  if (ereignis->type() != QEvent::KeyPress) return QMainWindow::eventFilter(objekt, ereignis);
+  auto* taste = static_cast<QKeyEvent*>(ereignis);
+  const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+  if (objekt == ETerm) {
+    if (enter) Sicher([this] { Schaubild1Click(); });
+    if (diskussion_.memosLeeren) diskussion_.memosLeeren();
+    return enter || QMainWindow::eventFilter(objekt, ereignis);
+  }
+  if (!enter) return QMainWindow::eventFilter(objekt, ereignis);
+  if (objekt == ELEx) {
+    if (IstEinfacheZahl(ZuCp1252(ELEx->text()))) {
+      ELEy->setText(ELEx->text());
+      Sicher([this] { Schaubild1Click(); });
+    }
+  } else if (objekt == ELEy) {
+    if (IstEinfacheZahl(ZuCp1252(ELEy->text()))) Sicher([this] { Schaubild1Click(); });
+  } else if (objekt == Ex0) {
+    Ey0->setFocus();
+  } else if (objekt == Ey0) {
+    Sicher([this] { Schaubild1Click(); });
+  } else {
+    return QMainWindow::eventFilter(objekt, ereignis);
+  }
+  return true;
+}
+
+void TForm1sb::showEvent(QShowEvent* ereignis) {
+  QMainWindow::showEvent(ereignis);
+  ListeAnzeigen();
+  ETerm->setFocus();
+}
+
+void TForm1sb::closeEvent(QCloseEvent* ereignis) {
+  SchaubildZustandSchreiben(Eingabe());
+  form3_->hide();
+  if (form2_ && Modulkennung() == 's') form2_->hide();
+  QMainWindow::closeEvent(ereignis);
+  emit Geschlossen();
+}

@@ -1,0 +1,138 @@
+#pragma once
+// Plot input window "Eingabe Funktion Längeneinheiten Mitte" (TForm1sb): term, unit lengths,
+// centre, the two check boxes, the menus and the examples of the plotting module.
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "plot/kurvenliste.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class TForm2sb;
+class TForm3sb;
+
+// What the curve discussion and the value table hand in. Until Anschliessen() is given these,
+// the items of the menu "Diskussion" stay disabled.
+struct Diskussionsanschluss {
+  std::function<void()> wertetafel;           // "Wertetafel"
+  std::function<void()> diskussion;           // "Nullstellen, Hoch- und Tiefpunkte ..."
+  std::function<void()> integral;             // "Integral"
+  std::function<void(int nummer)> beispiel;   // the nine examples, 0-based in menu order
+  std::function<void()> beispielMitDiskussion; // after the redraw of "Beispiel mit Diskussion"
+  std::function<void()> memosLeeren;          // every key in ETerm clears both result memos
+  std::function<void(bool zeigen)> fensterZeigen; // the discussion window follows the input window
+  std::function<void()> fensterUnten;          // "X": 150 pixels above the screen bottom
+};
+
+class TForm1sb : public QMainWindow {
+  Q_OBJECT
+public:
+  // The graph window is shared with the 3D drawing and lives outside.
+  explicit TForm1sb(TForm2sb* graphfenster, QWidget* parent = nullptr);
+  // Writes the state file "1".
+  ~TForm1sb() override;
+
+  // The one place where the discussion windows switch on their menu items.
+  void DiskussionAnschliessen(Diskussionsanschluss anschluss);
+  // What the start window's "Schaubild" does.
+  void Oeffnen();
+  // Asked by "Beenden": starts the program anew; true when that worked. Tests replace it.
+  std::function<bool()> Neustart;
+
+  // The model as the widgets show it (fields, boxes, the list editor's lines).
+  SchaubildEingabe Eingabe() const;
+  void EingabeSetzen(const SchaubildEingabe& e);
+  SchaubildEinstellungen Einstellungen;
+  TForm2sb* Graphfenster() const { return form2_; }
+  TForm3sb* Listenfenster() const { return form3_; }
+
+  QLineEdit* ETerm;
+  QLineEdit* ELEx;
+  QLineEdit* ELEy;
+  QLineEdit* Ex0;
+  QLineEdit* Ey0;
+  QCheckBox* CBAbleitung;
+  QCheckBox* CBAlle;
+  QLabel* Label7;  // "Liste:"
+  QLabel* Label8;  // summary of the list
+
+  QAction* Listebearbeiten1;
+  QAction* ListeLoeschen1;
+  QAction* Beenden1;
+  QAction* Schaubild1;
+  QAction* Dick1;
+  QAction* Millimeter1;
+  QAction* Drucken1;
+  QAction* DruckenMitText1;
+  QAction* Verkleinert1;
+  QAction* Bildschirmausschnitt1;
+  QAction* BildExportieren1;
+  QAction* BildHalbExportieren1;
+  QAction* TextEinfuegen1;
+  std::vector<QAction*> Beispiele;  // the 13 examples in menu order
+  QAction* Schrittweite1;
+  QAction* Hinweise1;
+  QAction* LetzterFehler1;
+  QAction* Wertetafel1;
+  QAction* Diskussion1;
+  QAction* Integral1;
+  std::vector<QAction*> DiskussionsBeispiele;
+  QAction* Vordergrund1;
+
+  // Duration of the last redraw, for the speed check.
+  qint64 LetzteZeichendauerMs() const { return zeichendauerMs_; }
+
+public slots:
+  // Redraw; vomProgramm shows this window again afterwards (a redraw from the menu or a key
+  // leaves it hidden until the graph is clicked).
+  void Schaubild1Click(bool vomProgramm = false);
+  void ListeBearbeiten();
+  void ListeAnzeigen();
+  void Listeloeschen1Click();
+  void Beenden1Click();
+  void Dick1Click();
+  void Millimeter1Click();
+  void SchaubildDrucken1Click(bool mitText);
+  void BildschirmausschnittSpeichern();
+  void VerkleinertSpeichern();
+  void BildExportierenClick(bool halb);
+  void TextEinfuegen1Click();
+  void BeispielClick(int nummer);
+  void Schrittweite1Click();
+  void Hinweise1Click();
+  void LetzterFehler1Click();
+
+signals:
+  void Geschlossen();
+  // "Beenden" restarted the program: the running instance ends.
+  void NeugestartetBeenden();
+
+protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  void showEvent(QShowEvent* ereignis) override;
+
+private:
+  void MenuesAnlegen();
+  void GraphfensterAnschliessen();
+  void KaestchenGeklickt(QCheckBox* box);
+  void KaestchenFaerben();
+  void TextAnhaengen(QPoint linksOben, const QString& text);
+  void GraphKlick();
+  void GraphSchliessen();
+  // Runs a handler; whatever escapes is shown, never passed on.
+  template <class F>
+  void Sicher(F aktion);
+
+  TForm2sb* form2_;
+  TForm3sb* form3_;
+  Diskussionsanschluss diskussion_;
+  bool kaestchenStill_ = false;
+  bool xMeldungGezeigt_ = false;
+  qint64 zeichendauerMs_ = 0;
+};

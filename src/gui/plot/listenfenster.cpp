@@ -1,0 +1,138 @@
+// List editor (TForm3sb).
+#include "plot/listenfenster.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/oberflaeche.h"
+#include "plot/eingabefenster.h"
+#include "plot/schaubildausgabe.h"
+#include "shell/qtext.h"
+
+namespace {
+
+const char* const ListenHinweis =
+    "Zeilen mit zwei Leerstellen am Anfang sind Kommentare.\rDer Funktionsterm von gezeichneten Kurven wird in die "
+    "Liste eingef\xFCgt.\rWollen Sie, dass diese Kurve nicht gezeichnet wird, so entfernen Sie diese Zeile\roder "
+    "-falls dies nur vor\xFC" "bergehend geschehen soll - r\xFC" "cken Sie den Term zwei Stellen ein.";
+
+QString Listenfilter() { return QStringLiteral("Listen (*.txt *.lst);;Alle Dateien (*)"); }
+
+}  // namespace
+
+TForm3sb::TForm3sb(TForm1sb* eingabe, QWidget* parent) : QWidget(parent, Qt::Window), eingabe_(eingabe) {
+  setObjectName(QStringLiteral("Form3sb"));
+  setWindowTitle(QStringLiteral("Liste (Hinweis: Klick auf Schaubild => Menü verschwindet bzw. erscheint)"));
+  setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+  auto knopf = [this](const QString& text, const char* name, auto slot) {
+    auto* k = new QPushButton(text, this);
+    k->setObjectName(QLatin1String(name));
+    k->setAutoDefault(false);
+    connect(k, &QPushButton::clicked, this, slot);
+    return k;
+  };
+  BAlle = knopf(QStringLiteral("Alle Schaubilder zeigen"), "BAlle", &TForm3sb::BAlleClick);
+  BOK = knopf(QStringLiteral("OK"), "BOK", &TForm3sb::BOKClick);
+  BAbbruch = knopf(QStringLiteral("Abbruch"), "BAbbruch", [this] { close(); });
+  BSpeichern = knopf(QStringLiteral("Speichern"), "BSpeichern", &TForm3sb::BSpeichernClick);
+  BEinlesen = knopf(QStringLiteral("Einlesen"), "BEinlesen", &TForm3sb::BEinlesenClick);
+  BDrucken = knopf(QStringLiteral("Drucken"), "BDrucken", &TForm3sb::BDruckenClick);
+  BHinweis = knopf(QStringLiteral("Hinweis"), "BHinweis", &TForm3sb::BHinweisClick);
+
+  MListe = new QPlainTextEdit(this);
+  MListe->setObjectName(QStringLiteral("MListe"));
+  QFont f(QStringLiteral("Courier New"), 13);
+  f.setStyleHint(QFont::Monospace);
+  f.setBold(true);
+  MListe->setFont(f);
+  MListe->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+  auto* leiste = new QHBoxLayout;
+  leiste->setSpacing(0);
+  for (QPushButton* k : {BAlle, BOK, BAbbruch, BSpeichern, BEinlesen, BDrucken, BHinweis}) leiste->addWidget(k);
+  leiste->addStretch(1);
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  spalte->addLayout(leiste);
+  spalte->addWidget(MListe, 1);
+  resize(640, 300);
+}
+
+std::vector<std::string> TForm3sb::Zeilen() const {
+  std::vector<std::string> z;
+  if (MListe->document()->isEmpty()) return z;
+  for (const QString& s : MListe->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
+  return z;
+}
+
+void TForm3sb::ZeilenSetzen(const std::vector<std::string>& zeilen) {
+  QStringList l;
+  for (const std::string& z : zeilen) l << ZuQString(z);
+  const QString text = l.join(QLatin1Char('\n'));
+  if (MListe->toPlainText() != text) MListe->setPlainText(text);
+}
+
+void TForm3sb::BAlleClick() {
+  eingabe_->CBAlle->setChecked(true);
+  BOKClick();
+  eingabe_->Schaubild1Click();
+}
+
+void TForm3sb::BOKClick() {
+  eingabe_->ETerm->selectAll();
+  eingabe_->ETerm->setFocus();
+  close();
+}
+
+void TForm3sb::BSpeichernClick() {
+  SchaubildEinstellungen& s = eingabe_->Einstellungen;
+  const QString pfad = plotDateidialoge().speichern(this, QStringLiteral("Liste speichern"), ZuQString(s.Listendatei),
+                                                    Listenfilter());
+  if (pfad.isEmpty()) return;
+  s.Listendatei = ZuCp1252(pfad);
+  std::string grund;
+  // A save the user asked for must not fail silently.
+  if (!ListeSpeichern(ZuCp1252(pfad), eingabe_->Eingabe(), &grund))
+    oberflaeche().Meldung("Die Liste konnte nicht in \"" + s.Listendatei + "\" gespeichert werden: " + grund);
+}
+
+void TForm3sb::BEinlesenClick() {
+  SchaubildEinstellungen& s = eingabe_->Einstellungen;
+  const QString pfad = plotDateidialoge().oeffnen(this, QStringLiteral("Liste einlesen"), ZuQString(s.Listendatei),
+                                                  Listenfilter());
+  if (pfad.isEmpty()) return;
+  s.Listendatei = ZuCp1252(pfad);
+  SchaubildEingabe e = eingabe_->Eingabe();
+  std::string grund;
+  if (!ListeLaden(ZuCp1252(pfad), e, &grund)) {
+    oberflaeche().Meldung("Die Liste \"" + s.Listendatei + "\" wurde nicht eingelesen: " + grund);
+    return;
+  }
+  eingabe_->EingabeSetzen(e);
+}
+
+void TForm3sb::BDruckenClick() { ListeDrucken(Zeilen()); }
+
+void TForm3sb::BHinweisClick() { oberflaeche().Meldung(ListenHinweis); }
+
+void TForm3sb::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(ereignis);
+}
+
+void TForm3sb::closeEvent(QCloseEvent* ereignis) {
+  QWidget::closeEvent(ereignis);
+  emit Geschlossen();
+}

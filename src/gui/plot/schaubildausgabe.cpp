@@ -1,0 +1,187 @@
+// The graph on paper and in files.
+#include "plot/schaubildausgabe.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+
+#include "engine/oberflaeche.h"
+#include "plot/qtleinwand.h"
+#include "plot/schaubild.h"
+#include "plot/svgleinwand.h"
+#include "shell/qtext.h"
+
+namespace {
+
+Druckerwahl& Wahl() {
+  static Druckerwahl wahl;
+  return wahl;
+}
+
+bool SystemDrucker(QPrinter& drucker, bool mitDialog) {
+  if (mitDialog) {
+    QPrintDialog dialog(&drucker);
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    return dialog.exec() == QDialog::Accepted;
+  }
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  if (standard.isNull()) return false;
+  drucker.setPrinterName(standard.printerName());
+  return true;
+}
+
+// No printer and no file: the user gets a message instead of a silent nothing.
+bool DruckerBereit(QPrinter& drucker, bool mitDialog) {
+  const bool gewaehlt = Wahl() ? Wahl()(drucker, mitDialog) : SystemDrucker(drucker, mitDialog);
+  if (!gewaehlt) {
+    if (!mitDialog)
+      oberflaeche().Meldung(
+          "Es ist kein Drucker eingerichtet. Die Liste kann \xFC" "ber \"Speichern\" in eine Datei geschrieben "
+          "werden.");
+    return false;
+  }
+  // Qt turns a printer without a name into a PDF writer without a file.
+  const bool ohneZiel = drucker.outputFormat() == QPrinter::NativeFormat ? drucker.printerName().isEmpty()
+                                                                         : drucker.outputFileName().isEmpty();
+  if (ohneZiel) {
+    oberflaeche().Meldung("Es ist kein Drucker eingerichtet. Das Schaubild kann \xFC" "ber \"Bild exportieren ...\" "
+                          "als PDF-Datei gespeichert werden.");
+    return false;
+  }
+  return true;
+}
+
+bool DruckBeginnen(QPainter& p, QPrinter& drucker) {
+  if (p.begin(&drucker)) return true;
+  oberflaeche().Meldung("Der Druck konnte nicht begonnen werden (Drucker \"" +
+                        ZuCp1252(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName()) +
+                        "\").");
+  return false;
+}
+
+QString Grund(const QString& pfad, const QString& warum) {
+  return QStringLiteral("Das Bild konnte nicht nach %1 geschrieben werden: %2").arg(pfad, warum);
+}
+
+}  // namespace
+
+void DruckerwahlSetzen(Druckerwahl wahl) { Wahl() = std::move(wahl); }
+
+bool SchaubildDrucken(const SchaubildEingabe& e, const SchaubildEinstellungen& s, bool mitText) {
+  QPrinter drucker(QPrinter::HighResolution);
+  // Pen widths are device pixels: at 300 dpi the axes stay visible on paper.
+  drucker.setResolution(300);
+  drucker.setDocName(QStringLiteral("Schaubild"));
+  if (!DruckerBereit(drucker, true)) return false;
+  QPainter p;
+  if (!DruckBeginnen(p, drucker)) return false;
+  const int breite = drucker.width(), hoehe = drucker.height();
+  QtLeinwand lw(p, breite, hoehe);
+  SchaubildZeichnen(lw, ZielDrucker(breite, hoehe), e, s, mitText);
+  return p.end();
+}
+
+bool ListeDrucken(const std::vector<std::string>& liste) {
+  QPrinter drucker(QPrinter::HighResolution);
+  drucker.setResolution(300);
+  drucker.setDocName(QStringLiteral("Liste"));
+  if (!DruckerBereit(drucker, false)) return false;
+  QPainter p;
+  if (!DruckBeginnen(p, drucker)) return false;
+  QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  f.setPointSize(10);
+  p.setFont(f);
+  const int zeilenhoehe = p.fontMetrics().lineSpacing();
+  int y = 0;
+  for (const std::string& z : liste) {
+    if (y + zeilenhoehe > drucker.height()) {
+      drucker.newPage();
+      y = 0;
+    }
+    p.drawText(0, y + p.fontMetrics().ascent(), ZuQString("      " + z));
+    y += zeilenhoehe;
+  }
+  return p.end();
+}
+
+PlotDateidialoge& plotDateidialoge() {
+  static PlotDateidialoge d{
+      [](QWidget* eltern, const QString& titel, const QString& vorgabe, const QString& filter) {
+        return QFileDialog::getSaveFileName(eltern, titel, vorgabe, filter);
+      },
+      [](QWidget* eltern, const QString& titel, const QString& vorgabe, const QString& filter) {
+        return QFileDialog::getOpenFileName(eltern, titel, vorgabe, filter);
+      }};
+  return d;
+}
+
+QString BildexportFilter() {
+  return QStringLiteral(
+      "PNG-Bild (*.png);;JPEG-Bild (*.jpg *.jpeg);;BMP-Bild (*.bmp);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+}
+
+bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEinstellungen s, QSize rahmen,
+                     bool halb, bool weiss, QString* grund) {
+  const QString endung = QFileInfo(pfad).suffix().toLower();
+  const int W = rahmen.width(), H = rahmen.height();
+  s.Verkleinerung = halb ? 2 : 1;
+  const int teiler = halb ? 2 : 1;
+  const int breite = 3 * W / 2 / teiler, hoehe = H / teiler;
+  const Zeichenziel ziel = weiss ? ZielBild(W, H) : ZielBildschirm(W, H, s);
+  auto fehler = [&](const QString& warum) {
+    if (grund) *grund = Grund(pfad, warum);
+    return false;
+  };
+  if (W < 16 || H < 16) return fehler(QStringLiteral("Das Bild ist zu klein."));
+
+  QSaveFile datei(pfad);
+  if (endung == QLatin1String("svg")) {
+    SvgLeinwand lw(breite, hoehe);
+    SchaubildZeichnen(lw, ziel, e, s);
+    const std::string dok = lw.Dokument();
+    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
+    datei.write(dok.data(), static_cast<qint64>(dok.size()));
+  } else if (endung == QLatin1String("pdf")) {
+    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
+    QPdfWriter pdf(&datei);
+    pdf.setResolution(96);
+    pdf.setPageSize(QPageSize(QSizeF(breite * 72.0 / 96, hoehe * 72.0 / 96), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(QStringLiteral("Schaubild"));
+    QPainter p;
+    if (!p.begin(&pdf)) return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
+    QtLeinwand lw(p, breite, hoehe);
+    SchaubildZeichnen(lw, ziel, e, s);
+    p.end();
+  } else if (endung == QLatin1String("png") || endung == QLatin1String("jpg") || endung == QLatin1String("jpeg") ||
+             endung == QLatin1String("bmp")) {
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    {
+      QPainter p(&bild);
+      QtLeinwand lw(p, breite, hoehe);
+      SchaubildZeichnen(lw, ziel, e, s);
+    }
+    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
+    const QByteArray format = endung == QLatin1String("jpeg") ? QByteArray("jpg") : endung.toLatin1();
+    QImageWriter schreiber(&datei, format);
+    if (format == "jpg") schreiber.setQuality(90);
+    if (!schreiber.write(bild)) {
+      datei.cancelWriting();
+      return fehler(schreiber.errorString());
+    }
+  } else {
+    return fehler(QStringLiteral("unbekanntes Bildformat \"%1\" (möglich sind png, jpg, bmp, svg und pdf)")
+                      .arg(endung.isEmpty() ? QStringLiteral("ohne Endung") : QLatin1String(".") + endung));
+  }
+  if (!datei.commit()) return fehler(datei.errorString());
+  return true;
+}

@@ -1,0 +1,278 @@
+#include "worksheet/gleichungsfenster.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/cp1252.h"
+#include "engine/oberflaeche.h"
+#include "plot/leinwand.h"
+#include "shell/qtext.h"
+#include "worksheet/gleichungsloeser.h"
+
+namespace {
+
+// The plot port on a QImage.
+class BildLeinwand : public Leinwand {
+public:
+  explicit BildLeinwand(QImage& bild) : bild_(bild), maler_(&bild) {}
+  int Breite() const override { return bild_.width(); }
+  int Hoehe() const override { return bild_.height(); }
+  void MoveTo(int x, int y) override { pos_ = QPoint(x, y); }
+  void LineTo(int x, int y) override {
+    Stiften();
+    maler_.drawLine(pos_, QPoint(x, y));
+    pos_ = QPoint(x, y);
+  }
+  void Ellipse(int x1, int y1, int x2, int y2) override {
+    Stiften();
+    maler_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+  }
+  void Rechteck(int x1, int y1, int x2, int y2) override {
+    Stiften();
+    maler_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+  }
+  void Text(int x, int y, const std::string& text) override {
+    const Rgb c = FarbeZuRgb(schrift.farbe);
+    maler_.setPen(QColor(c.r, c.g, c.b));
+    maler_.drawText(QPoint(x, y + maler_.fontMetrics().ascent()), ZuQString(text));
+  }
+  void Fuellen(Farbe farbe) override {
+    const Rgb c = FarbeZuRgb(farbe);
+    bild_.fill(QColor(c.r, c.g, c.b));
+  }
+
+private:
+  void Stiften() {
+    const Rgb c = FarbeZuRgb(stift.farbe);
+    maler_.setPen(QPen(QColor(c.r, c.g, c.b), stift.breite));
+    maler_.setBrush(Qt::NoBrush);
+  }
+  QImage& bild_;
+  QPainter maler_;
+  QPoint pos_;
+};
+
+// Far-off values (a pole) stay far off the image without overflowing int.
+int Pixel(Real v) { return static_cast<int>(std::lround(std::clamp<Real>(v, -1e6L, 1e6L))); }
+
+}  // namespace
+
+TForm4rechenblatt::TForm4rechenblatt(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Form4rechenblatt"));
+  setWindowTitle(QStringLiteral("Schaubild"));
+  resize(400, 400);
+}
+
+void TForm4rechenblatt::Zeichnen(const std::string& links, const std::string& rechts, Real a, Real b, Real s) {
+  Bild = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+  {
+    BildLeinwand l(Bild);
+    const Real W = l.Breite(), H = l.Hoehe();
+    auto px = [&](Real x) { return Pixel(W / (b - a) * (x - a)); };
+    auto py = [&](Real y) { return Pixel(H / 2 - y * H / 20); };
+    l.Fuellen(farben::Weiss);
+    l.stift = Stift{};
+    l.Linie(px(a), py(0), px(b), py(0));
+    l.Linie(px(0), py(10), px(0), py(-10));
+    auto seite = [&](const std::string& term, Farbe farbe) {
+      l.stift.farbe = farbe;
+      const auto punkte = SeitenPunkte(term, a, b, s);
+      for (size_t i = 0; i < punkte.size(); ++i) {
+        if (i == 0)
+          l.MoveTo(px(punkte[i].first), py(punkte[i].second));
+        else
+          l.LineTo(px(punkte[i].first), py(punkte[i].second));
+      }
+    };
+    seite(links, 0xFF0000);  // blue as 0x00BBGGRR
+    if (rechts != "0") seite(rechts, farben::Rot);
+  }
+  show();
+  update();
+}
+
+void TForm4rechenblatt::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  if (!Bild.isNull()) p.drawImage(0, 0, Bild);
+}
+
+TForm3rechenblatt::TForm3rechenblatt(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Form3rechenblatt"));
+  setWindowTitle(QStringLiteral("Berechnung der Lösungen einer Gleichung"));
+  auto* spalte = new QVBoxLayout(this);
+  EGl = new QLineEdit(this);
+  EGl->setObjectName(QStringLiteral("EGl"));
+  EGl->setFont(QFont(QStringLiteral("Courier New"), 13));
+  spalte->addWidget(EGl);
+
+  auto* felder = new QGridLayout;
+  auto feld = [&](const char* name, const QString& text, const QString& titel, int zeile) {
+    auto* e = new QLineEdit(text, this);
+    e->setObjectName(QLatin1String(name));
+    felder->addWidget(new QLabel(titel, this), zeile, 0);
+    felder->addWidget(e, zeile, 1);
+    return e;
+  };
+  EMin = feld("EMin", QStringLiteral("-20"), QStringLiteral("Minimum für x"), 0);
+  EMax = feld("EMax", QStringLiteral("+20"), QStringLiteral("Maximum für x"), 1);
+  ES = feld("ES", ZuQString(GleichungsStandardSchritt()),
+            QStringLiteral("Schrittweite\nbei der Suche nach Vorzeichenwechsel"), 2);
+  spalte->addLayout(felder);
+
+  auto* knoepfe = new QHBoxLayout;
+  auto knopf = [&](const char* name, const QString& text) {
+    auto* k = new QPushButton(text, this);
+    k->setObjectName(QLatin1String(name));
+    k->setAutoDefault(false);
+    knoepfe->addWidget(k);
+    return k;
+  };
+  BSchliessen = knopf("BSchliessen", QStringLiteral("Schließen"));
+  BBerechnen = knopf("BBerechnen", QStringLiteral("Berechnen"));
+  BStop = knopf("BStop", QStringLiteral("Stop"));
+  BStop->setStyleSheet(QStringLiteral("color: white; background-color: red;"));
+  BStop->hide();
+  BSchaubild = knopf("BSchaubild", QStringLiteral("Schaubild"));
+  spalte->addLayout(knoepfe);
+
+  auto* beispiele = new QHBoxLayout;
+  beispiele->addWidget(new QLabel(QStringLiteral("Beispiele"), this));
+  for (int n = 1; n <= GleichungsBeispielAnzahl; ++n) {
+    auto* k = new QPushButton(QString::number(n), this);
+    k->setObjectName(QStringLiteral("BBeispiel%1").arg(n));
+    k->setAutoDefault(false);
+    beispiele->addWidget(k);
+    BBeispiele.push_back(k);
+    connect(k, &QPushButton::clicked, this, [this, n] { BeispielClick(n); });
+  }
+  spalte->addLayout(beispiele);
+
+  spalte->addWidget(new QLabel(QStringLiteral("Bemerkungen"), this));
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  spalte->addWidget(Memo1, 1);
+
+  Form4 = new TForm4rechenblatt(this);
+
+  connect(BSchliessen, &QPushButton::clicked, this, &QDialog::close);
+  connect(BBerechnen, &QPushButton::clicked, this, &TForm3rechenblatt::Button2Click);
+  connect(BStop, &QPushButton::clicked, this, &TForm3rechenblatt::BStopClick);
+  connect(BSchaubild, &QPushButton::clicked, this, &TForm3rechenblatt::Button7Click);
+  resize(560, 420);
+}
+
+void TForm3rechenblatt::Button2Click() {
+  if (rechnet_) return;
+  rechnet_ = true;
+  Gleichungsloeser g;
+  g.gleichung = ZuCp1252(EGl->text());
+  g.minimum = ZuCp1252(EMin->text());
+  g.maximum = ZuCp1252(EMax->text());
+  g.schritt = ZuCp1252(ES->text());
+  Memo1->clear();
+  // Only Stop works while the scan runs; events are processed between its steps.
+  std::vector<QWidget*> gesperrt{BSchliessen, BBerechnen, BSchaubild, EGl, EMin, EMax, ES};
+  gesperrt.insert(gesperrt.end(), BBeispiele.begin(), BBeispiele.end());
+  for (QWidget* w : gesperrt) w->setEnabled(false);
+  Stopp = false;
+  BStop->show();
+  std::vector<std::string> zeilen;
+  const Loeserlauf lauf = GleichungLoesen(g, zeilen, [this] {
+    QApplication::processEvents();
+    return !Stopp;
+  });
+  BStop->hide();
+  for (QWidget* w : gesperrt) w->setEnabled(true);
+  EGl->setText(ZuQString(g.gleichung));
+  EMin->setText(ZuQString(g.minimum));
+  EMax->setText(ZuQString(g.maximum));
+  ES->setText(ZuQString(g.schritt));
+  if (lauf != Loeserlauf::Abgebrochen) {
+    for (const std::string& z : g.bemerkungen) Memo1->appendPlainText(ZuQString(z));
+    if (!zeilen.empty() && ZeilenAnhaengen) ZeilenAnhaengen(zeilen);
+  }
+  rechnet_ = false;
+}
+
+void TForm3rechenblatt::BStopClick() {
+  Stopp = true;
+  Memo1->appendPlainText(QStringLiteral("Berechnung abgebrochen!"));
+}
+
+void TForm3rechenblatt::Button7Click() {
+  Gleichungsloeser g;
+  g.gleichung = ZuCp1252(EGl->text());
+  g.minimum = ZuCp1252(EMin->text());
+  g.maximum = ZuCp1252(EMax->text());
+  g.schritt = ZuCp1252(ES->text());
+  auto [links, rechts] = GleichungTeilen(g);
+  Real a, b, s;
+  std::string meldung;
+  const bool gut = GleichungsIntervall(g, a, b, s, meldung);
+  EMin->setText(ZuQString(g.minimum));
+  EMax->setText(ZuQString(g.maximum));
+  ES->setText(ZuQString(g.schritt));
+  if (!gut) {
+    oberflaeche().Meldung(meldung);
+    return;
+  }
+  Form4->Zeichnen(links, rechts, a, b, s);
+}
+
+void TForm3rechenblatt::BeispielClick(int n) {
+  const GleichungsBeispiel b = GleichungsBeispielNr(n);
+  if (!b.blatt.empty()) {
+    if (BlattZeilen && BlattZeilen().size() >= 6 && !oberflaeche().JaNeinFrage("Bisherige Rechnung überschreiben?"_cp))
+      return;
+    if (BlattSetzen) BlattSetzen(b.blatt);
+    if (BlattRechnen) BlattRechnen();
+  }
+  if (!b.schritt.empty()) ES->setText(ZuQString(b.schritt));
+  EGl->setText(ZuQString(b.gleichung));
+  if (!b.minimum.empty()) EMin->setText(ZuQString(b.minimum));
+  if (!b.maximum.empty()) EMax->setText(ZuQString(b.maximum));
+  const bool schaubildZuerst = n == 4;
+  if (schaubildZuerst) {
+    Button7Click();
+    Form4->move(Form4->x(), y() + 100);
+  }
+  Button2Click();
+  if (b.blattRechnen) {
+    if (BlattRechnen) BlattRechnen();
+    if (BlattNachOben) BlattNachOben();
+  }
+  if (b.schaubild && !schaubildZuerst) Button7Click();
+  if (!b.hinweis.empty()) oberflaeche().Meldung(b.hinweis);
+}
+
+void TForm3rechenblatt::closeEvent(QCloseEvent* ereignis) {
+  // A running scan ends first; its own loop returns once it sees the flag.
+  if (rechnet_) {
+    Stopp = true;
+    ereignis->ignore();
+    return;
+  }
+  Form4->hide();
+  QDialog::closeEvent(ereignis);
+}
+
+void TForm3rechenblatt::reject() {
+  if (rechnet_) {
+    Stopp = true;
+    return;
+  }
+  Form4->hide();
+  QDialog::reject();
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "linalg/aufgabenfenster.h"
+
+namespace {
+
+using Tupel = std::vector<long>;
+
+// Every "(...)" of the field below the three header lines, as numbers.
+std::vector<Tupel> TupelImFeld(const Aufgabenfenster& f) {
+  std::vector<Tupel> r;
+  for (size_t i = 3; i < f.Feld.size(); ++i) {
+    const std::string& z = f.Feld[i];
+    for (size_t p = z.find('('); p != std::string::npos; p = z.find('(', p + 1)) {
+      Tupel t;
+      const char* s = z.c_str() + p + 1;
+      for (;;) {
+        char* ende = nullptr;
+        t.push_back(std::strtol(s, &ende, 10));
+        if (*ende != ',') break;
+        s = ende + 1;
+      }
+      r.push_back(t);
+    }
+  }
+  return r;
+}
+
+// Oracle: brute force over all candidates with exact integers (Python), stopped at the
+// first "Weitermachen?".
+TEST(PythagorasTest, ListenBisZurErstenFrage) {
+  struct Fall {
+    const char* menue;
+    size_t anzahl;
+    std::vector<Tupel> anfang;
+    Tupel letztes;
+  };
+  const Fall faelle[] = {
+      {"PythagoreischeZahlentripel1", 16, {{3, 4, 5}, {5, 12, 13}, {8, 15, 17}, {7, 24, 25}, {20, 21, 29}}, {65, 72, 97}},
+      {"Pyth1", 64, {{3, 4, 5}, {8, 15, 17}, {20, 21, 29}, {28, 45, 53}, {33, 56, 65}}, {696, 697, 985}},
+      {"pythagorischeZahlenquadrupel1",
+       347,
+       {{1, 2, 2, 3}, {2, 3, 6, 7}, {1, 4, 8, 9}, {4, 4, 7, 9}, {2, 6, 9, 11}, {6, 6, 7, 11}},
+       {49, 50, 70, 99}},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.menue);
+    ProtokollOberflaeche o;
+    o.Antworten = {false};
+    OberflaecheSetzen(&o);
+    Aufgabenfenster f;
+    Abgesichert([&] { MenuepunktKlick(f, c.menue); });
+    OberflaecheSetzen(nullptr);
+    const std::vector<Tupel> t = TupelImFeld(f);
+    ASSERT_EQ(t.size(), c.anzahl);
+    for (size_t i = 0; i < c.anfang.size(); ++i) EXPECT_EQ(t[i], c.anfang[i]) << i;
+    EXPECT_EQ(t.back(), c.letztes);
+    EXPECT_EQ(o.Protokoll.size(), 1u);
+  }
+}
+
+TEST(PythagorasTest, ZeilenUndSperre) {
+  ProtokollOberflaeche o;
+  o.Antworten = {false};
+  OberflaecheSetzen(&o);
+  Aufgabenfenster f;
+  Abgesichert([&] { MenuepunktKlick(f, "PythagoreischeZahlentripel1"); });
+  ASSERT_GE(f.Feld.size(), 4u);
+  EXPECT_EQ(f.Feld[0], "         Pythagoreische Zahlentripel");
+  // 57 characters: the first text beyond 55 ends the line.
+  EXPECT_EQ(f.Feld[3], "(3,4,5)  ( 5,12,13)  ( 8,15,17)  ( 7,24,25)  (20,21,29)  ");
+  EXPECT_EQ(f.Feld[4].rfind("(12,35,37)  ", 0), 0u);
+  // A second click on a filled field leaves it as it is.
+  const std::vector<std::string> vorher = f.Feld;
+  o.Protokoll.clear();
+  Abgesichert([&] { MenuepunktKlick(f, "pythagorischeZahlenquadrupel1"); });
+  EXPECT_EQ(f.Feld, vorher);
+  ASSERT_EQ(o.Protokoll.size(), 1u);
+  EXPECT_NE(o.Protokoll[0].find("Zuerst"), std::string::npos);
+  OberflaecheSetzen(nullptr);
+}
+
+TEST(PythagorasTest, BisZehntausendOhneStocken) {
+  ProtokollOberflaeche o;
+  o.Antworten = std::deque<bool>(99, true);
+  o.Antworten.push_back(false);
+  OberflaecheSetzen(&o);
+  Aufgabenfenster f;
+  const auto start = std::chrono::steady_clock::now();
+  Abgesichert([&] { MenuepunktKlick(f, "PythagoreischeZahlentripel1"); });
+  const auto dauer = std::chrono::steady_clock::now() - start;
+  OberflaecheSetzen(nullptr);
+  EXPECT_LT(dauer, std::chrono::seconds(2));
+  EXPECT_EQ(o.Protokoll.size(), 100u);
+  const std::vector<Tupel> t = TupelImFeld(f);
+  ASSERT_EQ(t.size(), 1593u);
+  EXPECT_EQ(t.back(), (Tupel{4795, 8772, 9997}));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// A plot module as the program builds it: graph window, input window, scripted dialogs,
+// state files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "plot/eingabefenster.h"
+#include "plot/schaubildfenster.h"
+#include "shell/modulkennung.h"
+
+// Scripted dialogs that let window events run while a picture is drawn.
+struct PlotOberflaeche : ProtokollOberflaeche {
+  std::function<void()> beiNachrichten;
+  void Nachrichten() override {
+    QCoreApplication::processEvents();
+    if (beiNachrichten) beiNachrichten();
+  }
+  // Lines of the protocol that begin with art ("Hinweis: ", "Meldung: ", "Frage: ").
+  int Anzahl(const std::string& art) const {
+    int n = 0;
+    for (const std::string& z : Protokoll) n += z.rfind(art, 0) == 0;
+    return n;
+  }
+  bool Enthaelt(const std::string& teil) const {
+    for (const std::string& z : Protokoll)
+      if (z.find(teil) != std::string::npos) return true;
+    return false;
+  }
+};
+
+class PlotFensterTest : public ::testing::Test {
+protected:
+  QTemporaryDir ordner;
+  PlotOberflaeche ui;
+  std::unique_ptr<TForm2sb> form2;
+  std::unique_ptr<TForm1sb> form1;
+  int neustarts = 0;
+
+  void SetUp() override {
+    ASSERT_TRUE(ordner.isValid());
+    qputenv("QUORBEL_ZUSTAND", ordner.path().toUtf8());
+    OberflaecheSetzen(&ui);
+    TermZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    Modulkennung() = 's';
+    Neu();
+  }
+  void Neu() {
+    form1.reset();
+    form2 = std::make_unique<TForm2sb>();
+    form1 = std::make_unique<TForm1sb>(form2.get());
+    form1->Neustart = [this] {
+      ++neustarts;
+      return true;
+    };
+  }
+  void TearDown() override {
+    form1.reset();
+    form2.reset();
+    OberflaecheSetzen(nullptr);
+    TermZustandZuruecksetzen();
+    qunsetenv("QUORBEL_ZUSTAND");
+  }
+  QString Pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)); }
+};
