@@ -41,6 +41,8 @@ struct Aufgabenfenster {
   std::function<void(const std::vector<std::string>&)> ZeichnenUebergeben;
   // A value for the calculator (text to compute, text to append to its fraction field).
   std::function<void(const std::string& eingabe, const std::string& zusatz)> RechnerUebergeben;
+  // Shows (true) or hides the stop window, whose button sets termZustand().StoppAngefordert.
+  std::function<void(bool zeigen)> StopfensterZeigen;
   // The last item of the equations menu: the complex worksheet, modal.
   std::function<void()> KomplexblattOeffnen;
 

@@ -37,6 +37,8 @@ TEST(Standardtasten, ErreichenIhreMenuepunkte) {
   ProtokollOberflaeche ui;
   OberflaecheSetzen(&ui);
   BlattZustandZuruecksetzen();
+  // The complex sheet borrows the real sheet's settings window.
+  TForm1rechenblatt einstellungsquelle;
   const Qt::KeyboardModifiers strg = Qt::ControlModifier, ohne = Qt::NoModifier;
   const Fenster faelle[] = {
       {"reelles Blatt",
@@ -48,7 +50,7 @@ TEST(Standardtasten, ErreichenIhreMenuepunkte) {
         {"Kleiner1", Qt::Key_Minus, strg},
         {"Werteberechnen1", Qt::Key_Return, strg}}},
       {"komplexes Blatt",
-       [] { return std::make_unique<TForm1rechenblatt2>(); },
+       [&] { return std::make_unique<TForm1rechenblatt2>(einstellungsquelle.Form2); },
        {{"Oeffnen1", Qt::Key_O, strg}, {"Speichern1", Qt::Key_S, strg}, {"Hinweis1", Qt::Key_F1, ohne}}},
       {"genaues Blatt",
        [] { return std::make_unique<TFormRechenblatt>(); },

@@ -132,7 +132,8 @@ TEST_F(Blattlauf, ReellerLaufZeigtFortschrittStattAlterErgebnisse) {
 
 // The "stop" line asks whether the values above it were checked: they must be visible then.
 TEST_F(Blattlauf, KomplexeStoppzeileZeigtDieWerteVorDerFrage) {
-  TForm1rechenblatt2 w;
+  TForm1rechenblatt reell;
+  TForm1rechenblatt2 w(reell.Form2);
   w.TonAus1->setChecked(true);
   w.show();
   w.RE1->setPlainText(QStringLiteral("z=1+i\nz*z\nstop  Prüfen\nz^3"));
@@ -148,7 +149,8 @@ TEST_F(Blattlauf, KomplexeStoppzeileZeigtDieWerteVorDerFrage) {
 }
 
 TEST_F(Blattlauf, KomplexeSpaltenBleibenZeilengleich) {
-  TForm1rechenblatt2 w;
+  TForm1rechenblatt reell;
+  TForm1rechenblatt2 w(reell.Form2);
   w.TonAus1->setChecked(true);
   w.resize(1000, 500);
   w.show();

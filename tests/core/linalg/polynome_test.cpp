@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "linalg/aufgabenfenster.h"
+#include "linalg/polynom.h"
+
+namespace {
+
+class PolynomeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TermZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    OberflaecheSetzen(&o);
+  }
+  void TearDown() override { OberflaecheSetzen(nullptr); }
+  void Rechne(const std::string& text, int code) {
+    f.TextSetzen(text);
+    f.Aufgabencode = code;
+    Abgesichert([&] { RechnenKlick(f); });
+  }
+  ProtokollOberflaeche o;
+  Aufgabenfenster f;
+};
+
+// Results checked with exact fractions.
+TEST_F(PolynomeTest, ProdukteUndDivisionen) {
+  struct Fall {
+    int code;
+    const char* zeile2;
+    const char* koeffizienten;
+    const char* term;
+  };
+  const Fall faelle[] = {
+      {111, "(1/2x^2+5/3x+7)*(1/2x+2/3)", "(1/2 5/3 7)*(1/2 2/3) = (1/4 7/6 83/18 14/3)",
+       "(1/2x^2+5/3x+7)*(1/2x+2/3) = 1/4x^3+7/6x^2+83/18x+14/3"},
+      {111, "(1/2 5/3 7)*(1/2 2/3)", "(1/2 5/3 7)*(1/2 2/3) = (1/4 7/6 83/18 14/3)",
+       "(1/2x^2+5/3x+7)*(1/2x+2/3) = 1/4x^3+7/6x^2+83/18x+14/3"},
+      {111, "(-x^2-x)*(x-1)", "(-1 -1 0)*(1 -1) = (-1 0 1 0)", "(-x^2-x)*(x-1) = -x^3+x"},
+      {111, "(1000000000 1)*(1 0)", "(1000000000 1)*(1 0) = (1000000000 1 0)",
+       "(1000000000x+1)*(x) = 1000000000x^2+x"},
+      {112, "(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)", "(1 7 8 1 9):(2 4 6) = (1/2 5/2 -5/2) Rest (-4 24)",
+       " (x^4+7x^3+8x^2+x+9):(2x^2+4x+6) = 1/2x^2+5/2x-5/2 Rest -4x+24"},
+      {112, "(3 0 -2 5):(1 -1)", "(3 0 -2 5):(1 -1) = (3 3 1) Rest (6)", " (3x^3-2x+5):(x-1) = 3x^2+3x+1 Rest 6"},
+      {112, "(x+1):(x^2)", "(1 1):(1 0 0) = (0) Rest (1 1)", " (x+1):(x^2) = 0 Rest x+1"},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.zeile2);
+    Rechne(std::string(c.code == 111 ? "Polynommult" : "Polynomdiv") + "\r\n" + c.zeile2, c.code);
+    ASSERT_GE(f.Feld.size(), 4u);
+    EXPECT_EQ(f.Zeile(2), c.zeile2);
+    EXPECT_EQ(f.Zeile(3), c.koeffizienten);
+    EXPECT_EQ(f.Zeile(4), c.term);
+  }
+  Rechne("Polynomdiv\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)", 112);
+  const std::vector<std::string> schritte(f.Feld.begin() + 4, f.Feld.end());
+  const std::vector<std::string> erwartet = {
+      "-(x^4+2x^3+3x^2)", "----------------------", "5x^3+5x^2+x+9", "-(5x^3+10x^2+15x)", "----------------------",
+      "-5x^2-14x+9",      "-(-5x^2-10x-15)",        "----------------------", "-4x+24"};
+  for (size_t i = 0; i < erwartet.size(); ++i) {
+    ASSERT_LT(i, schritte.size());
+    EXPECT_EQ(schritte[i], erwartet[i]) << i;
+  }
+}
+
+TEST_F(PolynomeTest, UngueltigeEingabenLassenFeldStehen) {
+  for (const char* zeile2 : {"(x^99999999999+1)*(x)", "(x+1):(0)", "(x+1):(0 0)", "(1 2 3)"}) {
+    SCOPED_TRACE(zeile2);
+    o.Protokoll.clear();
+    const std::string text = std::string("Polynomdiv\r\n") + zeile2;
+    Rechne(text, 112);
+    EXPECT_EQ(f.Text(), text);
+    EXPECT_EQ(o.Protokoll.size(), 1u);
+  }
+  Polynom p;
+  std::string fehler;
+  std::string liste;
+  for (int i = 0; i < 10002; ++i) liste += "1 ";
+  EXPECT_FALSE(PolynomAusText(liste, p, fehler));
+  EXPECT_FALSE(fehler.empty());
+}
+
+TEST_F(PolynomeTest, BeispielzeilenBeiLeeremFeld) {
+  Abgesichert([&] { MenuepunktKlick(f, "Polynomdivision1"); });
+  ASSERT_EQ(f.Feld.size(), 4u);
+  EXPECT_EQ(f.Zeile(2), "(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)");
+  Abgesichert([&] { RechnenKlick(f); });
+  EXPECT_EQ(f.Zeile(4), " (x^4+7x^3+8x^2+x+9):(2x^2+4x+6) = 1/2x^2+5/2x-5/2 Rest -4x+24");
+}
+
+Real Horner(const std::string& text, Real x) {
+  Polynom p;
+  std::string fehler;
+  EXPECT_TRUE(PolynomAusText(text, p, fehler)) << text;
+  Real v = 0;
+  for (size_t k = p.size(); k-- > 0;) v = v * x + p[k];
+  return v;
+}
+
+// Each line "(F)*(G) = P" checked by evaluating both sides as terms at a few points.
+TEST_F(PolynomeTest, ProduktsucheWiederholbarUndRichtig) {
+  std::vector<std::string> laeufe[2];
+  for (std::vector<std::string>& lauf : laeufe) {
+    termZustand().Zufall.seed(7);
+    f = Aufgabenfenster();
+    f.Rundengrenze = 30000;
+    bool gezeigt = false, versteckt = false;
+    f.StopfensterZeigen = [&](bool z) { (z ? gezeigt : versteckt) = true; };
+    Abgesichert([&] { MenuepunktKlick(f, "BeispielezuPolynommultiplikation1"); });
+    EXPECT_TRUE(gezeigt && versteckt);
+    lauf = f.Feld;
+  }
+  EXPECT_EQ(laeufe[0], laeufe[1]);
+  ASSERT_GE(laeufe[0].size(), 2u);
+  for (const std::string& z : laeufe[0]) {
+    SCOPED_TRACE(z);
+    const size_t mal = z.find(")*("), gleich = z.find(") = ");
+    ASSERT_TRUE(mal != std::string::npos && gleich != std::string::npos);
+    const std::string F = z.substr(1, mal - 1), G = z.substr(mal + 3, gleich - mal - 3), P = z.substr(gleich + 4);
+    for (Real x : {Real(2), Real(-3), Real(0.5)})
+      EXPECT_NEAR(static_cast<double>(Horner(F, x) * Horner(G, x)), static_cast<double>(Horner(P, x)), 1e-9);
+  }
+  // A stop request ends the search at once.
+  f = Aufgabenfenster();
+  f.Rundengrenze = 1000000;  // a bound so that a broken stop fails instead of hanging
+  f.StopfensterZeigen = [](bool z) {
+    if (z) termZustand().StoppAngefordert = true;
+  };
+  Abgesichert([&] { MenuepunktKlick(f, "BeispielezuPolynommultiplikation1"); });
+  EXPECT_TRUE(f.Feld.empty());
+}
+
+}  // namespace
