@@ -21,10 +21,10 @@
 #include "screenshot/bildschirmfoto.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/textfelddatei.h"
 
 namespace {
 
-std::string Pfad(const QString& datei) { return QFile::encodeName(datei).toStdString(); }
 
 QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
   auto* k = new QPushButton(text, eltern);
@@ -232,29 +232,12 @@ void TForm3D::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TForm3D::Einlesen1Click() {
-  const QString letzte = ZuQString(LetzterDateiname('i'));
-  const QString datei = OeffnenDialog(letzte.isEmpty() ? QString() : QFileInfo(letzte).absolutePath());
-  if (datei.isEmpty()) {
-    oberflaeche().Meldung("Abbruch!");
-    return;
-  }
-  std::vector<std::string> zeilen;
-  if (TextdateiLesen(Pfad(datei), zeilen)) {
-    z_.skript = std::move(zeilen);
-    SkriptZeigen();
-  }
-  DateinameMerken('i', ZuCp1252(datei));
+  if (TextfeldEinlesen('i', OeffnenDialog, z_.skript)) SkriptZeigen();
 }
 
 void TForm3D::Speichern1Click() {
-  const QString datei = SpeichernDialog(ZuQString(LetzterDateiname('i')));
-  if (datei.isEmpty()) {
-    oberflaeche().Meldung("Nicht gespeichert");
-    return;
-  }
-  SkriptLesen();
-  std::string grund;
-  if (!TextdateiSchreiben(Pfad(datei), z_.skript, &grund))
-    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gespeichert werden: " + grund);
-  DateinameMerken('i', ZuCp1252(datei));
+  TextfeldSpeichern('i', SpeichernDialog, [this]() -> const std::vector<std::string>& {
+    SkriptLesen();
+    return z_.skript;
+  });
 }

@@ -24,6 +24,7 @@
 #include "linalg/aufgabenmenue.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/textfelddatei.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
   return a;
 }
 
-std::string Pfad(const QString& datei) { return QFile::encodeName(datei).toStdString(); }
 
 }  // namespace
 
@@ -258,31 +258,14 @@ void TFormLSG::Schlieen1Click() {
 }
 
 void TFormLSG::Einlesen1Click() {
-  const QString letzte = ZuQString(LetzterDateiname('i'));
-  const QString datei = OeffnenDialog(letzte.isEmpty() ? QString() : QFileInfo(letzte).absolutePath());
-  if (datei.isEmpty()) {
-    oberflaeche().Meldung("Abbruch!");
-    return;
-  }
-  std::vector<std::string> zeilen;
-  if (TextdateiLesen(Pfad(datei), zeilen)) {
-    modell_.Feld = std::move(zeilen);
-    FeldZeigen();
-  }
-  DateinameMerken('i', ZuCp1252(datei));
+  if (TextfeldEinlesen('i', OeffnenDialog, modell_.Feld)) FeldZeigen();
 }
 
 void TFormLSG::Speichern1Click() {
-  const QString datei = SpeichernDialog(ZuQString(LetzterDateiname('i')));
-  if (datei.isEmpty()) {
-    oberflaeche().Meldung("Nicht gespeichert");
-    return;
-  }
-  FeldLesen();
-  std::string grund;
-  if (!TextdateiSchreiben(Pfad(datei), modell_.Feld, &grund))
-    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gespeichert werden: " + grund);
-  DateinameMerken('i', ZuCp1252(datei));
+  TextfeldSpeichern('i', SpeichernDialog, [this]() -> const std::vector<std::string>& {
+    FeldLesen();
+    return modell_.Feld;
+  });
 }
 
 void TFormLSG::FensterimmerimVordergrund1Click() {
