@@ -15,7 +15,7 @@ std::string FunktionenText() {
          "Standardfunktionen:\r\n"
          "  abs(x)          Betrag\r\n"
          "  wur(x), sqrt(x) Quadratwurzel\r\n"
-         "  sgn(x)          Vorzeichen (-1, 0 oder 1)\r\n"
+         "  sgn(x)          Vorzeichen: 1 für x >= 0, sonst -1\r\n"
          "  cbw(x), cbrt(x) Kubikwurzel\r\n"
          "  rnd(x)          Zufallszahl z mit 0 <= z < x\r\n"
          "  int(x)          größte ganze Zahl <= x\r\n"
