@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,14 +12,17 @@
 namespace {
 using u64 = std::uint64_t;
 
-// The plain sieve of Eratosthenes over every number below bis.
-std::vector<bool> Referenzsieb(u64 bis) {
-  std::vector<bool> prim(bis, true);
-  for (u64 i = 0; i < std::min<u64>(bis, 2); ++i) prim[i] = false;
+// The plain sieve of Eratosthenes: the primes below bis, ascending.
+std::vector<std::uint32_t> Referenzsieb(std::uint32_t bis) {
+  std::vector<std::uint8_t> zusammengesetzt(bis, 0);
+  std::uint8_t* z = zusammengesetzt.data();
   for (u64 i = 2; i * i < bis; ++i)
-    if (prim[i])
-      for (u64 j = i * i; j < bis; j += i) prim[j] = false;
-  return prim;
+    if (!z[i])
+      for (u64 j = i * i; j < bis; j += i) z[j] = 1;
+  std::vector<std::uint32_t> p;
+  for (std::uint32_t n = 2; n < bis; ++n)
+    if (!z[n]) p.push_back(n);
+  return p;
 }
 
 struct Segment {
@@ -64,7 +68,8 @@ void Vergleichen(u64 von, std::size_t segmentBytes, int segmente, Orakel istPrim
 
 TEST(Primsieb, WieDasEinfacheSieb) {
   const u64 bis = 4000000;
-  const auto prim = Referenzsieb(bis);
+  std::vector<std::uint8_t> prim(bis, 0);
+  for (std::uint32_t p : Referenzsieb(bis)) prim[p] = 1;
   auto istPrim = [&](u64 n) {
     EXPECT_LT(n, bis);
     return n < bis && prim[n];
@@ -109,13 +114,7 @@ TEST(Primsieb, TabelleUndZaehlenWieDasEinfacheSieb) {
   PrimZustandZuruecksetzen();
   ProtokollOberflaeche ui;
   OberflaecheSetzen(&ui);
-  const u64 bis = 179424674;  // just past the ten millionth prime
-  std::vector<std::uint32_t> p;
-  {
-    const auto prim = Referenzsieb(bis);
-    for (u64 n = 0; n < bis; ++n)
-      if (prim[n]) p.push_back(static_cast<std::uint32_t>(n));
-  }
+  const auto p = Referenzsieb(179424674);  // up to the ten millionth prime
   ASSERT_EQ(p.size(), 10000000u);
 
   // Table grown in uneven steps, then in one go to the ten millionth prime.
