@@ -1,7 +1,7 @@
 #pragma once
 // Segmented sieve of Eratosthenes on the 30-wheel: one bit per number prime to 30, so a
-// byte holds 30 numbers; segments fit the first-level cache, and the multiples of
-// 7, 11, 13 and 17 are copied from a pattern instead of being crossed off.
+// byte holds 30 numbers; segments fit the first-level cache, and the multiples of the
+// primes 7 ... 53 are laid on from patterns instead of being crossed off.
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -66,7 +66,7 @@ private:
   std::vector<std::uint64_t> worte_;
   std::vector<std::uint64_t> vorweg_;  // 2, 3, 5 when the first segment asks for them
   std::vector<Siebprimzahl> basis_;
-  std::vector<std::uint32_t> kleine_;  // base primes from 19 on, by a plain sieve
+  std::vector<std::uint32_t> kleine_;  // base primes after the patterns, by a plain sieve
   std::size_t naechste_ = 0;
   std::uint64_t kleinBis_ = 0;
 };

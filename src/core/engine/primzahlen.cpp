@@ -17,6 +17,18 @@ PrimZustand& primZustand() {
 
 void PrimZustandZuruecksetzen() { primZustand() = PrimZustand{}; }
 
+// Filling a large table touches tens of megabytes for the first time; with 4 KiB pages
+// the page faults took three times as long as the sieve itself (above all in virtual
+// machines), so the kernel is asked for 2 MiB pages where the block covers whole ones.
+void* TabellenspeicherHolen(std::size_t bytes) {
+  void* block = ::operator new(bytes);
+  constexpr std::uintptr_t seite = std::uintptr_t{1} << 21;
+  const auto anfang = (reinterpret_cast<std::uintptr_t>(block) + seite - 1) & ~(seite - 1);
+  const auto ende = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(seite - 1);
+  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+  return block;
+}
+
 namespace {
 using u64 = std::uint64_t;
 
@@ -56,16 +68,6 @@ private:
   bool offen_ = false;
 };
 
-// Filling a large table touches tens of megabytes for the first time; with 4 KiB pages
-// the page faults took three times as long as the sieve itself (above all in virtual
-// machines), so the kernel is asked for 2 MiB pages where the buffer covers whole ones.
-void GrosseSeitenAnraten(void* puffer, std::size_t bytes) {
-  constexpr std::uintptr_t seite = std::uintptr_t{1} << 21;
-  const auto anfang = (reinterpret_cast<std::uintptr_t>(puffer) + seite - 1) & ~(seite - 1);
-  const auto ende = (reinterpret_cast<std::uintptr_t>(puffer) + bytes) & ~(seite - 1);
-  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
-}
-
 // The table fill sieves first-level-cache segments; counting, which keeps nothing but a
 // count, takes larger ones so that the base primes beyond the segment cost less.
 constexpr std::size_t tabellenSegment = Primsieb::StandardSegment;
@@ -79,10 +81,7 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   // Geometric growth (callers often ask for one prime after the other), with room for
   // the rest of the last segment, so that the table is never copied on the way.
   const std::size_t platz = grenze + 8 * tabellenSegment;
-  if (platz > t.capacity()) {
-    t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
-    GrosseSeitenAnraten(t.data(), t.capacity() * sizeof(t[0]));
-  }
+  if (platz > t.capacity()) t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
   Primsieb sieb(t.back() + 1, tabellenSegment);
   while (t.size() < grenze) {
     sieb.Sieben();
