@@ -183,6 +183,37 @@ std::size_t Primsieb::Anzahl() const {
   return n;
 }
 
+// Per byte value its primes as offsets from the byte's first number, and how many there are.
+struct Bytezahlen {
+  u32 versatz[256][8];
+  std::uint8_t anzahl[256];
+};
+constexpr Bytezahlen bytezahlen = [] {
+  Bytezahlen t{};
+  for (int b = 0; b < 256; ++b) {
+    int n = 0;
+    for (int bit = 0; bit < 8; ++bit)
+      if (b & (1 << bit)) t.versatz[b][n++] = R[bit];
+    t.anzahl[b] = static_cast<std::uint8_t>(n);
+  }
+  return t;
+}();
+
+// Eight entries written per byte whatever its count, then advance by the count: no branch
+// depends on the bits.
+std::size_t Primsieb::Schreiben(std::uint32_t* ziel) const {
+  std::uint32_t* z = ziel;
+  for (u64 p : vorweg_) *z++ = static_cast<u32>(p);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(worte_.data());
+  u32 basis = static_cast<u32>(30 * lo_);
+  for (std::size_t i = 0; i < laenge_; ++i, basis += 30) {
+    const std::uint8_t b = s[i];
+    for (int j = 0; j < 8; ++j) z[j] = basis + bytezahlen.versatz[b][j];
+    z += bytezahlen.anzahl[b];
+  }
+  return static_cast<std::size_t>(z - ziel);
+}
+
 std::uint64_t Primsieb::Kte(std::size_t k) const {
   if (k < vorweg_.size()) return vorweg_[k];
   k -= vorweg_.size();

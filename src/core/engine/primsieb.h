@@ -37,6 +37,12 @@ public:
     }
   }
 
+  // Writes the primes of the last sieved segment ascending to ziel, which must have room
+  // for Platzbedarf() entries (those past the primes are scratch); for segments below
+  // 2^32. Returns the number of primes.
+  std::size_t Schreiben(std::uint32_t* ziel) const;
+  std::size_t Platzbedarf() const { return 8 * laenge_ + 8; }
+
 private:
   // Per prime the state of its crossing-off: next multiple as byte offset into the
   // coming segment and the position of its cofactor on the wheel.

@@ -78,11 +78,11 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   auto& t = z.Primtabelle;
   const std::size_t grenze = std::min<std::size_t>(z.TabelleMax, i + 1);
+  Primsieb sieb(t.back() + 1, tabellenSegment);
   // Geometric growth (callers often ask for one prime after the other), with room for
   // the rest of the last segment, so that the table is never copied on the way.
-  const std::size_t platz = grenze + 8 * tabellenSegment;
-  if (platz > t.capacity()) t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
-  Primsieb sieb(t.back() + 1, tabellenSegment);
+  const std::size_t platz = grenze + sieb.Platzbedarf();
+  if (platz > t.capacity()) t.reserve(std::max(platz, std::min(2 * t.capacity(), z.TabelleMax + sieb.Platzbedarf())));
   while (t.size() < grenze) {
     sieb.Sieben();
     // The table holds 32-bit entries: it ends below 2^32.
@@ -90,18 +90,10 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
       z.TabelleMax = t.size();
       break;
     }
-    const std::size_t alt = t.size(), n = sieb.Anzahl();
-    const std::size_t m = std::min(n, z.TabelleMax - alt);
-    t.resize(alt + m);
-    std::uint32_t* ziel = t.data() + alt;
-    if (m == n) {
-      sieb.JedePrimzahl([&](u64 p) { *ziel++ = static_cast<std::uint32_t>(p); });
-    } else {
-      std::uint32_t* const ende = ziel + m;
-      sieb.JedePrimzahl([&](u64 p) {
-        if (ziel != ende) *ziel++ = static_cast<std::uint32_t>(p);
-      });
-    }
+    const std::size_t alt = t.size();
+    t.resize(alt + sieb.Platzbedarf());
+    const std::size_t n = sieb.Schreiben(t.data() + alt);
+    t.resize(std::min(alt + n, z.TabelleMax));
     if (t.size() < grenze && !kontrolle.Weitermachen(t.size() - 1)) return false;
   }
   return true;
