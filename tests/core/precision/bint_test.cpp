@@ -395,25 +395,27 @@ TEST_F(BintTest, FactorialsAsMultipliedInTurn) {
     for (long long n : {-5LL, 0LL, 1LL, 2LL, 3LL, 63LL, 64LL, 65LL, 129LL, 1000LL, 1500LL})
       EXPECT_EQ(BintZiffern(FestFakultaet(n)), BintZiffern(FakultaetNacheinander(n))) << n << " at " << stellen;
   }
-  // The digit bound refuses exactly the same factorials.
+  // The digit bound refuses exactly the same factorials: those whose product in turn
+  // is refused at some step, and every one after them.
   for (long grenze : {40L, 100L, 333L}) {
     genauZustand().MaxStellen = grenze;
     for (int stellen : {0, 8, 36}) {
       genauZustand().Nachkommastellen = stellen;
+      bint r = TextZuBint("1");
+      bool abgelehnt = false;
       for (long long n = 2; n <= 200; ++n) {
-        bool abgelehnt = false;
-        bint erwartet;
         try {
-          erwartet = FakultaetNacheinander(n);
+          if (!abgelehnt) r = FestMultiplizieren(r, TextZuBint(std::to_string(n)));
         } catch (const BintFehler&) {
           abgelehnt = true;
         }
         if (abgelehnt) {
           EXPECT_THROW(FestFakultaet(n), BintFehler) << n << " bound " << grenze << " at " << stellen;
         } else {
-          EXPECT_EQ(BintZiffern(FestFakultaet(n)), BintZiffern(erwartet)) << n << " bound " << grenze;
+          EXPECT_EQ(BintZiffern(FestFakultaet(n)), BintZiffern(r)) << n << " bound " << grenze;
         }
       }
+      EXPECT_TRUE(abgelehnt) << grenze;
     }
   }
   // Far beyond the bound: refused at once, not after building the product.
