@@ -13,7 +13,8 @@ public:
   static constexpr std::size_t StandardSegment = 32 * 1024;
 
   // Hands out the primes >= von, segment by segment; each segment covers
-  // 30 * segmentBytes numbers (segmentBytes: a positive multiple of 8).
+  // 30 * segmentBytes numbers (segmentBytes: a positive multiple of 8). Meant for numbers
+  // up to about 2^50: the base primes up to the square root come from a plain sieve.
   explicit Primsieb(std::uint64_t von, std::size_t segmentBytes = StandardSegment);
 
   // Sieves the next segment (the first call the one holding von).
