@@ -105,8 +105,8 @@ Real Horner(const std::string& text, Real x) {
 TEST_F(PolynomeTest, ProduktsucheWiederholbarUndRichtig) {
   std::vector<std::string> laeufe[2];
   for (std::vector<std::string>& lauf : laeufe) {
-    termZustand().Zufall.seed(7);
     f = Aufgabenfenster();
+    f.Zufallssaat = 7;
     f.Rundengrenze = 30000;
     bool gezeigt = false, versteckt = false;
     f.StopfensterZeigen = [&](bool z) { (z ? gezeigt : versteckt) = true; };
