@@ -317,18 +317,24 @@ void TFormLSG::MErluterung3Click() { oberflaeche().Hinweis(ErlaeuterungText()); 
 void TFormLSG::Funktionen1Click() {
   if (!funktionen_) {
     auto* fenster = new QWidget(nullptr, Qt::Window);
-    fenster->setObjectName(QStringLiteral("FormFunktionen"));
+    fenster->setObjectName(QStringLiteral("Form8funktionen"));
     fenster->setWindowTitle(ZuQString(FunktionenTitel));
     auto* text = new QPlainTextEdit(fenster);
-    text->setObjectName(QStringLiteral("Memo1"));
+    text->setObjectName(QStringLiteral("RichEdit1"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(Courier(14, false));
     text->setPlainText(ZuQString(FunktionenText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto* schliessen = Knopf(fenster, QStringLiteral("Schließen"), "Button1");
+    connect(schliessen, &QPushButton::clicked, fenster, &QWidget::close);
     auto* layout = new QVBoxLayout(fenster);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text);
-    fenster->resize(720, 640);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(text, 1);
+    layout->addWidget(schliessen, 0, Qt::AlignHCenter);
+    fenster->resize(926, 622);
+    QRect bildschirm(0, 0, 1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->availableGeometry();
+    fenster->move(bildschirm.center() - fenster->rect().center());
     funktionen_ = fenster;
   }
   funktionen_->show();

@@ -11,24 +11,14 @@
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
 #include "precision/bint.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class KettenbruchTest : public ::testing::Test {
+class KettenbruchTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
   // "Rechnen" with the code the menu item of the task has left.
-  void Rechne(const std::string& text, int code = 62) {
-    f.TextSetzen(text);
-    f.Aufgabencode = code;
-    Abgesichert([&] { RechnenKlick(f); });
-  }
+  void Rechne(const std::string& text, int code = 62) { RechneText(text, code); }
   // "p/q" of every convergent line, blanks of the digit groups removed.
   std::vector<std::string> Naeherungen(const std::string& marke) const {
     std::vector<std::string> r;
@@ -48,15 +38,6 @@ protected:
       if (z.rfind("q=[", 0) == 0) return z;
     return "";
   }
-  std::vector<std::string> Meldungen() const {
-    std::vector<std::string> r;
-    for (const std::string& z : o.Protokoll)
-      if (z.rfind("Hinweis: ", 0) == 0) r.push_back(z.substr(9));
-    return r;
-  }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
 };
 
 const std::string Naeherung = " Näherung="_cp;

@@ -9,21 +9,12 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class RegressionTest : public ::testing::Test {
+class RegressionTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
-  void Menue(const std::string& name) {
-    Abgesichert([&] { MenuepunktKlick(f, name); });
-  }
   void Rechne() {
     Abgesichert([&] { RechnenKlick(f); });
   }
@@ -38,20 +29,11 @@ protected:
     ADD_FAILURE() << "keine Zeile mit " << marke;
     return 0;
   }
-  std::vector<std::string> Meldungen() const {
-    std::vector<std::string> r;
-    for (const std::string& z : o.Protokoll)
-      if (z.rfind("Hinweis: ", 0) == 0) r.push_back(z.substr(9));
-    return r;
-  }
   int Probezeilen() const {
     int n = 0;
     for (const std::string& z : f.Feld) n += z.rfind("x=", 0) == 0 && z.find(" y1=") != std::string::npos;
     return n;
   }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
 };
 
 // Reference values from an exact least-squares fit (fractions; ln in double for the exponential).
@@ -171,7 +153,9 @@ TEST_F(RegressionTest, FehlschlaegeWerdenGemeldet) {
     Rechne();
     const auto m = Meldungen();
     ASSERT_GE(m.size(), 1u);
-    if (fall.meldung) EXPECT_EQ(m[0], fall.meldung);
+    if (fall.meldung) {
+      EXPECT_EQ(m[0], fall.meldung);
+    }
     for (const std::string& z : f.Feld) EXPECT_EQ(z.find("y1="), std::string::npos) << z;
   }
   EXPECT_EQ(Meldungen()[0].rfind("In der ersten Zeile muss \"Ausgleichsgerade ...\" stehen!", 0), 0u);

@@ -296,11 +296,23 @@ TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
   EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
-  const QString text = liste->findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_EQ(liste->size(), QSize(926, 622));
+  auto* feld = liste->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+  ASSERT_NE(feld, nullptr);
+  EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);
+  const QString text = feld->toPlainText();
   for (const char* name : {"sqrt", "PrZ", "si_", "at_", "Phi", "AGM", "lam", "Lam"})
     EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  lam(x)          oberer Zweig w mit w*e^w = x, für -1/e <= x, w >= -1\n")));
+  QPushButton* schliessen = nullptr;
+  for (QPushButton* k : liste->findChildren<QPushButton*>())
+    if (k->text() == QStringLiteral("Schließen")) schliessen = k;
+  ASSERT_NE(schliessen, nullptr);
+  schliessen->click();
+  EXPECT_FALSE(liste->isVisible());
   fenster->Funktionen1->trigger();
   EXPECT_EQ(fenster->Funktionenfenster(), liste);
+  EXPECT_TRUE(liste->isVisible());
 
   QWidget start;
   start.show();
