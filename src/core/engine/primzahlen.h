@@ -19,7 +19,7 @@ struct PrimZustand {
   double AbbruchfensterNachSekunden = 0.3;
   // ... and is refreshed (label, window events, flag) at most this often.
   double AbbruchfensterTakt = 0.05;
-  // Counting beyond the table resumes here: next odd number to sieve and the index of
+  // Counting beyond the table resumes here: next number to sieve and the index of
   // the last prime below it (0 = not started).
   std::uint64_t ZaehlPosition = 0;
   std::uint64_t ZaehlIndex = 0;
