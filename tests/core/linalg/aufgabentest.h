@@ -3,6 +3,8 @@
 // and the model of one task window.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +14,20 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+
+// CPU time of this thread: a loaded machine does not make a time bound fail.
+inline double ThreadSekunden() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+// Time bounds hold for optimised builds; unoptimised and sanitizer builds run many times
+// slower, so there a bound only separates the intended growth from a worse one.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+inline constexpr double Zeitfaktor = 1;
+#else
+inline constexpr double Zeitfaktor = 20;
+#endif
 
 // Keeps the texts of hints and messages as they are (the protocol escapes line breaks).
 struct Aufnahme : ProtokollOberflaeche {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -100,10 +99,9 @@ TEST_F(KettenbruchTest, UngueltigeWerteLassenFeldStehen) {
 TEST_F(KettenbruchTest, GrosseUndWinzigeWerteEndenSofort) {
   for (const char* term : {"10^17+0,5", "10^(-15)"}) {
     SCOPED_TRACE(term);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSekunden();
     Rechne(std::string("q = ") + term);
-    const auto dauer = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(dauer, std::chrono::milliseconds(200));
+    EXPECT_LT(ThreadSekunden() - start, 0.01);
     EXPECT_FALSE(Liste().empty()) << f.Text();
   }
   // 1e-15 lies within 1e-12 of the integer 0, where the expansion stops.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -173,22 +172,14 @@ TEST_F(RegressionTest, ExponentialUebergehtPunkteOhnePositivesY) {
   EXPECT_NE(m[0].find("2 -4"), std::string::npos);
 }
 
-// Half a second in the program; unoptimised and sanitizer builds run many times slower, so
-// there the bound only separates a linear run from a quadratic one.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-constexpr double ZweitausendPunkteSekunden = 0.5;
-#else
-constexpr double ZweitausendPunkteSekunden = 10.0;
-#endif
-
 TEST_F(RegressionTest, ZweitausendPunkteSchnell) {
   f.Feld = {"Ausgleichsgerade"};
   for (int i = 0; i < 2000; ++i) f.Feld.push_back(std::to_string(i) + " " + std::to_string(3 * i + 2));
   f.Aufgabencode = 114;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSekunden();
   Rechne();
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(s, ZweitausendPunkteSekunden);
+  // Half a second in the program.
+  EXPECT_LT(ThreadSekunden() - start, 0.5 * Zeitfaktor);
   EXPECT_EQ(Probezeilen(), 2000);
   EXPECT_NEAR(WertNach("Ausgleichsgerade y1="), 3, 1e-12);
   const std::string kontrolle = o.Protokoll.front();
