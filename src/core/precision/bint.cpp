@@ -79,10 +79,41 @@ bool Unterbrechen() {
   return gZustand.AbbruchGewuenscht;
 }
 
-void Groessepruefen(std::size_t limbs) {
+double ErlaubteStellen() {
   // A raw fixed-point product carries twice the places; only the digits beyond them count.
-  const double erlaubt = static_cast<double>(gZustand.MaxStellen) + 2.0 * std::max(0, gZustand.Nachkommastellen) + 8;
-  if (static_cast<double>(limbs) * 4 > erlaubt) throw BintFehler("Wert zu groß"_cp);
+  return static_cast<double>(gZustand.MaxStellen) + 2.0 * std::max(0, gZustand.Nachkommastellen) + 8;
+}
+
+void Groessepruefen(std::size_t limbs) {
+  if (static_cast<double>(limbs) * 4 > ErlaubteStellen()) throw BintFehler("Wert zu groß"_cp);
+}
+
+namespace {
+// The four digits of every limb value, so that long numbers print without divisions.
+struct Vierergruppen {
+  char z[kBasis * 4];
+  constexpr Vierergruppen() : z() {
+    for (int v = 0; v < kBasis; ++v) {
+      z[4 * v] = static_cast<char>('0' + v / 1000);
+      z[4 * v + 1] = static_cast<char>('0' + v / 100 % 10);
+      z[4 * v + 2] = static_cast<char>('0' + v / 10 % 10);
+      z[4 * v + 3] = static_cast<char>('0' + v % 10);
+    }
+  }
+};
+constexpr Vierergruppen kGruppen;
+}  // namespace
+
+void ZiffernAnhaengen(std::string& s, const std::int32_t* m, std::size_t n) {
+  if (n == 0) {
+    s += '0';
+    return;
+  }
+  s += std::to_string(m[n - 1]);
+  std::size_t p = s.size();
+  s.resize(p + 4 * (n - 1));
+  char* ziel = s.data() + p;
+  for (std::size_t i = n - 1; i-- > 0; ziel += 4) std::copy_n(kGruppen.z + 4 * m[i], 4, ziel);
 }
 
 }  // namespace bintintern
@@ -116,17 +147,11 @@ bint ZiffernZuBint(const std::string& text) {
 }
 
 std::string BintZiffern(const bint& b) {
-  Mag m = Betragsteil(b);
-  if (m.empty()) return "0";
+  const std::size_t n = b.size() < 2 ? 0 : OhneNullen(b.data() + 1, b.size() - 1);
   std::string s;
-  s.reserve(m.size() * 4 + 1);
-  if (Vorzeichen(b) < 0) s += '-';
-  s += std::to_string(m.back());
-  for (std::size_t i = m.size() - 1; i-- > 0;) {
-    std::int32_t v = m[i];
-    char gruppe[4] = {char('0' + v / 1000), char('0' + v / 100 % 10), char('0' + v / 10 % 10), char('0' + v % 10)};
-    s.append(gruppe, 4);
-  }
+  s.reserve(n * 4 + 2);
+  if (n > 0 && Vorzeichen(b) < 0) s += '-';
+  ZiffernAnhaengen(s, b.data() + 1, n);
   return s;
 }
 
@@ -223,13 +248,31 @@ bint TextZuBint(const std::string& text) {
   const int stellen = gZustand.Nachkommastellen;
   bool negativ = vor.find('-') != std::string::npos;
   bint ganz = ZiffernZuBint(vor);
-  // The integer part and the first `stellen` fraction digits form one digit text.
-  std::string ziffern = BintZiffern(Betrag(ganz));
   for (std::size_t i = 0; i < nach.size(); ++i) {
     char c = nach[i];
     if (c < '0' || c > '9') throw BintFehler("'" + text + "' ist kein gültiger Integerwert"_cp);
   }
-  std::string teil = nach.substr(0, std::min<std::size_t>(nach.size(), static_cast<std::size_t>(stellen)));
+  const std::size_t genutzt = std::min<std::size_t>(nach.size(), static_cast<std::size_t>(std::max(0, stellen)));
+  if (stellen >= 0 && stellen % 4 == 0) {
+    // Limbs straight from the digits: whole limbs of places below the integer part.
+    const std::size_t k = static_cast<std::size_t>(stellen) / 4;
+    const std::size_t ng = ganz.size() - 1;
+    bint b(1 + k + ng, 0);
+    b[0] = 1;
+    for (std::size_t j = 0; j < genutzt; ++j) {
+      const std::size_t von_rechts = static_cast<std::size_t>(stellen) - 1 - j;
+      static constexpr std::int32_t kStelle[4] = {1, 10, 100, 1000};
+      b[1 + von_rechts / 4] += (nach[j] - '0') * kStelle[von_rechts % 4];
+    }
+    std::copy(ganz.begin() + 1, ganz.end(), b.begin() + 1 + static_cast<long>(k));
+    b.resize(1 + OhneNullen(b.data() + 1, b.size() - 1));
+    if (b.size() == 1) return {1, 0};
+    if (negativ) b[0] = -1;
+    return b;
+  }
+  // The integer part and the first `stellen` fraction digits form one digit text.
+  std::string ziffern = BintZiffern(Betrag(ganz));
+  std::string teil = nach.substr(0, genutzt);
   ziffern += teil;
   ziffern.append(static_cast<std::size_t>(stellen) - teil.size(), '0');
   bint b = ZiffernZuBint(ziffern);
@@ -239,8 +282,9 @@ bint TextZuBint(const std::string& text) {
 
 namespace {
 // Shortens the decimal text by the rules of the sheet: a lone noise digit after more than
-// ten zeros disappears, a fraction of nines but the last digit rounds up.
-std::string Glaetten(const std::string& t, std::size_t komma, bool& aufrunden) {
+// ten zeros disappears, a fraction of nines but the last digit rounds up. Returns the
+// length of t to keep.
+std::size_t Glaetten(const std::string& t, std::size_t komma, bool& aufrunden) {
   aufrunden = false;
   std::size_t n = t.size();
   if (n - komma - 1 >= 2) {
@@ -248,37 +292,45 @@ std::string Glaetten(const std::string& t, std::size_t komma, bool& aufrunden) {
     if (c == '0') {
       std::size_t e = n - 1;
       while (e > 0 && t[e - 1] == '0') --e;
-      if (n - e > 10) return t.substr(0, e);
+      if (n - e > 10) return e;
     } else if (c == '9') {
       std::size_t e = n - 1;
       while (e > 0 && t[e - 1] == '9') --e;
       if (e == komma + 1) {
         aufrunden = true;
-        return t.substr(0, komma);
+        return komma;
       }
     }
   }
   std::size_t e = n;
   while (e > komma + 1 && t[e - 1] == '0') --e;
-  return t.substr(0, e);
+  return e;
 }
 }  // namespace
 
 std::string BintText(const bint& b) {
   if (gZustand.AbbruchGewuenscht) return "Abbruch!";
   const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
-  std::string z = BintZiffern(Betrag(b));
-  if (z.size() <= stellen) z.insert(0, stellen + 1 - z.size(), '0');
-  std::size_t komma = z.size() - stellen;
-  z.insert(komma, 1, Dezimalzeichen());
+  const std::size_t n = b.size() < 2 ? 0 : OhneNullen(b.data() + 1, b.size() - 1);
+  const bool negativ = n > 0 && Vorzeichen(b) < 0;
+  // Built in place: the text of a long number is as long as the number.
+  std::string t;
+  t.reserve(4 * n + stellen + 3);
+  if (negativ) t += '-';
+  const std::size_t anfang = t.size();
+  ZiffernAnhaengen(t, b.data() + 1, n);
+  const std::size_t laenge = t.size() - anfang;
+  if (laenge <= stellen) t.insert(anfang, stellen + 1 - laenge, '0');
+  const std::size_t komma = t.size() - stellen;
+  t.insert(komma, 1, Dezimalzeichen());
   bool aufrunden;
-  std::string t = Glaetten(z, komma, aufrunden);
+  const std::size_t ende = Glaetten(t, komma, aufrunden);
   if (aufrunden) {
     bint eins = ZiffernZuBint("1" + std::string(stellen, '0'));
-    t = BintText(BintAddieren(ZiffernZuBint(t + std::string(stellen, '0')), eins));
-  } else if (!t.empty() && t.back() == Dezimalzeichen()) {
-    t.pop_back();
+    std::string r = BintText(BintAddieren(ZiffernZuBint(t.substr(anfang, komma - anfang) + std::string(stellen, '0')), eins));
+    return negativ ? "-" + r : r;
   }
-  if (Vorzeichen(b) < 0 && !IstNull(b)) t.insert(0, 1, '-');
+  t.resize(ende);
+  if (t.back() == Dezimalzeichen()) t.pop_back();
   return t;
 }

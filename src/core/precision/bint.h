@@ -61,4 +61,6 @@ void Divisiondurch10hochFestkommaMitRunden(bint& b);
 bint FestDividieren(const bint& a, const bint& b);
 bint FestPotenz(const bint& b, const bint& e);
 bint FestWurzel(const bint& b);
+// n! (1 for n < 2), exactly as multiplying 2, 3, ..., n in turn with FestMultiplizieren.
+bint FestFakultaet(long long n);
 bint Betrag(const bint& b);

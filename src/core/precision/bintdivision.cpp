@@ -15,13 +15,7 @@ constexpr std::size_t kSchritteJeNachricht = 256;
 
 void KurzTeilen(const Mag& u, std::int32_t d, Mag* q, Mag* r) {
   Mag qq(u.size());
-  std::int64_t rest = 0;
-  for (std::size_t i = u.size(); i-- > 0;) {
-    std::int64_t s = rest * kBasis + u[i];
-    qq[i] = static_cast<std::int32_t>(s / d);
-    rest = s % d;
-    if (i % (kSchritteJeNachricht * 64) == 0 && Unterbrechen()) break;
-  }
+  const std::uint32_t rest = DurchLimb(u.data(), u.size(), 0, static_cast<std::uint32_t>(d), qq.data());
   Kuerzen(qq);
   if (q) *q = std::move(qq);
   if (r) {
@@ -105,6 +99,42 @@ void LangTeilen(const Mag& u0, const Mag& v0, Mag* q, Mag* r) {
 }  // namespace
 
 namespace bintintern {
+
+std::uint32_t DurchLimb(const std::int32_t* x, std::size_t n, std::size_t nullen, std::uint32_t d, std::int32_t* q) {
+  // A hardware division per limb costs tens of cycles. Two limbs at a time, s < d * 10^8,
+  // and floor(s * m / 2^54) with m = floor(2^54 / d) + 1 is exact while s * d < 2^54.
+  const std::uint64_t m = (std::uint64_t{1} << 54) / d + 1;
+  const auto teile = [m](std::uint64_t s) {
+    return static_cast<std::uint64_t>((static_cast<unsigned __int128>(s) * m) >> 54);
+  };
+  std::uint64_t rest = 0;
+  const auto limb = [&](std::size_t i) -> std::uint64_t {
+    return i >= nullen ? static_cast<std::uint64_t>(x[i - nullen]) : 0;
+  };
+  // Window events after every kTakt-th limb, counted from the bottom.
+  constexpr std::size_t kTakt = kSchritteJeNachricht * 64;
+  std::size_t i = n + nullen;
+  if (i % 2 == 1) {
+    --i;
+    const std::uint64_t s = rest * kBasis + limb(i);
+    const std::uint64_t qq = teile(s);
+    rest = s - qq * d;
+    q[i] = static_cast<std::int32_t>(qq);
+    if (i % kTakt == 0 && Unterbrechen()) return static_cast<std::uint32_t>(rest);
+  }
+  while (i >= 2) {
+    i -= 2;
+    const std::uint64_t s = rest * (kBasis * kBasis) + limb(i + 1) * kBasis + limb(i);
+    const std::uint64_t qq = teile(s);
+    rest = s - qq * d;
+    const std::uint64_t oben = qq / kBasis;
+    q[i + 1] = static_cast<std::int32_t>(oben);
+    q[i] = static_cast<std::int32_t>(qq - oben * kBasis);
+    if (i % kTakt == 0 && Unterbrechen()) break;
+  }
+  return static_cast<std::uint32_t>(rest);
+}
+
 void Teilen(const Mag& u, const Mag& v, Mag* q, Mag* r) {
   if (v.empty()) throw BintFehler("Division durch Null");
   if (Vergleich(u.data(), u.size(), v.data(), v.size()) < 0) {
@@ -145,9 +175,45 @@ bint GanzDividieren(const bint& a, const bint& b) {
 
 bint FestDividieren(const bint& a, const bint& b) {
   const std::size_t k = static_cast<std::size_t>(std::max(0, genauZustand().Nachkommastellen)) / 4;
-  Mag u = Betragsteil(a), v = Betragsteil(b), qm;
-  if (v.empty()) throw BintFehler("Division durch Null");
+  const std::size_t nu = a.size() < 2 ? 0 : OhneNullen(a.data() + 1, a.size() - 1);
+  const std::size_t nv = b.size() < 2 ? 0 : OhneNullen(b.data() + 1, b.size() - 1);
+  if (nv == 0) throw BintFehler("Division durch Null");
+  const int vorzeichen = Vorzeichen(a) * Vorzeichen(b);
   // Four guard digits below the working precision, rounded away half up.
+  std::size_t t = 0;
+  while (b[1 + t] == 0) ++t;
+  if (nv - t == 1 && nu > 0 && b[1 + t] > 0 && b[1 + t] < kBasis) {
+    // One significant divisor limb (1/7, x/2): divide a * 10000^(k+1) / 10000^t straight
+    // into the result, the guard limb landing where the sign goes.
+    const std::int32_t* u = a.data() + 1;
+    std::size_t n = nu, nullen = k + 1;
+    if (t > nullen) {
+      const std::size_t weg = std::min(n, t - nullen);
+      u += weg;
+      n -= weg;
+      nullen = 0;
+    } else {
+      nullen -= t;
+    }
+    const std::int32_t d = b[1 + t];
+    // A dividend below the divisor gives zero without a division step.
+    if (n == 0 || (n + nullen == 1 && u[0] < d)) return {1, 0};
+    bint r(n + nullen, 0);
+    DurchLimb(u, n, nullen, static_cast<std::uint32_t>(d), r.data());
+    const bool auf = r[0] >= 5000;
+    r[0] = 1;
+    std::size_t i = 1;
+    for (; auf && i < r.size() && r[i] == kBasis - 1; ++i) r[i] = 0;
+    if (auf) {
+      if (i < r.size()) ++r[i];
+      else r.push_back(1);
+    }
+    r.resize(1 + OhneNullen(r.data() + 1, r.size() - 1));
+    if (r.size() == 1) return {1, 0};
+    r[0] = vorzeichen;
+    return r;
+  }
+  Mag u = Betragsteil(a), v = Betragsteil(b), qm;
   if (!u.empty()) u.insert(u.begin(), k + 1, 0);
   Teilen(u, v, &qm, nullptr);
   bool auf = !qm.empty() && qm[0] >= 5000;
@@ -156,5 +222,5 @@ bint FestDividieren(const bint& a, const bint& b) {
     Mag eins{1};
     qm = Summe(qm.data(), qm.size(), eins.data(), 1);
   }
-  return AusBetrag(Vorzeichen(a) * Vorzeichen(b), std::move(qm));
+  return AusBetrag(vorzeichen, std::move(qm));
 }

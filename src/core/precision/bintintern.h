@@ -3,6 +3,7 @@
 // limbs (least significant first) without the sign element.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bint.h"
@@ -33,10 +34,22 @@ Mag Differenz(const std::int32_t* a, std::size_t na, const std::int32_t* b, std:
 Mag Produkt(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb);
 // Truncated quotient and remainder of magnitudes; either pointer may be null.
 void Teilen(const Mag& u, const Mag& v, Mag* q, Mag* r);
+// The limbs x[0 .. n) with `nullen` zero limbs below them, divided by one limb d (1 ..
+// 9999): q[0 .. n + nullen) gets the quotient, the remainder is returned. Polls "Stop"
+// on long runs and leaves the rest of q as it was once it is pressed.
+std::uint32_t DurchLimb(const std::int32_t* x, std::size_t n, std::size_t nullen, std::uint32_t d, std::int32_t* q);
+// m *= w for 0 < w <= kWortGrenze.
+constexpr std::uint64_t kWortGrenze = 100'000'000'000'000ULL;
+void MalWort(Mag& m, std::uint64_t w);
+
+// Decimal digits of the magnitude m[0 .. n) (n trimmed; "0" for n == 0) appended to s.
+void ZiffernAnhaengen(std::string& s, const std::int32_t* m, std::size_t n);
 
 // Lets window events run and reports whether the user asked to stop.
 bool Unterbrechen();
 // Throws BintFehler("Wert zu groß") if a result of that many limbs exceeds MaxStellen.
 void Groessepruefen(std::size_t limbs);
+// The digits Groessepruefen lets a result have.
+double ErlaubteStellen();
 
 }  // namespace bintintern

@@ -14,15 +14,16 @@ namespace {
 constexpr std::size_t kKaratsubaAb = 40;
 constexpr std::size_t kNachrichtAb = 4096;
 
-// r[0 .. na+nb) := a*b with normalised limbs. 64-bit column sums stay exact up to
-// 1.8e11 limb products per column, far beyond any length here.
+// r[0 .. na+nb) := a*b with normalised limbs, na >= nb. 64-bit column sums stay exact up
+// to 1.8e11 limb products per column, far beyond any length here. The long operand runs
+// in the inner loop, which the compiler vectorises.
 void Schulmethode(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb, std::int32_t* r) {
   std::vector<std::uint64_t> s(na + nb, 0);
-  for (std::size_t i = 0; i < na; ++i) {
-    const std::uint64_t ai = static_cast<std::uint64_t>(a[i]);
-    if (ai == 0) continue;
-    std::uint64_t* z = s.data() + i;
-    for (std::size_t j = 0; j < nb; ++j) z[j] += ai * static_cast<std::uint32_t>(b[j]);
+  for (std::size_t j = 0; j < nb; ++j) {
+    const std::uint64_t bj = static_cast<std::uint32_t>(b[j]);
+    if (bj == 0) continue;
+    std::uint64_t* z = s.data() + j;
+    for (std::size_t i = 0; i < na; ++i) z[i] += bj * static_cast<std::uint32_t>(a[i]);
   }
   std::uint64_t c = 0;
   for (std::size_t k = 0; k < na + nb; ++k) {
@@ -30,6 +31,17 @@ void Schulmethode(const std::int32_t* a, std::size_t na, const std::int32_t* b, 
     c = v / kBasis;
     r[k] = static_cast<std::int32_t>(v - c * kBasis);
   }
+}
+
+// r[0 .. na] := a*d for one limb d: one pass, no column sums.
+void MalLimb(const std::int32_t* a, std::size_t na, std::uint32_t d, std::int32_t* r) {
+  std::uint32_t c = 0;
+  for (std::size_t i = 0; i < na; ++i) {
+    const std::uint32_t v = static_cast<std::uint32_t>(a[i]) * d + c;
+    c = v / kBasis;
+    r[i] = static_cast<std::int32_t>(v - c * kBasis);
+  }
+  r[na] = static_cast<std::int32_t>(c);
 }
 
 // r[off ..] += m, carrying upward inside r.
@@ -76,6 +88,10 @@ void Multiplizieren(const std::int32_t* a, std::size_t na, const std::int32_t* b
     std::fill(r, r + na + nb, 0);
     return;
   }
+  if (nb == 1 && b[0] >= 0 && b[0] < kBasis) {
+    MalLimb(a, na, static_cast<std::uint32_t>(b[0]), r);
+    return;
+  }
   if (nb < kKaratsubaAb) {
     Schulmethode(a, na, b, nb, r);
     return;
@@ -104,6 +120,16 @@ void Multiplizieren(const std::int32_t* a, std::size_t na, const std::int32_t* b
 }  // namespace
 
 namespace bintintern {
+void MalWort(Mag& m, std::uint64_t w) {
+  std::uint64_t c = 0;
+  for (auto& limb : m) {
+    const std::uint64_t v = static_cast<std::uint64_t>(limb) * w + c;
+    c = v / kBasis;
+    limb = static_cast<std::int32_t>(v - c * kBasis);
+  }
+  for (; c > 0; c /= kBasis) m.push_back(static_cast<std::int32_t>(c % kBasis));
+}
+
 Mag Produkt(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb) {
   na = OhneNullen(a, na);
   nb = OhneNullen(b, nb);

@@ -23,16 +23,6 @@ bint FestGanz(long long i) {
   return b;
 }
 
-bint Fakultaet(long long n) {
-  bint r = FestGanz(1);
-  for (long long i = 2; i <= n; ++i) {
-    r = FestMultiplizieren(r, FestGanz(i));
-    // Not a long loop by design, but fak of a large n is: let "Stop" reach it.
-    if (i % 64 == 0 && bintintern::Unterbrechen()) break;
-  }
-  return r;
-}
-
 bint Binomial(const bint& n, const bint& p, long long k) {
   long long nn = BintGanzzahl(n);
   bint q = BintSubtrahieren(FestGanz(1), p);
@@ -47,7 +37,7 @@ bool Funktion(const std::string& t, int tiefe, bint& r) {
   if (f == "abs") {
     r = Betrag(Wert(t.substr(3), tiefe));
   } else if (f == "fak") {
-    r = Fakultaet(BintGanzzahl(Wert(t.substr(3), tiefe)));
+    r = FestFakultaet(BintGanzzahl(Wert(t.substr(3), tiefe)));
   } else if (f == "nue") {
     long long n = BintGanzzahl(BintParameterMitVorgabe("n", "49"));
     r = BintNUeberK(n, BintGanzzahl(Wert(t.substr(3), tiefe)));

@@ -1,6 +1,8 @@
 #include "gleichungsloeser.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "blatttermwert.h"
 #include "blattzustand.h"
@@ -187,6 +189,13 @@ bool GleichungsIntervall(Gleichungsloeser& g, Real& a, Real& b, Real& s, std::st
     meldung = "Zu viele Schritte (höchstens 1000000): Bitte die Schrittweite vergrößern!"_cp;
     return false;
   }
+  // Far from 0 a step below the spacing of the numbers vanishes in x + s, and the scan
+  // would stand still.
+  const Real rand = std::max(std::fabs(a), std::fabs(b)) + s;
+  if (s < std::nextafter(rand, std::numeric_limits<Real>::infinity()) - rand) {
+    meldung = "Die Schrittweite ist für dieses Intervall zu klein: Bitte die Schrittweite vergrößern!"_cp;
+    return false;
+  }
   return true;
 }
 
@@ -207,7 +216,10 @@ Loeserlauf GleichungLoesen(Gleichungsloeser& g, std::vector<std::string>& ziel, 
   Lauf lauf(L, R, g.bemerkungen);
   const Real mf = blattZustand().maxFehler;
   Real x = a, d = 0;
-  while (!lauf.F(x, d) && x <= b) x += s;
+  while (!lauf.F(x, d) && x <= b) {
+    if (weiter && !weiter()) return Loeserlauf::Abgebrochen;
+    x += s;
+  }
   if (x > b) {
     ziel.push_back("  " + g.gleichung + " hat die Lösungen:"_cp);
     g.bemerkungen.push_back("Keine Lösung gefunden."_cp);

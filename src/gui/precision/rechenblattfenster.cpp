@@ -4,9 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -18,9 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
-#include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
 #include "precision/bint.h"
 #include "precision/rechenblattbeispiele.h"
@@ -28,6 +24,7 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
+#include "shell/textfelddatei.h"
 
 namespace {
 
@@ -43,8 +40,6 @@ void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) 
   for (const std::string& z : zeilen) l << ZuQString(z);
   memo->setPlainText(l.join(QLatin1Char('\n')));
 }
-
-std::string Pfad(const QString& datei) { return QFile::encodeName(datei).toStdString(); }
 
 QString StandardOeffnen(const QString& ordner) {
   return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Einlesen"), ordner,
@@ -322,31 +317,16 @@ void TFormRechenblatt::BeispielClick(int nr) {
   BeispielModulUebernehmen(nr);
 }
 
-QString TFormRechenblatt::LetzteDatei() const { return ZuQString(LetzterDateiname('i')); }
-
-void TFormRechenblatt::LetzteDateiMerken(const QString& pfad) { DateinameMerken('i', ZuCp1252(pfad)); }
-
 void TFormRechenblatt::Einlesen1Click() {
   if (laeuft_) return;
-  const QString letzte = LetzteDatei();
-  const QString datei = OeffnenDialog(letzte.isEmpty() ? QString() : QFileInfo(letzte).absolutePath());
-  if (datei.isEmpty()) {
-    oberflaeche().Meldung("Abbruch!");
-    return;
-  }
   std::vector<std::string> zeilen;
-  if (TextdateiLesen(Pfad(datei), zeilen)) ZeilenSetzen(Memo1, zeilen);
-  LetzteDateiMerken(datei);
+  if (TextfeldEinlesen('i', OeffnenDialog, zeilen)) ZeilenSetzen(Memo1, zeilen);
 }
 
 void TFormRechenblatt::Speichern1Click() {
-  const QString datei = SpeichernDialog(LetzteDatei());
-  if (datei.isEmpty()) {
-    oberflaeche().Meldung("Nicht gespeichert");
-    return;
-  }
-  std::string grund;
-  if (!TextdateiSchreiben(Pfad(datei), Zeilen(Memo1), &grund))
-    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gespeichert werden: " + grund);
-  LetzteDateiMerken(datei);
+  std::vector<std::string> zeilen;
+  TextfeldSpeichern('i', SpeichernDialog, [&]() -> const std::vector<std::string>& {
+    zeilen = Zeilen(Memo1);
+    return zeilen;
+  });
 }

@@ -89,8 +89,6 @@ private:
   void Sperren(bool laeuft);
   void LaufBeenden(bool stopAn);
   void BeispielModulUebernehmen(int nr);
-  QString LetzteDatei() const;
-  void LetzteDateiMerken(const QString& pfad);
 
   bool laeuft_ = false;
   bool gestoppt_ = false;

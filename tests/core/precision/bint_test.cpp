@@ -267,3 +267,193 @@ TEST_F(BintTest, StopIsFelt) {
   }
 }
 }  // namespace
+
+namespace {
+// Digit-text oracles for the one-limb operands: schoolbook on decimal digits.
+std::string OhneFuehrendeNullen(const std::string& s) {
+  size_t p = s.find_first_not_of('0');
+  return p == std::string::npos ? "0" : s.substr(p);
+}
+
+std::string ZiffernDurch(const std::string& a, unsigned d, unsigned& rest) {
+  std::string q;
+  rest = 0;
+  for (char c : a) {
+    rest = rest * 10 + static_cast<unsigned>(c - '0');
+    q += char('0' + rest / d);
+    rest %= d;
+  }
+  return OhneFuehrendeNullen(q);
+}
+
+std::string PlusEins(std::string s) {
+  size_t i = s.size();
+  while (i > 0 && s[i - 1] == '9') s[--i] = '0';
+  if (i == 0) return "1" + s;
+  ++s[i - 1];
+  return s;
+}
+
+std::string MitVorzeichen(bool negativ, const std::string& betrag) { return negativ && betrag != "0" ? "-" + betrag : betrag; }
+
+// Random digits with runs of nines or zeros, which carry through whole limbs.
+std::string Zufallsziffern(std::mt19937& zufall, size_t n) {
+  std::string s(1, char('1' + zufall() % 9));
+  for (size_t i = 1; i < n; ++i) s += char('0' + zufall() % 10);
+  if (n > 12) s.replace(n / 4, n / 3, std::string(n / 3, zufall() % 2 ? '0' : '9'));
+  return s;
+}
+
+TEST_F(BintTest, OneLimbDivisorsAgainstDigitDivision) {
+  std::mt19937 zufall(23);
+  // 70000 digits pass the point where a long division lets window events run.
+  const size_t laengen[] = {1, 3, 4, 5, 8, 9, 57, 400, 70000};
+  const unsigned teiler[] = {1, 2, 3, 7, 10, 999, 1000, 4999, 9999, 0};
+  for (size_t la : laengen) {
+    for (unsigned d : teiler) {
+      if (d == 0) d = 1 + zufall() % 9999;
+      for (int vorzeichen = 0; vorzeichen < 4; ++vorzeichen) {
+        std::string a = la == 1 && vorzeichen == 0 ? "0" : Zufallsziffern(zufall, la);
+        bool na = vorzeichen & 1, nb = vorzeichen & 2;
+        bint q, r;
+        DivMitRest(ZiffernZuBint(MitVorzeichen(na, a)), ZiffernZuBint(MitVorzeichen(nb, std::to_string(d))), q, r);
+        unsigned rest;
+        std::string erwartet = ZiffernDurch(a, d, rest);
+        EXPECT_EQ(BintZiffern(q), MitVorzeichen(na != nb, erwartet)) << a.substr(0, 40) << " / " << d;
+        EXPECT_EQ(BintZiffern(r), MitVorzeichen(na, std::to_string(rest))) << a.substr(0, 40) << " / " << d;
+      }
+    }
+  }
+}
+
+TEST_F(BintTest, FixedPointQuotientsByOneLimbAgainstDigitDivision) {
+  std::mt19937 zufall(29);
+  // Divisors whose scaled value has one nonzero limb, some far above the dividend's places.
+  const char* teiler[] = {"7", "-3", "9999", "0,0007", "0,5", "70000", "-2" "00000000000000000000000000000000000000000000",
+                          "0,0001", "1"};
+  for (int stellen : {0, 4, 12, 36, 400}) {
+    genauZustand().Nachkommastellen = stellen;
+    for (const char* b : teiler) {
+      for (int i = 0; i < 12; ++i) {
+        std::string a = Zufallsziffern(zufall, 1 + zufall() % 30);
+        if (i % 3 == 0) a += "," + Zufallsziffern(zufall, 1 + zufall() % 50);
+        if (i % 4 == 1) a = "-" + a;
+        if (i == 11) a = "0,0003";
+        bint x = T(a), y = T(b);
+        if (IstNull(y)) continue;
+        // q = |x| * 10000^(k+1) / |y|, truncated; its last limb rounds the rest half up.
+        const size_t k = static_cast<size_t>(stellen) / 4;
+        std::string zaehler = BintZiffern(Betrag(x)) + std::string(4 * (k + 1), '0');
+        std::string nenner = BintZiffern(Betrag(y));
+        size_t nullen = nenner.size() - nenner.find_last_not_of('0') - 1;
+        nullen -= nullen % 4;  // whole zero limbs only
+        unsigned d = static_cast<unsigned>(std::stoul(nenner.substr(0, nenner.size() - nullen)));
+        ASSERT_LT(d, 10000u) << b;
+        zaehler = zaehler.size() > nullen ? zaehler.substr(0, zaehler.size() - nullen) : "0";
+        unsigned rest;
+        std::string q = ZiffernDurch(zaehler, d, rest);
+        q.insert(0, q.size() < 5 ? 5 - q.size() : 0, '0');
+        bool auf = std::stoi(q.substr(q.size() - 4)) >= 5000;
+        q = OhneFuehrendeNullen(q.substr(0, q.size() - 4));
+        if (auf) q = PlusEins(q);
+        bool negativ = (a[0] == '-') != (b[0] == '-');
+        EXPECT_EQ(BintZiffern(FestDividieren(x, y)), MitVorzeichen(negativ, q)) << a << " / " << b << " at " << stellen;
+      }
+    }
+  }
+}
+
+TEST_F(BintTest, ShortFactorsAgainstDigitProducts) {
+  std::mt19937 zufall(31);
+  // One-limb factors (zero, one, the largest limb) and the sizes around the switch to
+  // Karatsuba, against the schoolbook on digits.
+  const std::pair<size_t, size_t> laengen[] = {{1, 1}, {5000, 1}, {5000, 4}, {200, 3}, {37, 150}, {160, 157}, {159, 161}};
+  for (auto [la, lb] : laengen) {
+    for (int fall = 0; fall < 6; ++fall) {
+      std::string a = Zufallsziffern(zufall, la), b = Zufallsziffern(zufall, lb);
+      if (lb <= 4) b = std::vector<std::string>{"0", "1", "9999", b, "9", b}[fall].substr(0, lb > 1 ? 4 : 1);
+      bool na = fall & 1, nb = fall & 2;
+      bint p = GanzMultiplizieren(ZiffernZuBint(MitVorzeichen(na, a)), ZiffernZuBint(MitVorzeichen(nb, b)));
+      std::string erwartet = ZiffernProdukt(a, b);
+      EXPECT_EQ(BintZiffern(p), MitVorzeichen(na != nb, erwartet)) << la << "x" << b;
+    }
+  }
+  bint x = ZiffernZuBint(std::string(3000, '9'));
+  EXPECT_EQ(BintZiffern(MalZahlVerschoben(9999, x, 0)), "9998" + std::string(2996, '9') + "0001");
+}
+
+// n! as the worksheet defined it: 2, 3, ..., n multiplied in turn at the working precision.
+bint FakultaetNacheinander(long long n) {
+  bint r = TextZuBint("1");
+  for (long long i = 2; i <= n; ++i) r = FestMultiplizieren(r, TextZuBint(std::to_string(i)));
+  return r;
+}
+
+TEST_F(BintTest, FactorialsAsMultipliedInTurn) {
+  for (int stellen : {0, 4, 36, 100}) {
+    genauZustand().Nachkommastellen = stellen;
+    for (long long n : {-5LL, 0LL, 1LL, 2LL, 3LL, 63LL, 64LL, 65LL, 129LL, 1000LL, 1500LL})
+      EXPECT_EQ(BintZiffern(FestFakultaet(n)), BintZiffern(FakultaetNacheinander(n))) << n << " at " << stellen;
+  }
+  // The digit bound refuses exactly the same factorials: those whose product in turn
+  // is refused at some step, and every one after them.
+  for (long grenze : {40L, 100L, 333L}) {
+    genauZustand().MaxStellen = grenze;
+    for (int stellen : {0, 8, 36}) {
+      genauZustand().Nachkommastellen = stellen;
+      bint r = TextZuBint("1");
+      bool abgelehnt = false;
+      for (long long n = 2; n <= 200; ++n) {
+        try {
+          if (!abgelehnt) r = FestMultiplizieren(r, TextZuBint(std::to_string(n)));
+        } catch (const BintFehler&) {
+          abgelehnt = true;
+        }
+        if (abgelehnt) {
+          EXPECT_THROW(FestFakultaet(n), BintFehler) << n << " bound " << grenze << " at " << stellen;
+        } else {
+          EXPECT_EQ(BintZiffern(FestFakultaet(n)), BintZiffern(r)) << n << " bound " << grenze;
+        }
+      }
+      EXPECT_TRUE(abgelehnt) << grenze;
+    }
+  }
+  // Far beyond the bound: refused at once, not after building the product.
+  genauZustand().MaxStellen = 4'000'000;
+  EXPECT_THROW(FestFakultaet(2147483647LL), BintFehler);
+}
+
+// The digits of a repeating decimal, rounded half up at `stellen` places.
+std::string Periodisch(const std::string& ganz, const std::string& periode, size_t stellen) {
+  std::string z;
+  while (z.size() < stellen + 4) z += periode;
+  std::string n = z.substr(0, stellen);
+  if (z[stellen] >= '5') n = PlusEins(n);
+  n.erase(n.find_last_not_of('0') + 1);
+  return ganz + "," + n;
+}
+
+TEST_F(BintTest, LongQuotientsAndTextsKeepEveryDigit) {
+  for (int stellen : {36, 1000, 100000}) {
+    genauZustand().Nachkommastellen = stellen;
+    const size_t s = static_cast<size_t>(stellen);
+    EXPECT_EQ(BintText(FestDividieren(T("1"), T("7"))), Periodisch("0", "142857", s)) << stellen;
+    EXPECT_EQ(BintText(FestDividieren(T("-22"), T("7"))), "-" + Periodisch("3", "142857", s)) << stellen;
+    EXPECT_EQ(BintText(FestDividieren(T("1"), T("-9999"))), "-" + Periodisch("0", "0001", s)) << stellen;
+  }
+  // Texts in and out again, with the places in whole limbs and not.
+  std::mt19937 zufall(37);
+  for (int stellen : {4000, 4001, 4003}) {
+    genauZustand().Nachkommastellen = stellen;
+    for (int i = 0; i < 6; ++i) {
+      std::string ganz = i == 0 ? "0" : Zufallsziffern(zufall, 1 + zufall() % 3000);
+      std::string nach = Zufallsziffern(zufall, static_cast<size_t>(stellen));
+      nach.back() = '3';
+      std::string text = (i % 2 ? "-" : "") + ganz + "," + nach;
+      EXPECT_EQ(BintText(T(text)), text) << stellen;
+      EXPECT_EQ(BintText(T(text + "987")), text) << "places beyond the precision are dropped";
+      EXPECT_EQ(BintText(T((i % 2 ? "-000" : "000") + ganz)), (i % 2 && ganz != "0" ? "-" : "") + ganz);
+    }
+  }
+}
+}  // namespace

@@ -154,6 +154,11 @@ TEST_F(Loeser, UnzulaessigeEingabenWerdenAbgelehnt) {
       {"x^2-2", "2", "2", "0,1", "Hinweis: Das Minimum für x muss kleiner als das Maximum sein."},
       {"x^2-2", "-20", "20", "0,00001",
        "Hinweis: Zu viele Schritte (höchstens 1000000): Bitte die Schrittweite vergrößern!"},
+      // Far from 0 the step is below the spacing of the numbers: x + s would not move.
+      {"x-1", "100000000000000000", "100000000000000001", "0,001",
+       "Hinweis: Die Schrittweite ist für dieses Intervall zu klein: Bitte die Schrittweite vergrößern!"},
+      {"x-1", "-100000000000000000016", "-100000000000000000000", "1",
+       "Hinweis: Die Schrittweite ist für dieses Intervall zu klein: Bitte die Schrittweite vergrößern!"},
       {"y^2=2", "-20", "20", "0,1", "Hinweis: In der Gleichung muss x vorkommen"},
   };
   for (const auto& f : faelle) {
@@ -201,6 +206,12 @@ TEST_F(Loeser, GrenzfaelleEndenMitEinerAntwort) {
   EXPECT_EQ(ziel[1], "x1=0");
   EXPECT_EQ(ziel[100], "x100=99/10");
   EXPECT_EQ(g.bemerkungen.front(), "Mehr als 100 Lösungen: Die Suche endet hier."_cp);
+
+  // Far from 0 a step of one spacing of the numbers still moves on.
+  ziel.clear();
+  EXPECT_EQ(Loesen("x-100000000000000003=0", "100000000000000000", "100000000000000005", "0,5"),
+            Loeserlauf::Fertig);
+  EXPECT_EQ(ziel, (Zeilen{"  x-100000000000000003=0" + kLoesungen, "x=100000000000000003"}));
 }
 
 TEST_F(Loeser, StopEndetOhneAusgabe) {
@@ -213,6 +224,13 @@ TEST_F(Loeser, StopEndetOhneAusgabe) {
   schritte = 0;
   EXPECT_EQ(GleichungLoesen(g, ziel, [&] { return ++schritte > 0; }), Loeserlauf::Fertig);
   EXPECT_NEAR(schritte, 400, 1);
+  // A run of undefined points at the start can be stopped too.
+  schritte = 0;
+  ziel.clear();
+  g.gleichung = "sqrt(-1-x^2)=x";
+  EXPECT_EQ(GleichungLoesen(g, ziel, [&] { return ++schritte < 50; }), Loeserlauf::Abgebrochen);
+  EXPECT_EQ(schritte, 50);
+  EXPECT_TRUE(ziel.empty());
 }
 
 TEST_F(Loeser, SchaubildPunkteUeberspringenUndefinierteStellen) {

@@ -229,6 +229,30 @@ TEST_F(Skriptfenster3DTest, AufgabenzeilenErsetzenDasSkriptUndWerdenGezeichnet) 
   EXPECT_FLOAT_EQ(form3->Zeichnung().ansicht->senkrecht, 1);
 }
 
+// The error window goes away after each finished picture, once the drawing's reports are in;
+// nothing drawn, nothing hidden.
+TEST_F(Skriptfenster3DTest, FertigesBildVerbirgtDasFehlerfenster) {
+  std::vector<size_t> aufrufe;  // protocol length at each call
+  form3->FehlerfensterVerbergen = [&] { aufrufe.push_back(ui.Protokoll.size()); };
+  QAction* alpha = Aktion(form3->PopupMenu3D, QStringLiteral("Alpha vergrößern"));
+  ASSERT_TRUE(alpha);
+  alpha->trigger();
+  form3->Oeffnen();
+  form3->Memo1->clear();
+  form3->Button1->click();
+  EXPECT_TRUE(aufrufe.empty());
+
+  form3->Memo1->setPlainText(QStringLiteral("PUNKT(7 4 1/0)"));
+  form3->Button2->click();
+  ASSERT_EQ(aufrufe.size(), 1u);
+  ASSERT_FALSE(ui.Protokoll.empty());
+  EXPECT_EQ(aufrufe[0], ui.Protokoll.size()) << "hidden after the report " << ui.Protokoll.back();
+  alpha->trigger();
+  form3->Button1->click();
+  form3->SkriptZeichnen({"PUNKT(1 1 1)"});
+  EXPECT_EQ(aufrufe.size(), 4u);
+}
+
 TEST_F(Skriptfenster3DTest, ZustandsdateiUeberstehtSchliessenUndOeffnen) {
   QFile datei(ZuQString(Zustandsdatei('3')));
   form3->Oeffnen();

@@ -1,8 +1,6 @@
 // The examples window of the real sheet, driven offscreen; dialogs answered by the script.
 #include "worksheet/beispielfenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -12,18 +10,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
-#include <memory>
 
-#include "engine/oberflaeche.h"
-#include "engine/termzustand.h"
+#include "blattfenster.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
-#include "worksheet/blatttermwert.h"
-#include "worksheet/blattzustand.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/gleichungsfenster.h"
 #include "worksheet/rechenblattfenster.h"
@@ -32,43 +24,16 @@ namespace {
 
 using Zeilen = std::vector<std::string>;
 
-// Runs `schritt` on the modal dialog once its exec() is running.
-template <class T>
-void ImDialog(std::function<void(T*)> schritt) {
-  QTimer::singleShot(0, [schritt = std::move(schritt)] {
-    auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
-    schritt(d);
-  });
-}
-
 QRect Schirm() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-class Beispielfenster : public ::testing::Test {
+class Beispielfenster : public BlattFensterTest<ProtokollOberflaeche> {
 protected:
-  QTemporaryDir ordner;
-  ProtokollOberflaeche ui;
-  std::unique_ptr<TForm1rechenblatt> w;
   TForm6Beispiele* b = nullptr;
 
   void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
-    BlattVariablenLeeren();
-    w = std::make_unique<TForm1rechenblatt>();
-    w->Tonaus1->setChecked(true);
+    BlattFensterTest::SetUp();
     b = w->Form6Beispiele;
   }
-  void TearDown() override {
-    w.reset();
-    BlattZustandZuruecksetzen();
-    OberflaecheSetzen(nullptr);
-  }
-  Zeilen Spalte(QTextEdit* e) const { return w->Zeilen(e); }
   void Zeigen(int n) {
     b->Waehlen(n);
     b->BBeispielZeigen->click();

@@ -1,38 +1,26 @@
 // The equation solver window from both sheets and from the examples, driven offscreen.
 #include "worksheet/gleichungsfenster.h"
 
-#include <gtest/gtest.h>
-
-#include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
-#include "engine/cp1252.h"
-#include "engine/oberflaeche.h"
-#include "engine/termzustand.h"
+#include "blattfenster.h"
 #include "shell/qtext.h"
 #include "worksheet/beispielfenster.h"
-#include "worksheet/blatttermwert.h"
-#include "worksheet/blattzustand.h"
 #include "worksheet/komplexblattfenster.h"
-#include "worksheet/rechenblattfenster.h"
 
 namespace {
 
 using Zeilen = std::vector<std::string>;
 
-// Runs `schritt` on the modal solver once its exec() is running.
+// Runs `schritt` on the modal solver once its exec() is running, then closes it.
 void ImLoeser(std::function<void(TForm3rechenblatt*)> schritt) {
-  QTimer::singleShot(0, [schritt = std::move(schritt)] {
-    auto* d = qobject_cast<TForm3rechenblatt*>(QApplication::activeModalWidget());
-    ASSERT_NE(d, nullptr);
+  ImDialog<TForm3rechenblatt>([schritt = std::move(schritt)](TForm3rechenblatt* d) {
     schritt(d);
     d->BSchliessen->click();
   });
@@ -48,29 +36,7 @@ int Anzahl(const QImage& bild, QRgb farbe) {
   return n;
 }
 
-class Gleichungsfenster : public ::testing::Test {
-protected:
-  QTemporaryDir ordner;
-  ProtokollOberflaeche ui;
-  std::unique_ptr<TForm1rechenblatt> w;
-
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
-    BlattVariablenLeeren();
-    w = std::make_unique<TForm1rechenblatt>();
-    w->Tonaus1->setChecked(true);
-  }
-  void TearDown() override {
-    w.reset();
-    BlattZustandZuruecksetzen();
-    OberflaecheSetzen(nullptr);
-  }
-};
+class Gleichungsfenster : public BlattFensterTest<ProtokollOberflaeche> {};
 
 TEST_F(Gleichungsfenster, RealesBlattBekommtDieLoesungenUndRechnetSieNach) {
   EXPECT_TRUE(w->Gleichung1->isEnabled());

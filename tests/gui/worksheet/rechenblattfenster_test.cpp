@@ -1,8 +1,6 @@
 // The real worksheet window with its companions, driven offscreen.
 #include "worksheet/rechenblattfenster.h"
 
-#include <gtest/gtest.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,22 +12,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <memory>
 
+#include "blattfenster.h"
 #include "engine/cp1252.h"
-#include "engine/oberflaeche.h"
-#include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "worksheet/auswahlfenster.h"
-#include "worksheet/blatttermwert.h"
-#include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/einzelrechnung.h"
 #include "worksheet/exportvorschau.h"
@@ -55,30 +48,9 @@ struct FensterOberflaeche : ProtokollOberflaeche {
   }
 };
 
-class RechenblattFenster : public ::testing::Test {
+class RechenblattFenster : public BlattFensterTest<FensterOberflaeche> {
 protected:
-  QTemporaryDir ordner;
-  FensterOberflaeche ui;
-  std::unique_ptr<TForm1rechenblatt> w;
-
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
-    BlattVariablenLeeren();
-    w = std::make_unique<TForm1rechenblatt>();
-    w->Tonaus1->setChecked(true);
-  }
-  void TearDown() override {
-    w.reset();
-    BlattZustandZuruecksetzen();
-    OberflaecheSetzen(nullptr);
-  }
   void Eingabe(const QString& text) { w->RE1->setPlainText(text); }
-  Zeilen Spalte(QTextEdit* e) const { return w->Zeilen(e); }
 };
 
 TEST_F(RechenblattFenster, LeereZeilenAmEndeVorUndNachDerRechnung) {
