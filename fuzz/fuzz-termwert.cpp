@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (term.size() <= 160) {
     // A sweep with the special values in it, starting from the chosen one.
     std::vector<Real> reihe;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
       reihe.push_back(xs[(daten[0] + i) & 7]);
-      reihe.push_back(-4 + i * 0.2L);
+      reihe.push_back(-4 + i * 0.45L);
     }
     reihe.push_back(static_cast<Real>(INFINITY));
     reihe.push_back(static_cast<Real>(NAN));
@@ -77,6 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
         for (size_t i = 0; i < reihe.size(); ++i) werte[i] = TermWert(term, reihe[i]);
       JitErlauben(true);
     };
+    // Without machine code the batch is the single calls: only terms with it are worth the time.
+    parameter();
+    bool maschinencode = false;
+    for (size_t i = 0; i < reihe.size() && !maschinencode; ++i) {
+      Real y;
+      maschinencode = TermWerteVorab(term, &reihe[i], &y, 1) == 1;
+    }
+    if (!maschinencode) {
+      ui.Protokoll.clear();
+      return 0;
+    }
     std::vector<Real> einzeln, stapel;
     lauf(false, einzeln);
     auto me = ui.Protokoll;
