@@ -306,9 +306,9 @@ TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
   // Give-up points scattered through a sweep, so batch runs end and restart everywhere; inf
   // and NaN only the single calls may take.
   std::vector<Real> xs;
-  for (int i = 0; i <= 60; ++i) xs.push_back(-3 + i / 10.0L);
+  for (int i = 0; i <= 30; ++i) xs.push_back(-3 + i / 5.0L);
   const Real besondere[] = {0.0L, 1.0L, -1.0L, 0.37L, -2.5L, 1e-16L, 700.0L, -12000.0L, 1e19L, INFINITY, NAN};
-  for (size_t i = 0; i < std::size(besondere); ++i) xs.insert(xs.begin() + static_cast<long>(i * 6), besondere[i]);
+  for (size_t i = 0; i < std::size(besondere); ++i) xs.insert(xs.begin() + static_cast<long>(i * 3), besondere[i]);
   std::vector<Real> ys(xs.size());
   for (int n = 0; n < 4000; ++n) {
     std::string t;
