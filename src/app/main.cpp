@@ -16,9 +16,11 @@
 #include "engine/termzustand.h"
 #include "draw3d/skriptfenster.h"
 #include "linalg/lsgfenster.h"
+#include "plot/diskussionsfenster.h"
 #include "plot/eingabefenster.h"
 #include "plot/exportbefehl.h"
 #include "plot/schaubildfenster.h"
+#include "plot/wertetafelfenster.h"
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "quorbelversion.h"
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
+  TForm7 form7;
+  TForm4sb form4sb(&form1sb, &form7);
+  DiskussionAnschliessen(form1sb, form4sb, form7);
   TFRechne fRechne;
   TFormLSG formLSG;
   TForm5rtf form5rtf;

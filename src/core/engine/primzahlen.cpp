@@ -1,11 +1,14 @@
 #include "primzahlen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
+#include <sys/mman.h>
+
 #include "oberflaeche.h"
+#include "primsieb.h"
 
 PrimZustand& primZustand() {
   static PrimZustand z;
@@ -14,81 +17,20 @@ PrimZustand& primZustand() {
 
 void PrimZustandZuruecksetzen() { primZustand() = PrimZustand{}; }
 
+// Filling a large table touches tens of megabytes for the first time; with 4 KiB pages
+// the page faults took three times as long as the sieve itself (above all in virtual
+// machines), so the kernel is asked for 2 MiB pages where the block covers whole ones.
+void* TabellenspeicherHolen(std::size_t bytes) {
+  void* block = ::operator new(bytes);
+  constexpr std::uintptr_t seite = std::uintptr_t{1} << 21;
+  const auto anfang = (reinterpret_cast<std::uintptr_t>(block) + seite - 1) & ~(seite - 1);
+  const auto ende = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(seite - 1);
+  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+  return block;
+}
+
 namespace {
 using u64 = std::uint64_t;
-
-// Segmented sieve of Eratosthenes over odd numbers, one byte per odd number.
-// The table used to be filled by trial division against itself; sieving gives the
-// same primes orders of magnitude faster.
-class Segmentsieb {
-public:
-  // anfang: odd, >= 3; laenge: odd numbers per segment (a multiple of 8).
-  Segmentsieb(u64 anfang, std::size_t laenge) : lo_(anfang), seg_(laenge) {}
-
-  // Sieves [Anfang(), Anfang() + 2 * Laenge()); Prim(k) then tells whether Anfang() + 2k is prime.
-  void Sieben() {
-    const std::size_t L = seg_.size();
-    const u64 hi = lo_ + 2 * static_cast<u64>(L);
-    BasisBis(hi);
-    std::memset(seg_.data(), 1, L);
-    for (std::size_t j = 0; j < basis_.size(); ++j) {
-      const u64 p = basis_[j];
-      u64 k = (vielfach_[j] - lo_) / 2;
-      uint8_t* s = seg_.data();
-      for (; k < L; k += p) s[k] = 0;
-      vielfach_[j] = lo_ + 2 * k;
-    }
-  }
-  void Weiter() { lo_ += 2 * static_cast<u64>(seg_.size()); }
-  bool Prim(std::size_t k) const { return seg_[k] != 0; }
-  u64 Anfang() const { return lo_; }
-  std::size_t Laenge() const { return seg_.size(); }
-  u64 Zahl(std::size_t k) const { return lo_ + 2 * static_cast<u64>(k); }
-
-  std::size_t Anzahl() const {
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < seg_.size(); k += 8) {
-      u64 w;
-      std::memcpy(&w, seg_.data() + k, 8);
-      n += (w * 0x0101010101010101ULL) >> 56;
-    }
-    return n;
-  }
-
-private:
-  // Takes in every odd prime p with p*p < hi, starting at its first odd multiple in range.
-  void BasisBis(u64 hi) {
-    for (;;) {
-      if (naechste_ >= kleine_.size()) KleineErweitern();
-      const u64 p = kleine_[naechste_];
-      if (p * p >= hi) return;
-      u64 m = std::max(p * p, (lo_ + p - 1) / p * p);
-      if (m % 2 == 0) m += p;
-      basis_.push_back(static_cast<uint32_t>(p));
-      vielfach_.push_back(m);
-      ++naechste_;
-    }
-  }
-  // Odd primes for the base, by a plain sieve that doubles its range when needed.
-  void KleineErweitern() {
-    kleinBis_ = kleinBis_ ? 2 * kleinBis_ : 65536;
-    std::vector<uint8_t> z(kleinBis_ + 1, 1);
-    for (u64 i = 2; i * i <= kleinBis_; ++i)
-      if (z[i])
-        for (u64 j = i * i; j <= kleinBis_; j += i) z[j] = 0;
-    const u64 von = kleine_.empty() ? 3 : kleine_.back() + 2;
-    for (u64 i = von; i <= kleinBis_; i += 2)
-      if (z[i]) kleine_.push_back(static_cast<uint32_t>(i));
-  }
-
-  u64 lo_;
-  std::vector<uint8_t> seg_;
-  std::vector<uint32_t> basis_;
-  std::vector<u64> vielfach_;
-  std::vector<uint32_t> kleine_;
-  std::size_t naechste_ = 0;
-  u64 kleinBis_ = 0;
-};
 
 // The cancel window of one long computation: opened only once the computation has run
 // for a while, refreshed at a fixed pace, closed when the computation ends.
@@ -126,36 +68,32 @@ private:
   bool offen_ = false;
 };
 
-constexpr std::size_t tabellenSegment = 1 << 16;
-constexpr std::size_t zaehlSegment = 1 << 20;
+// The table fill sieves first-level-cache segments; counting, which keeps nothing but a
+// count, takes larger ones so that the base primes beyond the segment cost less.
+constexpr std::size_t tabellenSegment = Primsieb::StandardSegment;
+constexpr std::size_t zaehlSegment = 8 * Primsieb::StandardSegment;
 
 // Grows the table until it has index i or reaches TabelleMax; false if cancelled.
 bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   auto& t = z.Primtabelle;
   const std::size_t grenze = std::min<std::size_t>(z.TabelleMax, i + 1);
+  Primsieb sieb(t.back() + 1, tabellenSegment);
   // Geometric growth (callers often ask for one prime after the other), with room for
   // the rest of the last segment, so that the table is never copied on the way.
-  const std::size_t platz = grenze + tabellenSegment;
-  if (platz > t.capacity()) t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
-  Segmentsieb sieb(t.back() + 2, tabellenSegment);
-  std::vector<uint32_t> neu(sieb.Laenge());
+  const std::size_t platz = grenze + sieb.Platzbedarf();
+  if (platz > t.capacity()) t.reserve(std::max(platz, std::min(2 * t.capacity(), z.TabelleMax + sieb.Platzbedarf())));
   while (t.size() < grenze) {
     sieb.Sieben();
     // The table holds 32-bit entries: it ends below 2^32.
-    if (sieb.Zahl(sieb.Laenge() - 1) > std::numeric_limits<uint32_t>::max()) {
+    if (sieb.Ende() - 1 > std::numeric_limits<uint32_t>::max()) {
       z.TabelleMax = t.size();
       break;
     }
-    // Branch-free collection: write every candidate, advance only past primes.
-    std::size_t m = 0;
-    for (std::size_t k = 0; k < sieb.Laenge(); ++k) {
-      neu[m] = static_cast<uint32_t>(sieb.Zahl(k));
-      m += sieb.Prim(k);
-    }
-    m = std::min(m, z.TabelleMax - t.size());
-    t.insert(t.end(), neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(m));
-    sieb.Weiter();
+    const std::size_t alt = t.size();
+    t.resize(alt + sieb.Platzbedarf());
+    const std::size_t n = sieb.Schreiben(t.data() + alt);
+    t.resize(std::min(alt + n, z.TabelleMax));
     if (t.size() < grenze && !kontrolle.Weitermachen(t.size() - 1)) return false;
   }
   return true;
@@ -165,21 +103,16 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
 u64 Zaehlen(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   if (z.ZaehlPosition == 0 || i <= z.ZaehlIndex) {
-    z.ZaehlPosition = z.Primtabelle.back() + 2;
+    z.ZaehlPosition = z.Primtabelle.back() + 1;
     z.ZaehlIndex = z.Primtabelle.size() - 1;
   }
-  Segmentsieb sieb(z.ZaehlPosition, zaehlSegment);
+  Primsieb sieb(z.ZaehlPosition, zaehlSegment);
   for (;;) {
     sieb.Sieben();
     const std::size_t n = sieb.Anzahl();
-    if (z.ZaehlIndex + n >= i) {
-      u64 index = z.ZaehlIndex;
-      for (std::size_t k = 0; k < sieb.Laenge(); ++k)
-        if (sieb.Prim(k) && ++index == i) return sieb.Zahl(k);
-    }
+    if (z.ZaehlIndex + n >= i) return sieb.Kte(i - z.ZaehlIndex - 1);
     z.ZaehlIndex += n;
-    sieb.Weiter();
-    z.ZaehlPosition = sieb.Anfang();
+    z.ZaehlPosition = sieb.Ende();
     if (!kontrolle.Weitermachen(z.ZaehlIndex)) return 0;
   }
 }
