@@ -194,7 +194,9 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
     if (f.eingabe == 0) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ(neu[i], alt[i]) << f.beispiel << " " << i;
       // The preset column takes what a larger window gives.
-      if (f.fenster == Fall::Ganz) EXPECT_GT(neu[3], alt[3]) << f.beispiel;
+      if (f.fenster == Fall::Ganz) {
+        EXPECT_GT(neu[3], alt[3]) << f.beispiel;
+      }
     } else {
       const double bezug = f.eingabe > 0 ? w->width() : schirm.width();
       nah(neu[0], std::abs(f.eingabe) * bezug, "Eingabe", f.beispiel);
@@ -247,9 +249,11 @@ TEST_F(Beispielfenster, Bruchaufgabenblatt) {
   ImDialog<TForm5rtf>([&](TForm5rtf* d) {
     gezeigt = true;
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Hinweis"));
-    // 90 % of 1024 x 768, at most the screen.
-    EXPECT_EQ(d->width(), std::min(Schirm().width(), 1024 * 90 / 100));
-    EXPECT_EQ(d->height(), std::min(Schirm().height(), 768 * 90 / 100));
+    // 90 % of 1024 x 768, at most what the screen leaves beside the frame.
+    const QSize rahmen = d->frameGeometry().size() - d->size();
+    EXPECT_EQ(d->width(), std::min(Schirm().width() - rahmen.width(), 1024 * 90 / 100));
+    EXPECT_EQ(d->height(), std::min(Schirm().height() - rahmen.height(), 768 * 90 / 100));
+    EXPECT_TRUE(Schirm().contains(d->frameGeometry()));
     const QString text = d->RichEdit1->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("1. Aufgabe:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("12. Aufgabe:")));
