@@ -122,13 +122,7 @@ int main(int argc, char** argv) {
   formLSG.StartfensterSetzen(&formStart);
   TForm5::GesperrtesFensterSetzen(&formLSG);
   // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
-  formLSG.RechnerVerbinden([&formLSG, &fRechne](const std::string& eingabe, const std::string& zusatz) {
-    fRechne.EEing->setText(ZuQString(eingabe));
-    fRechne.AlsWurzelClick();
-    fRechne.EBruch->setText(fRechne.EBruch->text() + ZuQString(zusatz));
-    formLSG.hide();
-    fRechne.UntenRechtsZeigen();
-  });
+  formLSG.RechnerVerbinden(&fRechne);
   formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
   QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
   const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},

@@ -46,7 +46,7 @@ private:
       const Real v = static_cast<Real>(std::stoll(t.substr(i)));
       return t[0] == '-' ? -v : v;
     }
-    return WertOderNull(t);
+    return ZahlElementWert(t);
   }
 };
 

@@ -211,6 +211,41 @@ long long TextGanzzahl(const std::string& text) {
   }
 }
 
+namespace {
+
+// "[+-]d[,.d]E[+-]d". The term syntax has no such numbers (there "E20" is a name), so the
+// texts that GemischtText and ZahlText write for huge values would not read back.
+bool IstENotation(const std::string& t) {
+  size_t i = t.size() > 0 && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+  auto ziffern = [&] {
+    const size_t anfang = i;
+    while (i < t.size() && istZiffer(t[i])) ++i;
+    return i > anfang;
+  };
+  if (!ziffern()) return false;
+  if (i < t.size() && (t[i] == ',' || t[i] == '.')) {
+    ++i;
+    if (!ziffern()) return false;
+  }
+  if (i >= t.size() || t[i] != 'E') return false;
+  ++i;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  return ziffern() && i == t.size();
+}
+
+}  // namespace
+
+Real ZahlElementWert(const std::string& element) {
+  if (IstENotation(element)) {
+    std::string t = element;
+    for (char& c : t)
+      if (c == ',' || c == '.') c = Dezimalzeichen();
+    Real w;
+    if (TextZuReal(t, w)) return w;
+  }
+  return WertOderNull(element);
+}
+
 Real ZahlNr(const std::string& text, int n) {
   std::string t = text;
   for (;;) {
@@ -218,7 +253,7 @@ Real ZahlNr(const std::string& text, int n) {
     if (start == std::string::npos) return 0;
     t.erase(0, start);
     const size_t ende = t.find_first_of("| ");
-    if (n < 2) return WertOderNull(ende == std::string::npos ? t : t.substr(0, ende));
+    if (n < 2) return ZahlElementWert(ende == std::string::npos ? t : t.substr(0, ende));
     if (ende == std::string::npos) return 0;
     t.erase(0, ende + 1);
     --n;

@@ -24,4 +24,7 @@ Real ZahlAusText(const std::string& text, int n);
 // The items that ZahlAusText(text, 1), (text, 2), ... evaluate, in order, so a caller that
 // needs many numbers of one text splits it once.
 std::vector<std::string> ZahlAusTextTeile(const std::string& text);
+// One such item: a number in E notation as the program writes it beyond 18 digits
+// ("1,5E20", "-1E300") is read correctly rounded; anything else is a term (WertOderNull).
+Real ZahlElementWert(const std::string& element);
 long long GanzzahlNr(const std::string& text, int n);

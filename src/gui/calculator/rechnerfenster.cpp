@@ -13,13 +13,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextBlock>
 #include <exception>
 
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
 
 namespace {
@@ -39,11 +39,6 @@ QLineEdit* Zeile(QWidget* eltern, const char* name, const char* schrift) {
   e->setObjectName(QLatin1String(name));
   e->setFont(Schrift(schrift, 16, true));
   return e;
-}
-
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
-  return QRect(0, 0, 1024, 768);
 }
 
 std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
@@ -169,11 +164,9 @@ void TFRechne::ZustandSichern() const {
 }
 
 void TFRechne::UntenRechtsZeigen() {
+  // The corner is that of the frame, which the window manager reports only after mapping.
+  UntenRechtsSetzen(this, size());
   show();
-  // The frame is known once the window is shown; the corner is that of the frame.
-  const QRect schirm = Bildschirm();
-  const QSize rahmen = frameGeometry().size();
-  move(schirm.x() + schirm.width() - rahmen.width(), schirm.y() + schirm.height() - rahmen.height());
   raise();
   activateWindow();
 }
@@ -244,8 +237,7 @@ void TFRechne::Beispiele1Click() {
 }
 
 void TFRechne::Primzahlen1Click() {
-  const QRect schirm = Bildschirm();
-  setGeometry(schirm);
+  RahmenSetzen(this, FreierBereich(this));
   // The heading shows while the range is asked for.
   ZeilenSetzen(MVerlauf, {PrimzahlUeberschrift});
   Ausfuehren([this] { rechner_.Primzahlen(); });
@@ -264,11 +256,11 @@ void TFRechne::LetzterFehler1Click() {
 
 void TFRechne::gross1Click() {
   if (height() >= 300) {
-    resize(Breite, Hoehe);
+    GroesseSetzen(this, QSize(Breite, Hoehe));
     gross1->setText(QStringLiteral("Gross"));
   } else {
-    const QRect schirm = Bildschirm();
-    setGeometry(schirm.x() + 100, schirm.y() + 100, schirm.width() - 100, schirm.height() - 100);
+    // 100 pixels in from the free area's corner and as far as its other edges, frame included.
+    RahmenSetzen(this, FreierBereich(this).adjusted(100, 100, 0, 0));
     gross1->setText(QStringLiteral("Klein"));
   }
 }
@@ -281,7 +273,7 @@ void TFRechne::Loeschen1Click() {
 void TFRechne::Zurueckholen1Click() { oberflaeche().Meldung(VerlaufZurueckholenHinweis()); }
 
 void TFRechne::Vordergrund1Click() {
-  const QRect schirm = Bildschirm();
+  const QRect schirm = FreierBereich(this);
   if (startfenster_) {
     startfenster_->move(schirm.x() + schirm.width() - 100, schirm.y() + schirm.height() - 50);
     startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);

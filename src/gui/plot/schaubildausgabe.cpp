@@ -9,9 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
 #include "engine/oberflaeche.h"
@@ -22,37 +20,16 @@
 
 namespace {
 
-Druckerwahl& Wahl() {
-  static Druckerwahl wahl;
-  return wahl;
-}
-
-bool SystemDrucker(QPrinter& drucker, bool mitDialog) {
-  if (mitDialog) {
-    QPrintDialog dialog(&drucker);
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    return dialog.exec() == QDialog::Accepted;
-  }
-  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-  if (standard.isNull()) return false;
-  drucker.setPrinterName(standard.printerName());
-  return true;
-}
-
 // No printer and no file: the user gets a message instead of a silent nothing.
 bool DruckerBereit(QPrinter& drucker, bool mitDialog) {
-  const bool gewaehlt = Wahl() ? Wahl()(drucker, mitDialog) : SystemDrucker(drucker, mitDialog);
-  if (!gewaehlt) {
+  if (!DruckerWaehlen(drucker, mitDialog)) {
     if (!mitDialog)
       oberflaeche().Meldung(
           "Es ist kein Drucker eingerichtet. Die Liste kann \xFC" "ber \"Speichern\" in eine Datei geschrieben "
           "werden.");
     return false;
   }
-  // Qt turns a printer without a name into a PDF writer without a file.
-  const bool ohneZiel = drucker.outputFormat() == QPrinter::NativeFormat ? drucker.printerName().isEmpty()
-                                                                         : drucker.outputFileName().isEmpty();
-  if (ohneZiel) {
+  if (!DruckerHatZiel(drucker)) {
     oberflaeche().Meldung("Es ist kein Drucker eingerichtet. Das Schaubild kann \xFC" "ber \"Bild exportieren ...\" "
                           "als PDF-Datei gespeichert werden.");
     return false;
@@ -73,8 +50,6 @@ QString Grund(const QString& pfad, const QString& warum) {
 }
 
 }  // namespace
-
-void DruckerwahlSetzen(Druckerwahl wahl) { Wahl() = std::move(wahl); }
 
 bool SchaubildDrucken(const SchaubildEingabe& e, const SchaubildEinstellungen& s, bool mitText) {
   QPrinter drucker(QPrinter::HighResolution);

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "plot/kurvenliste.h"
+#include "shell/druckerwahl.h"
 
 class QPrinter;
 class QWidget;
-
-// Chooses where a print job goes: true to print. mitDialog: the user picks the printer (print
-// dialog); otherwise the default printer is taken. Tests print into a PDF file instead.
-using Druckerwahl = std::function<bool(QPrinter& drucker, bool mitDialog)>;
-void DruckerwahlSetzen(Druckerwahl wahl);  // empty restores the system's choice
 
 // "Schaubild drucken" (mitText: "... mit Text", the heading over the first curve).
 // False when nothing was printed (cancelled, no printer, failed; the user has been told).

@@ -1,5 +1,6 @@
 // Input and hint dialog "Eingabe" (TFormkzinput).
 #include "shell/eingabedialog.h"
+#include "shell/bildschirmplatz.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -9,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlock>
 
 namespace {
@@ -23,11 +23,6 @@ QFont Courier(int punkte) {
   QFont f(QStringLiteral("Courier New"), punkte);
   f.setStyleHint(QFont::Monospace);
   return f;
-}
-
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
-  return QRect(0, 0, 1024, 768);
 }
 
 }  // namespace
@@ -99,7 +94,7 @@ void TFormkzinput::Einrichten(Art art, const QString& titel, const QString& frag
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   Richedit1->setPlainText(text);
 
-  const QRect schirm = Bildschirm();
+  const QRect schirm = FreierBereich(this);
   int hoehe = eingabe ? schirm.height() * 3 / 4 : Hoehe;
   hoehe += 2 * zeilenumbrueche * TextPunkte;
   if (hinweis.size() > 720) hoehe = schirm.height();
@@ -110,8 +105,8 @@ void TFormkzinput::Einrichten(Art art, const QString& titel, const QString& frag
   } else {
     Richedit1->show();
   }
-  resize(Breite, hoehe);
-  move(schirm.x() + (schirm.width() - Breite) / 2, schirm.y() + (schirm.height() - hoehe) / 2);
+  // A long hint takes the screen's height; its title bar and buttons must stay on the screen.
+  MittigSetzen(this, QSize(Breite, hoehe));
   Anordnen();
 }
 

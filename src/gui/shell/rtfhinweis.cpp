@@ -1,9 +1,8 @@
 // Rich-text hint window "Hinweis" (TForm5rtf).
 #include "shell/rtfhinweis.h"
+#include "shell/bildschirmplatz.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -53,12 +52,10 @@ void TForm5rtf::Zeigen(const QString& titel, const QString& text, int prozent) {
     RichEdit1->setHtml(text);
   else
     RichEdit1->setPlainText(text);
-  QRect schirm(0, 0, 1024, 768);
-  if (QScreen* s = QGuiApplication::primaryScreen()) schirm = s->availableGeometry();
+  const QRect schirm = FreierBereich(this);
   const int b = std::max(200, std::min(schirm.width(), 1024 * prozent / 100));
   const int h = std::min(schirm.height(), std::max(KnopfHoehe + 80, 768 * prozent / 100));
-  resize(b, h);
-  move(schirm.x() + (schirm.width() - b) / 2, schirm.y() + (schirm.height() - h) / 2);
+  MittigSetzen(this, QSize(b, h));
   setWindowTitle(titel);
   BJa->hide();
   BNein->hide();

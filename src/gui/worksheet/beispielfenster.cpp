@@ -16,16 +16,12 @@
 #include <algorithm>
 
 #include "engine/oberflaeche.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
 #include "worksheet/rechenblattfenster.h"
 
 namespace {
-
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
-  return QRect(0, 0, 1024, 768);
-}
 
 QLabel* Anleitung(const QString& text, QWidget* eltern, const char* name) {
   auto* l = new QLabel(text, eltern);
@@ -122,7 +118,7 @@ void TForm6Beispiele::LayoutSetzen(BeispielLayout layout) {
   using L = BeispielLayout;
   if (layout == L::Unveraendert) return;
   TForm1rechenblatt& w = *blatt_;
-  const QRect schirm = Bildschirm();
+  const QRect schirm = FreierBereich(&w);
   const QList<int> alt = w.Splitter->sizes();
   // What the window's frame and the splitter handles take from its width.
   const int rahmen = (w.isVisible() ? w.width() - w.Splitter->width() : 4) + 3 * w.Splitter->handleWidth();

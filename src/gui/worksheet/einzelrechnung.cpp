@@ -1,10 +1,14 @@
 // Single-calculation window "Einzelrechnung" (TForm1rechenblatt_einzeln).
 #include "worksheet/einzelrechnung.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <vector>
 
+#include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
 #include "worksheet/rechenblatt.h"
 
@@ -51,4 +55,38 @@ void TForm1rechenblatt_einzeln::Rechnen() {
   Edit2->setText(ZuQString(e.wert));
   Edit3->setText(ZuQString(e.term));
   Edit2->setCursorPosition(0);
+}
+
+void TForm1rechenblatt_einzeln::BeimBlattZeigen(const QWidget* blatt, const QWidget* menueleiste) {
+  QPointer<const QWidget> b(blatt), m(menueleiste);
+  // Computed again when the window manager reports the frame, from the sheet's place then.
+  RahmenSetzen(this, [this, b, m](const QMargins& rand, const QRect& bereich) {
+    QRect r(QPoint(), size().grownBy(rand));
+    if (!b || !m) return r.translated(bereich.topLeft());
+    const QRect blattRahmen = b->frameGeometry();
+    const QRect leiste(m->mapToGlobal(QPoint(0, 0)), m->size());
+    std::vector<QRect> plaetze;
+    for (int i = 0; i < 3; ++i) {
+      QRect p = r;
+      if (i == 0) p.moveBottomRight(blattRahmen.bottomRight());
+      if (i == 1) p.moveBottomRight(QPoint(blattRahmen.right(), blattRahmen.top() - 1));
+      if (i == 2) p.moveTopRight(QPoint(blattRahmen.right(), blattRahmen.bottom() + 1));
+      p = InBereichVerschoben(p, bereich);
+      if (!p.intersects(leiste)) return p;
+      plaetze.push_back(p);
+    }
+    // No place is free of the menu bar (a tiny screen): the sheet's corner is the least harm.
+    return plaetze.front();
+  });
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm1rechenblatt_einzeln::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(ereignis);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
+#include "shell/druckerwahl.h"
 #include "shell/qtext.h"
 #include "worksheet/vorschau.h"
 
@@ -67,7 +68,7 @@ TForm5rechenblatt::TForm5rechenblatt(QWidget* parent) : QDialog(parent) {
   connect(BSchliessen, &QPushButton::clicked, this, &QDialog::accept);
   connect(BSchrift, &QPushButton::clicked, this, &TForm5rechenblatt::BSchriftClick);
   connect(BKopieren, &QPushButton::clicked, this, &TForm5rechenblatt::BKopierenClick);
-  // Printing is left open: the button has no action.
+  connect(BDrucken, &QPushButton::clicked, this, &TForm5rechenblatt::BDruckenClick);
   connect(BEinstellungen, &QPushButton::clicked, this, [this] {
     if (EinstellungenOeffnen) EinstellungenOeffnen();
   });
@@ -97,4 +98,8 @@ void TForm5rechenblatt::BSchriftClick() {
   bool ok = false;
   const QFont f = QFontDialog::getFont(&ok, Memo1->font(), this);
   if (ok) Memo1->setFont(f);
+}
+
+void TForm5rechenblatt::BDruckenClick() {
+  TextDrucken(Memo1->toPlainText(), Memo1->font(), windowTitle(), this);
 }

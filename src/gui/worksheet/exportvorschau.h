@@ -42,5 +42,7 @@ public:
 
 public slots:
   void BKopierenClick();
+  // The preview text as shown (font included) through the print dialog.
+  void BDruckenClick();
   void BSchriftClick();
 };

@@ -22,6 +22,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
@@ -37,11 +38,6 @@
 #include "worksheet/zeilengleichlauf.h"
 
 namespace {
-
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
-  return QRect(0, 0, 1024, 768);
-}
 
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
   auto* e = new QTextEdit(eltern);
@@ -212,7 +208,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   RE1->installEventFilter(this);
   gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
-  QRect s = Bildschirm();
+  QRect s = FreierBereich(this);
   resize(s.width() * 9 / 10, s.height() * 9 / 10);
   move(s.x() + (s.width() - width()) / 2, s.y() + (s.height() - height()) / 2);
   kopfAnordnen_ = kopfAnordnen;
@@ -348,9 +344,9 @@ void TForm1rechenblatt2::AllesLoeschen1Click() {
 
 void TForm1rechenblatt2::Vordergrund1Click() {
   showNormal();
-  QRect s = Bildschirm();
+  QRect s = FreierBereich(this);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  setGeometry(s.x(), s.y() + s.height() - 200, s.width(), 200);
+  RahmenSetzen(this, QRect(s.x(), s.y() + s.height() - 200, s.width(), 200));
   show();
 }
 

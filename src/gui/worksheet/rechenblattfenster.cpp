@@ -26,6 +26,7 @@
 #include "engine/textdatei.h"
 #include "engine/texthilfen.h"
 #include "engine/zustandsdatei.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
@@ -44,11 +45,6 @@
 #include "worksheet/zeilengleichlauf.h"
 
 namespace {
-
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
-  return QRect(0, 0, 1024, 768);
-}
 
 
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
@@ -179,7 +175,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   blattZustand().fehlerWerte = &blatt_.werte;
   blattZustand().fehlerTerme = &blatt_.terme;
 
-  const QRect b = Bildschirm();
+  const QRect b = FreierBereich(this);
   const int breite = b.width() * 9 / 10, hoehe = b.height() * 9 / 10;
   setGeometry(b.x() + (b.width() - breite) / 2, b.y() + (b.height() - hoehe) / 2, breite, hoehe);
   // Columns 1 to 3 in the ratio 3:4:3; the preset column keeps a narrow strip so it can be found.
@@ -427,8 +423,7 @@ void TForm1rechenblatt::RechnungzeigenClick() {
 }
 
 void TForm1rechenblatt::EinzelrechnungClick() {
-  Form1einzeln->show();
-  Form1einzeln->raise();
+  Form1einzeln->BeimBlattZeigen(this, menuBar());
 }
 
 void TForm1rechenblatt::GemischteZahlClick() {
@@ -457,18 +452,18 @@ void TForm1rechenblatt::AllesLoeschenClick() {
 }
 
 void TForm1rechenblatt::VordergrundClick() {
-  const QRect b = Bildschirm();
+  const QRect b = FreierBereich(this);
   showNormal();
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  setGeometry(b.x(), b.y() + b.height() - 200, b.width(), 200);
+  RahmenSetzen(this, QRect(b.x(), b.y() + b.height() - 200, b.width(), 200));
   show();
 }
 
 void TForm1rechenblatt::VordergrundKleinClick() {
   VordergrundClick();
   // The right-hand third of the screen, full height.
-  const QRect b = Bildschirm();
-  setGeometry(b.x() + b.width() * 2 / 3, b.y(), b.width() - b.width() * 2 / 3, b.height());
+  const QRect b = FreierBereich(this);
+  RahmenSetzen(this, QRect(b.x() + b.width() * 2 / 3, b.y(), b.width() - b.width() * 2 / 3, b.height()));
 }
 
 void TForm1rechenblatt::SchriftAendern(int punkte) {

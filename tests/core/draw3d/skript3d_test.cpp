@@ -77,6 +77,28 @@ TEST_F(Skript3DTest, RueckschreibenIstGenauUndStabil) {
   }
 }
 
+// A trace point far away is written in E notation; its label stands where that text reads
+// back to, not at the origin.
+TEST_F(Skript3DTest, FerneSpurpunkteLesenSichZurueck) {
+  const std::string zeile = "GERADE A(1|1|1) u(1|1/100000000000000000000|1)";
+  const auto einmal = Zeichne({zeile});
+  ASSERT_EQ(einmal.size(), 1u);
+  EXPECT_EQ(einmal[0], zeile + " S1(0|1|0) S2(-1E20|0|-1E20) S3(0|1|0)");
+  EXPECT_EQ(ZahlAusText(einmal[0], 10), -1e20L);
+  const Projektion pr(Ansicht{}, lw.Breite(), lw.Hoehe());
+  int x = 0, y = 0;
+  ASSERT_TRUE(pr.Pixel({-1e20L, 0, -1e20L}, x, y));
+  bool gefunden = false;
+  for (const auto& t : Texte()) {
+    if (t.text != "2") continue;
+    gefunden = true;
+    EXPECT_EQ(t.x1, x);
+    EXPECT_EQ(t.y1, y);
+  }
+  EXPECT_TRUE(gefunden);
+  EXPECT_EQ(Zeichne(einmal)[0], einmal[0]) << "second drawing";
+}
+
 TEST_F(Skript3DTest, SchluesselwoerterWieDieTabelle) {
   struct Fall {
     const char* zeile;

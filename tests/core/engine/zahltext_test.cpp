@@ -271,4 +271,33 @@ TEST(ZahlNr, KoordinatenUndGanzzahlen) {
   for (auto [text, n, wert] : ganz) EXPECT_EQ(GanzzahlNr(text, n), wert) << text << " " << n;
 }
 
+// Numbers beyond 18 digits are written in E notation ("1,5E20"); they read back as the
+// number the text says, correctly rounded. Other items stay terms.
+TEST(ZahlNr, ZahlenInENotation) {
+  struct Fall {
+    const char* text;
+    int n;
+    Real wert;
+  };
+  const Fall faelle[] = {
+      {"S2(1,5E20|-7,25E19|1E300)", 1, 1.5e20L},
+      {"S2(1,5E20|-7,25E19|1E300)", 2, -7.25e19L},
+      {"S2(1,5E20|-7,25E19|1E300)", 3, 1e300L},
+      {"P(1,23456789012345679E20|0|0)", 1, 1.23456789012345679e20L},
+      {"P(-1E4000 2,5E+3 1E-5)", 1, -1e4000L},
+      {"P(-1E4000 2,5E+3 1E-5)", 2, 2500},
+      {"P(-1E4000 2,5E+3 1E-5)", 3, 1e-5L},
+      {"a=+4E2 b=2*3", 1, 400},
+      {"a=+4E2 b=2*3", 2, 6},
+  };
+  mitBeidenTrennern([&](char t) {
+    for (const Fall& f : faelle) EXPECT_EQ(ZahlAusText(mitTrenner(f.text, t), f.n), f.wert) << f.text << " " << f.n;
+  });
+  // Written with the other separator (a file from another system) it reads the same.
+  EXPECT_EQ(ZahlNr("1.5E20 2,5E3", 1), 1.5e20L);
+  EXPECT_EQ(ZahlNr("1.5E20 2,5E3", 2), 2500);
+  // Beyond the range of Real it is no number: 0, as for any item that does not evaluate.
+  EXPECT_EQ(ZahlNr("1E5000", 1), 0);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/termzustand.h"
 #include "engine/wurzeltext.h"
+#include "engine/zahltext.h"
 
 namespace {
 
@@ -20,6 +21,34 @@ TEST_F(PunkttextTest, PunkteMitGemischtenZahlen) {
   // A coordinate computed as 0 * (-1) shows as 0.
   EXPECT_EQ(Punkttext(-0.0L, 0, -0.0L), "(0|0|0)");
   EXPECT_EQ(Punkttext4(1.0L / 3, 2, -0.5L), "(0,333 3|2|-0,5)");
+}
+
+// Huge coordinates are written in E notation and must read back as the written number:
+// exactly the value when its digits fit the text, else the text's 18 digits.
+TEST_F(PunkttextTest, RiesigeKoordinatenLesenSichZurueck) {
+  struct Fall {
+    Real x;
+    const char* text;
+    Real gelesen;
+  };
+  const Fall faelle[] = {
+      {1e18L, "1E18", 1e18L},
+      {1.5e20L, "1,5E20", 1.5e20L},
+      {-7.25e19L, "-7,25E19", -7.25e19L},
+      {-2.5e25L, "-2,5E25", -2.5e25L},
+      {1e300L, "1E300", 1e300L},
+      {-1e4000L, "-1E4000", -1e4000L},
+      {123456789012345678901.0L, "1,23456789012345679E20", 1.23456789012345679e20L},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    const std::string p = Punkttext(f.x, 1, -f.x);
+    ASSERT_EQ(p, "(" + std::string(f.text) + "|1|" + (f.text[0] == '-' ? f.text + 1 : "-" + std::string(f.text)) + ")");
+    EXPECT_EQ(ZahlAusText("S1" + p, 1), f.gelesen);
+    EXPECT_EQ(ZahlAusText("S1" + p, 2), 1);
+    EXPECT_EQ(ZahlAusText("S1" + p, 3), -f.gelesen);
+    EXPECT_LE(std::fabs(ZahlAusText("S1" + p, 1) - f.x), 1e-17L * std::fabs(f.x));
+  }
 }
 
 TEST_F(PunkttextTest, KlammerUndVorzeichen) {

@@ -9,6 +9,7 @@
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "support/ziffernrechnung.h"
 
 namespace {
 
@@ -60,20 +61,6 @@ TEST_F(BintTest, RawIntegersNormaliseAndDivideTruncated) {
 }
 
 // Products and quotients of long random numbers against schoolbook digit arithmetic.
-std::string ZiffernProdukt(const std::string& a, const std::string& b) {
-  std::vector<int> r(a.size() + b.size(), 0);
-  for (size_t i = 0; i < a.size(); ++i)
-    for (size_t j = 0; j < b.size(); ++j) r[i + j + 1] += (a[i] - '0') * (b[j] - '0');
-  for (size_t k = r.size(); k-- > 1;) {
-    r[k - 1] += r[k] / 10;
-    r[k] %= 10;
-  }
-  std::string s;
-  for (int d : r) s += char('0' + d);
-  size_t p = s.find_first_not_of('0');
-  return p == std::string::npos ? "0" : s.substr(p);
-}
-
 TEST_F(BintTest, LongProductsAndQuotientsAreExact) {
   std::mt19937 zufall(11);
   auto ziffern = [&](size_t n) {
@@ -269,33 +256,6 @@ TEST_F(BintTest, StopIsFelt) {
 }  // namespace
 
 namespace {
-// Digit-text oracles for the one-limb operands: schoolbook on decimal digits.
-std::string OhneFuehrendeNullen(const std::string& s) {
-  size_t p = s.find_first_not_of('0');
-  return p == std::string::npos ? "0" : s.substr(p);
-}
-
-std::string ZiffernDurch(const std::string& a, unsigned d, unsigned& rest) {
-  std::string q;
-  rest = 0;
-  for (char c : a) {
-    rest = rest * 10 + static_cast<unsigned>(c - '0');
-    q += char('0' + rest / d);
-    rest %= d;
-  }
-  return OhneFuehrendeNullen(q);
-}
-
-std::string PlusEins(std::string s) {
-  size_t i = s.size();
-  while (i > 0 && s[i - 1] == '9') s[--i] = '0';
-  if (i == 0) return "1" + s;
-  ++s[i - 1];
-  return s;
-}
-
-std::string MitVorzeichen(bool negativ, const std::string& betrag) { return negativ && betrag != "0" ? "-" + betrag : betrag; }
-
 // Random digits with runs of nines or zeros, which carry through whole limbs.
 std::string Zufallsziffern(std::mt19937& zufall, size_t n) {
   std::string s(1, char('1' + zufall() % 9));
@@ -304,14 +264,15 @@ std::string Zufallsziffern(std::mt19937& zufall, size_t n) {
   return s;
 }
 
-TEST_F(BintTest, OneLimbDivisorsAgainstDigitDivision) {
+TEST_F(BintTest, ShortDivisorsAgainstDigitDivision) {
   std::mt19937 zufall(23);
   // 70000 digits pass the point where a long division lets window events run.
   const size_t laengen[] = {1, 3, 4, 5, 8, 9, 57, 400, 70000};
-  const unsigned teiler[] = {1, 2, 3, 7, 10, 999, 1000, 4999, 9999, 0};
+  // One limb, and two (the long division's shortest divisor); 0 draws one of each.
+  const unsigned teiler[] = {1, 2, 3, 7, 10, 999, 1000, 4999, 9999, 0, 10000, 10001, 99990000, 99999999, 50000000, 0};
   for (size_t la : laengen) {
     for (unsigned d : teiler) {
-      if (d == 0) d = 1 + zufall() % 9999;
+      if (d == 0) d = 1 + zufall() % (zufall() % 2 ? 9999 : 99999999);
       for (int vorzeichen = 0; vorzeichen < 4; ++vorzeichen) {
         std::string a = la == 1 && vorzeichen == 0 ? "0" : Zufallsziffern(zufall, la);
         bool na = vorzeichen & 1, nb = vorzeichen & 2;
@@ -341,21 +302,9 @@ TEST_F(BintTest, FixedPointQuotientsByOneLimbAgainstDigitDivision) {
         if (i == 11) a = "0,0003";
         bint x = T(a), y = T(b);
         if (IstNull(y)) continue;
-        // q = |x| * 10000^(k+1) / |y|, truncated; its last limb rounds the rest half up.
-        const size_t k = static_cast<size_t>(stellen) / 4;
-        std::string zaehler = BintZiffern(Betrag(x)) + std::string(4 * (k + 1), '0');
         std::string nenner = BintZiffern(Betrag(y));
-        size_t nullen = nenner.size() - nenner.find_last_not_of('0') - 1;
-        nullen -= nullen % 4;  // whole zero limbs only
-        unsigned d = static_cast<unsigned>(std::stoul(nenner.substr(0, nenner.size() - nullen)));
-        ASSERT_LT(d, 10000u) << b;
-        zaehler = zaehler.size() > nullen ? zaehler.substr(0, zaehler.size() - nullen) : "0";
-        unsigned rest;
-        std::string q = ZiffernDurch(zaehler, d, rest);
-        q.insert(0, q.size() < 5 ? 5 - q.size() : 0, '0');
-        bool auf = std::stoi(q.substr(q.size() - 4)) >= 5000;
-        q = OhneFuehrendeNullen(q.substr(0, q.size() - 4));
-        if (auf) q = PlusEins(q);
+        ASSERT_LT(std::stoul(nenner.substr(0, nenner.find_last_not_of('0') + 1)), 10000u) << b;
+        std::string q = FestQuotientZiffern(BintZiffern(Betrag(x)), nenner, stellen);
         bool negativ = (a[0] == '-') != (b[0] == '-');
         EXPECT_EQ(BintZiffern(FestDividieren(x, y)), MitVorzeichen(negativ, q)) << a << " / " << b << " at " << stellen;
       }

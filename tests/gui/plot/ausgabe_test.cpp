@@ -10,24 +10,10 @@
 #include <QPushButton>
 
 #include "plot/listenfenster.h"
+#include "../pdfwerkzeug.h"
 #include "plotfenster.h"
 
 namespace {
-
-// Output of a command-line tool, or the empty text when it failed.
-QString Werkzeug(const QString& programm, const QStringList& args) {
-  QProcess p;
-  p.start(programm, args);
-  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int Seiten(const QString& pdf) {
-  const QString info = Werkzeug(QStringLiteral("pdfinfo"), {pdf});
-  for (const QString& z : info.split(QLatin1Char('\n')))
-    if (z.startsWith(QLatin1String("Pages:"))) return z.mid(6).trimmed().toInt();
-  return -1;
-}
 
 QSize Groesse(const QString& datei) {
   const QString text = Werkzeug(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"), datei});

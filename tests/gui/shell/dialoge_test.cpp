@@ -145,13 +145,16 @@ TEST(RtfHinweis, GroesseUndKnoepfe) {
   const Fall faelle[] = {
       {50, QSize(std::min(512, s.width()), std::min(384, s.height()))},
       {10, QSize(200, std::min(110, s.height()))},
+      // Limited to the screen with its frame: the frame is taken from the inner size.
       {200, QSize(s.width(), s.height())},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.prozent);
-    ImDialog<TForm5rtf>([&f](TForm5rtf* d) {
+    ImDialog<TForm5rtf>([&f, s](TForm5rtf* d) {
       EXPECT_EQ(d->windowTitle(), QStringLiteral("Hilfe"));
-      EXPECT_EQ(d->size(), f.groesse);
+      const QSize rahmen = d->frameGeometry().size() - d->size();
+      EXPECT_EQ(d->size(), f.groesse.boundedTo(s.size() - rahmen));
+      EXPECT_TRUE(s.contains(d->frameGeometry()));
       EXPECT_TRUE(d->BOk->isVisible());
       EXPECT_FALSE(d->BJa->isVisible());
       EXPECT_FALSE(d->BNein->isVisible());

@@ -247,9 +247,11 @@ TEST_F(Beispielfenster, Bruchaufgabenblatt) {
   ImDialog<TForm5rtf>([&](TForm5rtf* d) {
     gezeigt = true;
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Hinweis"));
-    // 90 % of 1024 x 768, at most the screen.
-    EXPECT_EQ(d->width(), std::min(Schirm().width(), 1024 * 90 / 100));
-    EXPECT_EQ(d->height(), std::min(Schirm().height(), 768 * 90 / 100));
+    // 90 % of 1024 x 768, at most what the screen leaves beside the frame.
+    const QSize rahmen = d->frameGeometry().size() - d->size();
+    EXPECT_EQ(d->width(), std::min(Schirm().width() - rahmen.width(), 1024 * 90 / 100));
+    EXPECT_EQ(d->height(), std::min(Schirm().height() - rahmen.height(), 768 * 90 / 100));
+    EXPECT_TRUE(Schirm().contains(d->frameGeometry()));
     const QString text = d->RichEdit1->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("1. Aufgabe:"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("12. Aufgabe:")));

@@ -1,0 +1,131 @@
+// The export preview's "Drucken": the preview text on paper, here a PDF file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+
+#include "../pdfwerkzeug.h"
+#include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
+#include "shell/druckerwahl.h"
+#include "worksheet/blatttermwert.h"
+#include "worksheet/blattzustand.h"
+#include "worksheet/exportvorschau.h"
+#include "worksheet/rechenblattfenster.h"
+
+namespace {
+
+class Exportdruck : public ::testing::Test {
+protected:
+  QTemporaryDir ordner;
+  ProtokollOberflaeche ui;
+  std::unique_ptr<TForm1rechenblatt> blatt;
+  QString druckdatei;
+  int auftraege = 0;
+
+  void SetUp() override {
+    ASSERT_TRUE(ordner.isValid());
+    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
+    OberflaecheSetzen(&ui);
+    TermZustandZuruecksetzen();
+    DezimalzeichenSetzen(',');
+    BlattZustandZuruecksetzen();
+    BlattVariablenLeeren();
+    blatt = std::make_unique<TForm1rechenblatt>();
+    blatt->Tonaus1->setChecked(true);
+    druckdatei = ordner.filePath(QStringLiteral("vorschau.pdf"));
+    DruckerwahlSetzen([this](QPrinter& drucker, bool mitDialog) {
+      ++auftraege;
+      EXPECT_TRUE(mitDialog);
+      drucker.setOutputFormat(QPrinter::PdfFormat);
+      drucker.setOutputFileName(druckdatei);
+      return true;
+    });
+  }
+  void TearDown() override {
+    DruckerwahlSetzen({});
+    blatt.reset();
+    BlattZustandZuruecksetzen();
+    OberflaecheSetzen(nullptr);
+  }
+
+  TForm5rechenblatt& Vorschau(const QString& eingabe) {
+    blatt->RE1->setPlainText(eingabe);
+    blatt->Berechnen(true);
+    blatt->Form5->Aufbauen();
+    return *blatt->Form5;
+  }
+};
+
+TEST_F(Exportdruck, DruckenGibtDenVorschautextAufSeiten) {
+  QString eingabe = QStringLiteral("sqrt(8)\na=5  Größe der Seite\n");
+  // Far more lines than one page holds at the preview's font size.
+  for (int k = 1; k <= 150; ++k) eingabe += QStringLiteral("%1*7\n").arg(k);
+  TForm5rechenblatt& v = Vorschau(eingabe);
+  const QString vorschau = v.Memo1->toPlainText();
+  ASSERT_TRUE(vorschau.contains(QStringLiteral("sqrt(8)=2*sqrt(2)=2,828427125"))) << vorschau.toStdString();
+  v.BDrucken->click();
+  EXPECT_EQ(auftraege, 1);
+  EXPECT_TRUE(ui.Protokoll.empty()) << ui.Protokoll.front();
+  ASSERT_TRUE(QFileInfo(druckdatei).size() > 0);
+  const QString text = Werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), druckdatei, QStringLiteral("-")});
+  for (const char* zeile : {"sqrt(8)=2*sqrt(2)=2,828427125", "a=5   Größe der Seite", "1*7=7", "150*7=1050"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
+  // A font shrunk to printer dots would put all 152 lines on one page.
+  EXPECT_GE(Seiten(druckdatei), 3);
+  // The text changes with the check boxes; the print follows what is shown.
+  v.CBFeld2->setChecked(false);
+  v.BDrucken->click();
+  const QString ohneFeld2 = Werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), druckdatei, QStringLiteral("-")});
+  EXPECT_TRUE(ohneFeld2.contains(QStringLiteral("sqrt(8)=2*sqrt(2)")));
+  EXPECT_FALSE(ohneFeld2.contains(QStringLiteral("2,828427125")));
+}
+
+TEST_F(Exportdruck, AbbruchSchweigtFehlendesZielUndFehlschlagMelden) {
+  TForm5rechenblatt& v = Vorschau(QStringLiteral("1+1"));
+  struct Fall {
+    const char* name;
+    Druckerwahl wahl;
+    const char* meldung;  // beginning of the message, empty for none
+  };
+  const QString unerreichbar = ordner.filePath(QStringLiteral("fehlt/vorschau.pdf"));
+  const Fall faelle[] = {
+      {"Dialog abgebrochen", [](QPrinter&, bool) { return false; }, ""},
+      {"kein Drucker",
+       [](QPrinter& d, bool) {
+         d.setOutputFormat(QPrinter::NativeFormat);
+         d.setPrinterName(QString());
+         return true;
+       },
+       "Hinweis: Es ist kein Drucker eingerichtet."},
+      {"Datei nicht schreibbar",
+       [&](QPrinter& d, bool) {
+         d.setOutputFormat(QPrinter::PdfFormat);
+         d.setOutputFileName(unerreichbar);
+         return true;
+       },
+       "Hinweis: Der Druck konnte nicht ausgef\xFChrt werden"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    ui.Protokoll.clear();
+    DruckerwahlSetzen(f.wahl);
+    v.BDrucken->click();
+    if (*f.meldung == 0) {
+      EXPECT_TRUE(ui.Protokoll.empty());
+    } else {
+      ASSERT_EQ(ui.Protokoll.size(), 1u);
+      EXPECT_TRUE(ui.Protokoll[0].starts_with(f.meldung)) << ui.Protokoll[0];
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(unerreichbar));
+}
+
+}  // namespace
