@@ -43,6 +43,7 @@ bench: abhaengigkeiten
 	$(BUILD)/bin/bench-genau
 	$(BUILD)/bin/bench-sonderfunktionen
 	$(BUILD)/bin/bench-zeichne3d
+	$(BUILD)/bin/bench-diskussion
 	xvfb-run -a -s "-screen 0 1366x768x24" $(BUILD)/bin/bench-bildschirmfoto
 
 # libFuzzer targets (clang, ASan+UBSan); every fuzz/fuzz-*.cpp is one.

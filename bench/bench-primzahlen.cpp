@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <ctime>
 #include <string>
 
 #include <unistd.h>
@@ -36,14 +37,23 @@ std::string Ausfuehren(const std::string& befehl, double& zeit) {
   return zeile;
 }
 
-// One cold run in this process: "<seconds> <prime> <table size> <warm seconds>".
+double Rechenzeit() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// One cold run in this process: "<seconds> <prime> <table size> <warm seconds> <CPU seconds>".
 int Kalt(long n) {
+  const double rechenStart = Rechenzeit();
   const auto start = Uhr::now();
   const Real p = PrZ(n);
   const double kalt = Sekunden(start, Uhr::now());
+  const double rechen = Rechenzeit() - rechenStart;
   const auto warm = Uhr::now();
   PrZ(n);
-  std::printf("%.6f %.0Lf %ld %.6f\n", kalt, p, primZustand().Primanzahl() + 1, Sekunden(warm, Uhr::now()));
+  std::printf("%.6f %.0Lf %ld %.6f %.6f\n", kalt, p, primZustand().Primanzahl() + 1, Sekunden(warm, Uhr::now()),
+              rechen);
   return 0;
 }
 
@@ -74,17 +84,17 @@ int main(int argc, char** argv) {
   for (int r = 0; r < runden; ++r) {
     double prozess = 0, zeitP = 0;
     const std::string q = Ausfuehren(selbst, prozess);
-    double zeitQ = 0, warm = 0;
+    double zeitQ = 0, warm = 0, rechen = 0;
     char prim[64] = "";
     long tabelle = 0;
-    if (std::sscanf(q.c_str(), "%lf %63s %ld %lf", &zeitQ, prim, &tabelle, &warm) != 4) {
+    if (std::sscanf(q.c_str(), "%lf %63s %ld %lf %lf", &zeitQ, prim, &tabelle, &warm, &rechen) != 5) {
       std::printf("quorbel-Lauf ohne Ergebnis: %s\n", q.c_str());
       return 1;
     }
     ergebnisQ = prim;
     ergebnisP = Ausfuehren(peer, zeitP);
-    std::printf("Runde %d: quorbel %.3f s (Tabelle %ld Primzahlen, warm %.6f s), primesieve %.3f s\n", r + 1, zeitQ,
-                tabelle, warm, ergebnisP.empty() ? 0.0 : zeitP);
+    std::printf("Runde %d: quorbel %.3f s (Rechenzeit %.3f s, Tabelle %ld Primzahlen, warm %.6f s), primesieve %.3f s\n",
+                r + 1, zeitQ, rechen, tabelle, warm, ergebnisP.empty() ? 0.0 : zeitP);
     besterQ = std::min(besterQ, zeitQ);
     besterP = std::min(besterP, zeitP);
   }

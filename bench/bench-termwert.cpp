@@ -1,11 +1,14 @@
 // Time per sample of one plotted curve (2401 samples, x from -8 to 16) for six terms:
-// Quorbel's TermWert against muParser (double) and hand-written long double code.
+// Quorbel one call per sample (TermWert) and all samples at once (TermWerte, as the plot
+// samples) against muParser (double) and hand-written long double code.
 #include <muParser.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,17 +32,25 @@ struct Fall {
   std::function<long double(long double)> hand;
 };
 
-template <class F>
-double nsProProbe(F&& kurve) {
-  // Best of several rounds: the least disturbed measurement of the same work.
-  double best = 1e30;
-  for (int runde = 0; runde < 7; ++runde) {
-    int wiederholungen = 40;
-    auto t0 = std::chrono::steady_clock::now();
-    for (int w = 0; w < wiederholungen; ++w) kurve();
-    auto t1 = std::chrono::steady_clock::now();
-    double ns = std::chrono::duration<double, std::nano>(t1 - t0).count() / (wiederholungen * kProben);
-    best = std::min(best, ns);
+double ThreadNs() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+// Best of several rounds, the contestants taking turns within each round: the least disturbed
+// measurement of the same work, under the same load for all of them. Thread CPU time leaves
+// out what other processes on a loaded machine take.
+std::vector<double> nsProProbe(const std::vector<std::function<void()>>& kurven) {
+  std::vector<double> best(kurven.size(), 1e30);
+  for (int runde = 0; runde < 9; ++runde) {
+    for (size_t k = 0; k < kurven.size(); ++k) {
+      const int wiederholungen = 40;
+      double t0 = ThreadNs();
+      for (int w = 0; w < wiederholungen; ++w) kurven[k]();
+      double ns = (ThreadNs() - t0) / (wiederholungen * kProben);
+      best[k] = std::min(best[k], ns);
+    }
   }
   return best;
 }
@@ -69,42 +80,55 @@ int main() {
   std::vector<long double> xs(kProben);
   for (int i = 0; i < kProben; ++i) xs[i] = -8 + i * (24.0L / (kProben - 1));
 
-  double logMu = 0, logHand = 0;
-  std::printf("%-32s %12s %12s %12s %10s %10s %10s\n", "Term", "quorbel ns", "muparser ns", "hand ns", "q/mu",
-              "q/hand", "max.abw.");
+  double logMu = 0, logMuEinzeln = 0, logHand = 0;
+  int abweichend = 0;
+  std::printf("%-32s %10s %10s %11s %9s %10s %10s %10s %10s\n", "Term", "einzeln ns", "stapel ns", "muparser ns",
+              "hand ns", "einz./mu", "stapel/mu", "st./hand", "max.abw.");
   for (const Fall& f : faelle) {
     volatile long double senke = 0;
     std::string term = f.quorbel;
-    double q = nsProProbe([&] {
-      long double s = 0;
-      for (long double x : xs) s += TermWert(term, x);
-      senke = s;
-    });
+    std::vector<long double> ys(kProben);
 
     mu::Parser parser;
     double xd = 0;
     parser.DefineVar("x", &xd);
     parser.DefineFun("int", muInt);
     parser.SetExpr(f.muparser);
-    double m = nsProProbe([&] {
-      double s = 0;
-      for (long double x : xs) {
-        xd = static_cast<double>(x);
-        s += parser.Eval();
-      }
-      senke = s;
-    });
 
-    double h = nsProProbe([&] {
-      long double s = 0;
-      for (long double x : xs) s += f.hand(x);
-      senke = s;
+    std::vector<double> ns = nsProProbe({
+        [&] {
+          long double s = 0;
+          for (long double x : xs) s += TermWert(term, x);
+          senke = s;
+        },
+        [&] {
+          TermWerte(term, xs.data(), ys.data(), xs.size());
+          senke = ys[kProben / 2];
+        },
+        [&] {
+          double s = 0;
+          for (long double x : xs) {
+            xd = static_cast<double>(x);
+            s += parser.Eval();
+          }
+          senke = s;
+        },
+        [&] {
+          long double s = 0;
+          for (long double x : xs) s += f.hand(x);
+          senke = s;
+        },
     });
+    double q = ns[0], st = ns[1], m = ns[2], h = ns[3];
 
-    // The three must compute the same curve (muParser only to double precision).
+    // The four must compute the same curve (muParser only to double precision); the batch
+    // must give the single calls' bits.
+    TermWerte(term, xs.data(), ys.data(), xs.size());
     long double abw = 0;
-    for (long double x : xs) {
+    for (size_t i = 0; i < xs.size(); ++i) {
+      long double x = xs[i];
       long double a = TermWert(term, x), b = f.hand(x);
+      if (std::memcmp(&a, &ys[i], 10) != 0) ++abweichend;
       xd = static_cast<double>(x);
       double c = parser.Eval();
       if (std::fabs(b) < 1e12L) {
@@ -112,12 +136,17 @@ int main() {
         abw = std::max(abw, std::fabs(static_cast<long double>(c) - b) / std::max(1.0L, std::fabs(b)) / 1e3L);
       }
     }
-    std::printf("%-32s %12.2f %12.2f %12.2f %10.3f %10.3f %10.2Le\n", f.quorbel, q, m, h, q / m, q / h, abw);
-    logMu += std::log(q / m);
-    logHand += std::log(q / h);
+    std::printf("%-32s %10.2f %10.2f %11.2f %9.2f %10.3f %10.3f %10.3f %10.2Le\n", f.quorbel, q, st, m, h, q / m,
+                st / m, st / h, abw);
+    logMuEinzeln += std::log(q / m);
+    logMu += std::log(st / m);
+    logHand += std::log(st / h);
   }
   double n = static_cast<double>(faelle.size());
-  std::printf("geomittel quorbel/muparser=%.3f quorbel/handgeschrieben=%.3f\n", std::exp(logMu / n),
+  if (abweichend) std::printf("FEHLER: %d Stapelwerte weichen von den Einzelwerten ab\n", abweichend);
+  std::printf("einzeln: geomittel quorbel/muparser=%.3f\n", std::exp(logMuEinzeln / n));
+  // The plot and every other sampler use the batch entry: its figure is the one that counts.
+  std::printf("geomittel quorbel/muparser=%.3f (stapel) quorbel/handgeschrieben=%.3f\n", std::exp(logMu / n),
               std::exp(logHand / n));
-  return 0;
+  return abweichend ? 1 : 0;
 }

@@ -1,8 +1,9 @@
 // libFuzzer target: the bint arithmetic against schoolbook arithmetic on digit texts.
 // The input gives two digit texts (repeated bytes make the runs of nines and zeros that
 // carry through whole limbs), their signs, the places and the operation: a product, a
-// quotient by one limb with remainder, a fixed-point quotient by one limb, a factorial
-// against the product in turn under the digit bound. Any difference aborts.
+// quotient by one or two limbs with remainder, a fixed-point quotient by one limb, a
+// quotient by any divisor against its product, a factorial against the product in turn
+// under the digit bound. Any difference aborts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -53,14 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   b = OhneFuehrendeNullen(b);
   const bint x = ZiffernZuBint(MitVorzeichen(na, a));
 
-  switch (daten[0] >> 4 & 3) {
+  switch (daten[0] >> 4 & 7) {
     case 0: {
       bint p = GanzMultiplizieren(x, ZiffernZuBint(MitVorzeichen(nb, b)));
       Pruefen(BintZiffern(p) == MitVorzeichen(na != nb, ZiffernProdukt(a, b)));
       break;
     }
     case 1: {
-      const unsigned d = static_cast<unsigned>(std::stoul(b.substr(0, 4)));
+      const unsigned d = static_cast<unsigned>(std::stoul(b.substr(0, 8)));
       bint q, r;
       if (d == 0) {
         bool geworfen = false;
@@ -85,6 +86,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       const std::string nenner = std::to_string(d) + std::string(4 * (b.size() % 16), '0');
       const bint q = FestDividieren(x, ZiffernZuBint(MitVorzeichen(nb, nenner)));
       Pruefen(BintZiffern(q) == MitVorzeichen(na != nb, FestQuotientZiffern(a, nenner, stellen)));
+      break;
+    }
+    case 4: {
+      // Any divisor: q * y + r = x with |r| < |y|, q truncated, r with the sign of x.
+      const bint y = ZiffernZuBint(MitVorzeichen(nb, b));
+      if (IstNull(y)) break;
+      bint q, r;
+      DivMitRest(x, y, q, r);
+      Pruefen(Gleich(BintAddieren(GanzMultiplizieren(q, y), r), x));
+      Pruefen(BetragKleiner(r, y));
+      Pruefen(IstNull(r) || (r[0] < 0) == na);
+      Pruefen(IstNull(q) || (q[0] < 0) == (na != nb));
       break;
     }
     default: {

@@ -1,11 +1,17 @@
 // libFuzzer target: any byte string as a term. The evaluator must not crash or hang, and
 // for short terms it must agree (value and reports) with the evaluator that works on text.
+// The batch entry must give, over a row of samples, the bits and reports of the interpreter
+// called once per sample.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "engine/oberflaeche.h"
+#include "engine/termjit.h"
 #include "engine/parameter.h"
 #include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
@@ -47,6 +53,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     Real b = TermWertDirekt(term, x);
     bool gleich = (a == b) || (a != a && b != b);
     if (!gleich || ma != ui.Protokoll || la != termZustand().LetzterFehler) std::abort();
+  }
+  if (term.size() <= 160) {
+    // A sweep with the special values in it, starting from the chosen one.
+    std::vector<Real> reihe;
+    for (int i = 0; i < 20; ++i) {
+      reihe.push_back(xs[(daten[0] + i) & 7]);
+      reihe.push_back(-4 + i * 0.45L);
+    }
+    reihe.push_back(static_cast<Real>(INFINITY));
+    reihe.push_back(static_cast<Real>(NAN));
+    auto lauf = [&](bool stapel, std::vector<Real>& werte) {
+      JitErlauben(stapel);
+      TermCacheLeeren();
+      parameter();
+      ui.Protokoll.clear();
+      termZustand().LetzterFehler.clear();
+      termZustand().Zufall.seed(7);
+      werte.assign(reihe.size(), 0);
+      if (stapel)
+        TermWerte(term, reihe.data(), werte.data(), reihe.size());
+      else
+        for (size_t i = 0; i < reihe.size(); ++i) werte[i] = TermWert(term, reihe[i]);
+      JitErlauben(true);
+    };
+    // Without machine code the batch is the single calls: only terms with it are worth the time.
+    parameter();
+    bool maschinencode = false;
+    for (size_t i = 0; i < reihe.size() && !maschinencode; ++i) {
+      Real y;
+      maschinencode = TermWerteVorab(term, &reihe[i], &y, 1) == 1;
+    }
+    if (!maschinencode) {
+      ui.Protokoll.clear();
+      return 0;
+    }
+    std::vector<Real> einzeln, stapel;
+    lauf(false, einzeln);
+    auto me = ui.Protokoll;
+    std::string le = termZustand().LetzterFehler;
+    lauf(true, stapel);
+    for (size_t i = 0; i < reihe.size(); ++i)
+      if (std::memcmp(&einzeln[i], &stapel[i], 10) != 0) std::abort();
+    if (me != ui.Protokoll || le != termZustand().LetzterFehler) std::abort();
   }
   ui.Protokoll.clear();
   return 0;

@@ -16,9 +16,11 @@
 #include "engine/termzustand.h"
 #include "draw3d/skriptfenster.h"
 #include "linalg/lsgfenster.h"
+#include "plot/diskussionsfenster.h"
 #include "plot/eingabefenster.h"
 #include "plot/exportbefehl.h"
 #include "plot/schaubildfenster.h"
+#include "plot/wertetafelfenster.h"
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "quorbelversion.h"
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
   TForm6 form6;
   QtOberflaeche oberflaeche(&form6);
   OberflaecheSetzen(&oberflaeche);
+  TForm7 form7;
+  TForm4sb form4sb(&form1sb, &form7);
+  DiskussionAnschliessen(form1sb, form4sb, form7);
   TFRechne fRechne;
   TFormLSG formLSG;
   TForm5rtf form5rtf;
@@ -117,13 +122,7 @@ int main(int argc, char** argv) {
   formLSG.StartfensterSetzen(&formStart);
   TForm5::GesperrtesFensterSetzen(&formLSG);
   // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
-  formLSG.RechnerVerbinden([&formLSG, &fRechne](const std::string& eingabe, const std::string& zusatz) {
-    fRechne.EEing->setText(ZuQString(eingabe));
-    fRechne.AlsWurzelClick();
-    fRechne.EBruch->setText(fRechne.EBruch->text() + ZuQString(zusatz));
-    formLSG.hide();
-    fRechne.UntenRechtsZeigen();
-  });
+  formLSG.RechnerVerbinden(&fRechne);
   formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
   QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
   const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},

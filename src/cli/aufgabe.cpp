@@ -9,7 +9,6 @@
 #include "engine/cp1252.h"
 #include "engine/kodierung.h"
 #include "engine/termwert.h"
-#include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "linalg/aufgabenfenster.h"
 #include "linalg/aufgabenmenue.h"
@@ -131,7 +130,7 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& protokol
   f.Aufgabencode = AufgabencodeBeimOeffnen(f.Feld, f.Aufgabencode);
   if (code >= 0) f.Aufgabencode = static_cast<int>(code);
   f.Rundengrenze = static_cast<long>(runden);
-  if (mitSaat) termZustand().Zufall.seed(static_cast<std::uint64_t>(saat));
+  if (mitSaat) f.Zufallssaat = static_cast<std::uint64_t>(saat);
   o.weiter = static_cast<long>(weiter);
 
   std::vector<std::string> gezeichnet;

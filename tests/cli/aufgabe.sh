@@ -56,6 +56,11 @@ kubisch=$(printf 'kubische Gleichung a=1 b=-4 c=1 d=6\n' | "$cli" aufgabe --modu
   sed -n '/^-* Zwischenrechnung/{n;p}')
 if [[ "$kubisch" != "reduzierte kubische Gleichung p=-13/3 q=70/27" ]]; then echo "FEHLER kubisch: [$kubisch]"; fehler=1; fi
 
+# Product search: the same seed gives the same lines, another seed other ones.
+produkte() { "$cli" aufgabe --modus a --menue polynom-beispiele --runden 30000 "$@" - </dev/null 2>/dev/null; }
+a1=$(produkte --saat 11) a2=$(produkte --saat 11) b=$(produkte --saat 12)
+if [[ -z "$a1" || "$a1" != "$a2" || "$a1" == "$b" ]]; then echo "FEHLER produkt-saat: [$a1] [$a2] [$b]"; fehler=1; fi
+
 # Large and binary fields end normally for every mode.
 head -c 1048576 /dev/zero | tr '\0' 'x' | fold -w 1000 >"$tmp/gross.txt"
 head -c 200000 /dev/urandom >"$tmp/binaer.bin"

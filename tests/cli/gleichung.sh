@@ -26,6 +26,8 @@ pruefe schritt-null "--- Bemerkungen ---" "Hinweis: Die Schrittweite muss größ
   "$cli" gleichung --schritt 0 "x^2-2"
 pruefe von-bis "--- Bemerkungen ---" "Hinweis: Das Minimum für x muss kleiner als das Maximum sein." 1 \
   "$cli" gleichung --von 3 --bis -3 "x^2-2"
+pruefe schritt-verschwindet "--- Bemerkungen ---" "Hinweis: Die Schrittweite ist für dieses Intervall zu klein: Bitte die Schrittweite vergrößern!" 1 \
+  "$cli" gleichung --von 100000000000000000 --bis 100000000000000001 --schritt 0,001 "x-1"
 pruefe unlesbar "  x^2-2 = 0 hat die Lösungen:${N}x1=-sqrt(2)${N}x2=sqrt(2)${N}--- Bemerkungen ---${N}  Min. -2 bei 0${N}2 Lösungen x1, x2, ... gefunden. Siehe Rechenblatt!" \
   "" 0 "$cli" gleichung --schritt abc "x^2-2"
 

@@ -4,6 +4,7 @@
 // carries reliably) and then rounded half away from zero to the places of the pattern,
 // so binary noise beyond 18 digits never shows and 0.0625 with "0.###" gives "0,063".
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,30 @@ std::string gerundet(const Dezimal& z, int stellen) {
   return erste == std::string::npos ? "" : r.substr(erste);
 }
 
+// The same as gerundet(zerlegen(x), stellen), decided in extended precision where that is safe:
+// y = |x| * 10^stellen is off by at most 2^-64 * y, the 18-digit reduction moves it by at most
+// 5e-18 * y, and y - floor(y) is exact; so only a fraction part within 1e-17 * y (at least 1e-9)
+// of one half needs the exact path.
+bool schnellGerundet(Real x, int stellen, std::string& r) {
+  if (stellen < 0 || stellen > 18) return false;
+  static constexpr Real zehnHoch[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L, 1e9L,
+                                      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L};
+  const Real y = std::fabs(x) * zehnHoch[stellen];
+  if (!(y < 1e17L)) return false;
+  const Real ganz = std::floor(y);
+  const Real rest = y - ganz;
+  if (std::fabs(rest - 0.5L) <= std::max(1e-9L, y * 1e-17L)) return false;
+  const unsigned long long n = static_cast<unsigned long long>(ganz) + (rest > 0.5L ? 1 : 0);
+  if (n == 0) {
+    r.clear();
+    return true;
+  }
+  char puffer[24];
+  const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, n);
+  r.assign(puffer, ende);
+  return fehler == std::errc();
+}
+
 // The first `stellen` significant digits, rounded half away from zero; e is raised on a carry.
 std::string signifikant(Dezimal z, int stellen, int& e) {
   e = z.e;
@@ -91,12 +116,20 @@ struct Baustein {
   bool vorPunkt = true;
 };
 
+// How a literal is written: always, between two integer places only once a digit stands to
+// its left, between fraction places (or after the point) only if a digit follows.
+enum class Rolle { Fest, ZwischenGanz, ZwischenBruch };
+
 struct Abschnitt {
   std::vector<Baustein> teile;
   int ganz = 0;   // digit places before the point
   int bruch = 0;  // digit places after the point
   bool tausender = false;
   bool exponent = false;
+  // Derived from the pattern alone, once.
+  std::vector<Rolle> rolle;
+  std::string gruppe;  // regelmaessigeGruppierung
+  int mindestGanz = 0; // integer digits forced by the first "0" place
 };
 
 std::vector<std::string> abschnitteTeilen(const std::string& muster) {
@@ -225,13 +258,73 @@ std::string gruppiert(const std::string& ziffern, const std::string& trenner) {
   return s;
 }
 
+// The facts of a section that depend on the pattern alone.
+void ableiten(Abschnitt& a) {
+  a.gruppe = regelmaessigeGruppierung(a);
+  int platz = 0;
+  for (const Baustein& b : a.teile)
+    if (b.art == Baustein::Ziffer && b.vorPunkt) {
+      if (b.platz == '0' && a.mindestGanz == 0) a.mindestGanz = a.ganz - platz;
+      ++platz;
+    }
+  a.rolle.assign(a.teile.size(), Rolle::Fest);
+  int vorher = 0;  // 1: integer place seen last, 2: fraction place or point seen last
+  for (size_t i = 0; i < a.teile.size(); ++i) {
+    const Baustein& b = a.teile[i];
+    if (b.art == Baustein::Ziffer) {
+      vorher = b.vorPunkt ? 1 : 2;
+    } else if (b.art == Baustein::Punkt) {
+      vorher = 2;
+    } else if (b.art == Baustein::Exponent) {
+      vorher = 0;
+    } else if (vorher != 0) {
+      size_t k = i + 1;
+      while (k < a.teile.size() && a.teile[k].art == Baustein::Literal) ++k;
+      if (k < a.teile.size() && a.teile[k].art == Baustein::Ziffer) {
+        if (vorher == 1 && a.teile[k].vorPunkt) a.rolle[i] = Rolle::ZwischenGanz;
+        if (vorher == 2 && !a.teile[k].vorPunkt) a.rolle[i] = Rolle::ZwischenBruch;
+      }
+    }
+  }
+}
+
+struct Muster {
+  std::string text;
+  std::vector<Abschnitt> abschnitte;  // positive; negative; zero
+  std::vector<bool> leer;             // the section's text was empty
+};
+
+// Tables format thousands of values with the same few patterns: parse each once per thread.
+const Muster& musterZerlegt(const std::string& text) {
+  constexpr size_t Plaetze = 16;
+  thread_local std::vector<Muster> ablage;
+  thread_local size_t naechster = 0;
+  for (const Muster& m : ablage)
+    if (m.text == text) return m;
+  Muster m;
+  m.text = text;
+  for (const std::string& t : abschnitteTeilen(text)) {
+    m.abschnitte.push_back(zerlegeMuster(t));
+    ableiten(m.abschnitte.back());
+    m.leer.push_back(t.empty());
+  }
+  if (ablage.size() < Plaetze) {
+    ablage.push_back(std::move(m));
+    return ablage.back();
+  }
+  Muster& platz = ablage[naechster];
+  naechster = (naechster + 1) % Plaetze;
+  platz = std::move(m);
+  return platz;
+}
+
 std::string fremdesTrennzeichen() { return Dezimalzeichen() == ',' ? "." : ","; }
 
 // Formats |x| with one section; `null` tells whether the rounded value is zero.
 std::string abschnittFormatieren(const Abschnitt& a, Real x, bool& null) {
-  const Dezimal z = zerlegen(x);
   std::string ganz, bruch, exponentText;
   if (a.exponent) {
+    const Dezimal z = zerlegen(x);
     const int gesamt = std::max(1, a.ganz + a.bruch);
     int e;
     std::string sig = signifikant(z, gesamt, e);
@@ -254,7 +347,8 @@ std::string abschnittFormatieren(const Abschnitt& a, Real x, bool& null) {
         exponentText.insert(0, b.text);
       }
   } else {
-    std::string r = gerundet(z, a.bruch);
+    std::string r;
+    if (!schnellGerundet(x, a.bruch, r)) r = gerundet(zerlegen(x), a.bruch);
     null = r.empty();
     if (static_cast<int>(r.size()) < a.bruch) r.insert(0, a.bruch - r.size(), '0');
     ganz = r.substr(0, r.size() - a.bruch);
@@ -273,48 +367,17 @@ std::string abschnittFormatieren(const Abschnitt& a, Real x, bool& null) {
   }
 
   std::string s;
-  const std::string trenner = a.tausender ? fremdesTrennzeichen() : regelmaessigeGruppierung(a);
+  const std::string trenner = a.tausender ? fremdesTrennzeichen() : a.gruppe;
   const bool alsBlock = a.tausender || (!trenner.empty() && static_cast<int>(ganz.size()) > a.ganz);
   // A mantissa always shows a digit ("0E0"); a fixed "#" pattern shows nothing for zero.
   Ganzteil g = ganzteilVerteilen(a, ganz, a.exponent);
   std::string ganzBlock;
   if (alsBlock) {
-    int mindest = 0;
-    int platz = 0;
-    for (const Baustein& b : a.teile)
-      if (b.art == Baustein::Ziffer && b.vorPunkt) {
-        if (b.platz == '0' && mindest == 0) mindest = a.ganz - platz;
-        ++platz;
-      }
     std::string z2 = ganz;
-    if (static_cast<int>(z2.size()) < mindest) z2.insert(0, mindest - z2.size(), '0');
+    if (static_cast<int>(z2.size()) < a.mindestGanz) z2.insert(0, a.mindestGanz - z2.size(), '0');
     ganzBlock = gruppiert(z2, trenner);
   }
-
-  // A literal between two integer places is written only once a digit stands to its
-  // left, one between fraction places (or after the point) only if a digit follows.
-  enum class Rolle { Fest, ZwischenGanz, ZwischenBruch };
-  std::vector<Rolle> rolle(a.teile.size(), Rolle::Fest);
-  {
-    int vorher = 0;  // 1: integer place seen last, 2: fraction place or point seen last
-    for (size_t i = 0; i < a.teile.size(); ++i) {
-      const Baustein& b = a.teile[i];
-      if (b.art == Baustein::Ziffer) {
-        vorher = b.vorPunkt ? 1 : 2;
-      } else if (b.art == Baustein::Punkt) {
-        vorher = 2;
-      } else if (b.art == Baustein::Exponent) {
-        vorher = 0;
-      } else if (vorher != 0) {
-        size_t k = i + 1;
-        while (k < a.teile.size() && a.teile[k].art == Baustein::Literal) ++k;
-        if (k < a.teile.size() && a.teile[k].art == Baustein::Ziffer) {
-          if (vorher == 1 && a.teile[k].vorPunkt) rolle[i] = Rolle::ZwischenGanz;
-          if (vorher == 2 && !a.teile[k].vorPunkt) rolle[i] = Rolle::ZwischenBruch;
-        }
-      }
-    }
-  }
+  const std::vector<Rolle>& rolle = a.rolle;
 
   int ganzPlatz = 0, bruchPlatz = 0;
   bool blockGeschrieben = false;
@@ -360,23 +423,23 @@ std::string abschnittFormatieren(const Abschnitt& a, Real x, bool& null) {
 std::string FormatFloat(const std::string& muster, Real x) {
   if (!std::isfinite(x)) return PlattformText(x);
   if (muster.empty()) return AllgemeinText(x, 15);
-  std::vector<std::string> teile = abschnitteTeilen(muster);
-  const Abschnitt positiv = zerlegeMuster(teile[0]);
+  const Muster& m = musterZerlegt(muster);
+  const Abschnitt& positiv = m.abschnitte[0];
   if (!positiv.exponent && std::fabs(x) >= 1e18L) return PlattformText(x);
 
   bool null = false;
   std::string s = abschnittFormatieren(positiv, x, null);
   if (null) {
-    if (teile.size() >= 3 && !teile[2].empty()) {
+    if (m.abschnitte.size() >= 3 && !m.leer[2]) {
       bool egal;
-      return abschnittFormatieren(zerlegeMuster(teile[2]), 0, egal);
+      return abschnittFormatieren(m.abschnitte[2], 0, egal);
     }
     return s;
   }
   if (x < 0) {
-    if (teile.size() >= 2 && !teile[1].empty()) {
+    if (m.abschnitte.size() >= 2 && !m.leer[1]) {
       bool egal;
-      return abschnittFormatieren(zerlegeMuster(teile[1]), x, egal);
+      return abschnittFormatieren(m.abschnitte[1], x, egal);
     }
     return "-" + s;
   }

@@ -143,3 +143,4 @@ const TermFunktion* FunktionSuchen(const char* anfang, size_t laenge) {
 
 int FunktionsIndex(const TermFunktion* f) { return static_cast<int>(f - kTabelle); }
 const TermFunktion& FunktionNr(int i) { return kTabelle[i]; }
+int FunktionenAnzahl() { return kAnzahl; }

@@ -27,3 +27,4 @@ const TermFunktion* FunktionSuchen(const char* anfang, size_t laenge);
 // Index and entry for TermWert's compiled form.
 int FunktionsIndex(const TermFunktion* f);
 const TermFunktion& FunktionNr(int i);
+int FunktionenAnzahl();

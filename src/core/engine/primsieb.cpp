@@ -78,21 +78,51 @@ using Streicher = void (*)(std::uint8_t*, u32, u32, u32&, std::uint8_t&);
 constexpr Streicher streicher[8] = {Streichen<0>, Streichen<1>, Streichen<2>, Streichen<3>,
                                     Streichen<4>, Streichen<5>, Streichen<6>, Streichen<7>};
 
-// The numbers prime to 7, 11, 13 and 17: one period of 7*11*13*17 bytes.
-constexpr std::size_t musterLaenge = 7 * 11 * 13 * 17;
-constexpr u32 erstePrimzahlNachMuster = 19;
+// The smallest primes are not crossed off one by one: for a group of them the bits of
+// one period (the product of the group in bytes) are kept as a pattern; the first is
+// copied into the segment, the others are and-ed in.
+constexpr u32 mustergruppen[][4] = {{7, 11, 13, 17}, {19, 23, 29}, {31, 37}, {41, 43}, {47, 53}};
+constexpr u32 erstePrimzahlNachMuster = 59;
 
-const std::vector<std::uint8_t>& Muster() {
-  static const std::vector<std::uint8_t> muster = [] {
-    std::vector<std::uint8_t> z(musterLaenge, 0xFF);
-    for (u64 p : {7, 11, 13, 17})
-      for (u64 n = p; n < 30 * musterLaenge; n += 2 * p) {
-        const int b = BitVon(static_cast<u32>(n % 30));
-        if (b >= 0) z[n / 30] &= static_cast<std::uint8_t>(~(1u << b));
-      }
-    return z;
+struct Muster {
+  std::vector<std::uint8_t> bits;
+  std::vector<u32> primzahlen;
+};
+
+const std::vector<Muster>& Musterliste() {
+  static const std::vector<Muster> liste = [] {
+    std::vector<Muster> l;
+    for (const auto& gruppe : mustergruppen) {
+      Muster m;
+      std::size_t periode = 1;
+      for (u32 p : gruppe)
+        if (p) {
+          m.primzahlen.push_back(p);
+          periode *= p;
+        }
+      m.bits.assign(periode, 0xFF);
+      for (u64 p : m.primzahlen)
+        for (u64 n = p; n < 30 * periode; n += 2 * p) {
+          const int b = BitVon(static_cast<u32>(n % 30));
+          if (b >= 0) m.bits[n / 30] &= static_cast<std::uint8_t>(~(1u << b));
+        }
+      l.push_back(std::move(m));
+    }
+    return l;
   }();
-  return muster;
+  return liste;
+}
+
+// Lays the pattern over s[0, laenge), which starts at byte lo of the number line.
+template <class Verknuepfung>
+void MusterAuflegen(std::uint8_t* s, std::size_t laenge, u64 lo, const Muster& m, Verknuepfung verknuepfen) {
+  const std::size_t periode = m.bits.size();
+  for (std::size_t i = 0, pos = static_cast<std::size_t>(lo % periode); i < laenge;) {
+    const std::size_t n = std::min(laenge - i, periode - pos);
+    verknuepfen(s + i, m.bits.data() + pos, n);
+    i += n;
+    pos = 0;
+  }
 }
 }  // namespace
 
@@ -106,19 +136,32 @@ void Primsieb::Sieben() {
   }
   BasisBis(Ende());
 
-  // Pattern first, then every base prime from 19 on.
+  // Patterns first, then every base prime after them.
   auto* s = reinterpret_cast<std::uint8_t*>(worte_.data());
-  const auto& muster = Muster();
-  for (std::size_t i = 0, pos = lo_ % musterLaenge; i < laenge_;) {
-    const std::size_t n = std::min(laenge_ - i, musterLaenge - pos);
-    std::memcpy(s + i, muster.data() + pos, n);
-    i += n;
-    pos = 0;
-  }
+  const auto& muster = Musterliste();
+  MusterAuflegen(s, laenge_, lo_, muster[0],
+                 [](std::uint8_t* z, const std::uint8_t* q, std::size_t n) { std::memcpy(z, q, n); });
+  for (std::size_t g = 1; g < muster.size(); ++g)
+    MusterAuflegen(s, laenge_, lo_, muster[g], [](std::uint8_t* z, const std::uint8_t* q, std::size_t n) {
+      std::size_t j = 0;
+      for (; j + 8 <= n; j += 8) {
+        u64 a, b;
+        std::memcpy(&a, z + j, 8);
+        std::memcpy(&b, q + j, 8);
+        a &= b;
+        std::memcpy(z + j, &a, 8);
+      }
+      for (; j < n; ++j) z[j] &= q[j];
+    });
   const u32 L = static_cast<u32>(laenge_);
   for (Siebprimzahl& e : basis_) streicher[e.rest](s, L, e.q, e.k, e.rad);
-  // The pattern took 7 ... 17 for composite; 1 is no prime; 19, 23, 29 stay.
-  if (lo_ == 0) s[0] = 0xFE;
+  // The patterns took their own primes for composite, and 1 is no prime.
+  if (lo_ < 2) {
+    for (const Muster& m : muster)
+      for (u32 p : m.primzahlen)
+        if (p / 30 >= lo_) s[p / 30 - lo_] |= static_cast<std::uint8_t>(1u << BitVon(p % 30));
+    if (lo_ == 0) s[0] &= 0xFE;
+  }
   if (erstes_) Schneiden();
   erstes_ = false;
 }
@@ -140,6 +183,37 @@ std::size_t Primsieb::Anzahl() const {
   return n;
 }
 
+// Per byte value its primes as offsets from the byte's first number, and how many there are.
+struct Bytezahlen {
+  u32 versatz[256][8];
+  std::uint8_t anzahl[256];
+};
+constexpr Bytezahlen bytezahlen = [] {
+  Bytezahlen t{};
+  for (int b = 0; b < 256; ++b) {
+    int n = 0;
+    for (int bit = 0; bit < 8; ++bit)
+      if (b & (1 << bit)) t.versatz[b][n++] = R[bit];
+    t.anzahl[b] = static_cast<std::uint8_t>(n);
+  }
+  return t;
+}();
+
+// Eight entries written per byte whatever its count, then advance by the count: no branch
+// depends on the bits.
+std::size_t Primsieb::Schreiben(std::uint32_t* ziel) const {
+  std::uint32_t* z = ziel;
+  for (u64 p : vorweg_) *z++ = static_cast<u32>(p);
+  const auto* s = reinterpret_cast<const std::uint8_t*>(worte_.data());
+  u32 basis = static_cast<u32>(30 * lo_);
+  for (std::size_t i = 0; i < laenge_; ++i, basis += 30) {
+    const std::uint8_t b = s[i];
+    for (int j = 0; j < 8; ++j) z[j] = basis + bytezahlen.versatz[b][j];
+    z += bytezahlen.anzahl[b];
+  }
+  return static_cast<std::size_t>(z - ziel);
+}
+
 std::uint64_t Primsieb::Kte(std::size_t k) const {
   if (k < vorweg_.size()) return vorweg_[k];
   k -= vorweg_.size();
@@ -155,7 +229,7 @@ std::uint64_t Primsieb::Kte(std::size_t k) const {
   }
 }
 
-// Takes in every prime p >= 19 with p*p < ende, at its first multiple in the segment
+// Takes in every prime p after the patterns with p*p < ende, at its first multiple in the segment
 // whose cofactor is prime to 30 (and not below p, smaller ones are crossed off already).
 void Primsieb::BasisBis(std::uint64_t ende) {
   for (;;) {

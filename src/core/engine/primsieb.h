@@ -1,7 +1,7 @@
 #pragma once
 // Segmented sieve of Eratosthenes on the 30-wheel: one bit per number prime to 30, so a
-// byte holds 30 numbers; segments fit the first-level cache, and the multiples of
-// 7, 11, 13 and 17 are copied from a pattern instead of being crossed off.
+// byte holds 30 numbers; segments fit the first-level cache, and the multiples of the
+// primes 7 ... 53 are laid on from patterns instead of being crossed off.
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -37,6 +37,12 @@ public:
     }
   }
 
+  // Writes the primes of the last sieved segment ascending to ziel, which must have room
+  // for Platzbedarf() entries (those past the primes are scratch); for segments below
+  // 2^32. Returns the number of primes.
+  std::size_t Schreiben(std::uint32_t* ziel) const;
+  std::size_t Platzbedarf() const { return 8 * laenge_ + 8; }
+
 private:
   // Per prime the state of its crossing-off: next multiple as byte offset into the
   // coming segment and the position of its cofactor on the wheel.
@@ -66,7 +72,7 @@ private:
   std::vector<std::uint64_t> worte_;
   std::vector<std::uint64_t> vorweg_;  // 2, 3, 5 when the first segment asks for them
   std::vector<Siebprimzahl> basis_;
-  std::vector<std::uint32_t> kleine_;  // base primes from 19 on, by a plain sieve
+  std::vector<std::uint32_t> kleine_;  // base primes after the patterns, by a plain sieve
   std::size_t naechste_ = 0;
   std::uint64_t kleinBis_ = 0;
 };

@@ -17,6 +17,18 @@ PrimZustand& primZustand() {
 
 void PrimZustandZuruecksetzen() { primZustand() = PrimZustand{}; }
 
+// Filling a large table touches tens of megabytes for the first time; with 4 KiB pages
+// the page faults took three times as long as the sieve itself (above all in virtual
+// machines), so the kernel is asked for 2 MiB pages where the block covers whole ones.
+void* TabellenspeicherHolen(std::size_t bytes) {
+  void* block = ::operator new(bytes);
+  constexpr std::uintptr_t seite = std::uintptr_t{1} << 21;
+  const auto anfang = (reinterpret_cast<std::uintptr_t>(block) + seite - 1) & ~(seite - 1);
+  const auto ende = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(seite - 1);
+  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
+  return block;
+}
+
 namespace {
 using u64 = std::uint64_t;
 
@@ -56,16 +68,6 @@ private:
   bool offen_ = false;
 };
 
-// Filling a large table touches tens of megabytes for the first time; with 4 KiB pages
-// the page faults took three times as long as the sieve itself (above all in virtual
-// machines), so the kernel is asked for 2 MiB pages where the buffer covers whole ones.
-void GrosseSeitenAnraten(void* puffer, std::size_t bytes) {
-  constexpr std::uintptr_t seite = std::uintptr_t{1} << 21;
-  const auto anfang = (reinterpret_cast<std::uintptr_t>(puffer) + seite - 1) & ~(seite - 1);
-  const auto ende = (reinterpret_cast<std::uintptr_t>(puffer) + bytes) & ~(seite - 1);
-  if (ende > anfang) madvise(reinterpret_cast<void*>(anfang), ende - anfang, MADV_HUGEPAGE);
-}
-
 // The table fill sieves first-level-cache segments; counting, which keeps nothing but a
 // count, takes larger ones so that the base primes beyond the segment cost less.
 constexpr std::size_t tabellenSegment = Primsieb::StandardSegment;
@@ -76,14 +78,11 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
   PrimZustand& z = primZustand();
   auto& t = z.Primtabelle;
   const std::size_t grenze = std::min<std::size_t>(z.TabelleMax, i + 1);
+  Primsieb sieb(t.back() + 1, tabellenSegment);
   // Geometric growth (callers often ask for one prime after the other), with room for
   // the rest of the last segment, so that the table is never copied on the way.
-  const std::size_t platz = grenze + 8 * tabellenSegment;
-  if (platz > t.capacity()) {
-    t.reserve(std::min(z.TabelleMax, std::max(platz, 2 * t.capacity())));
-    GrosseSeitenAnraten(t.data(), t.capacity() * sizeof(t[0]));
-  }
-  Primsieb sieb(t.back() + 1, tabellenSegment);
+  const std::size_t platz = grenze + sieb.Platzbedarf();
+  if (platz > t.capacity()) t.reserve(std::max(platz, std::min(2 * t.capacity(), z.TabelleMax + sieb.Platzbedarf())));
   while (t.size() < grenze) {
     sieb.Sieben();
     // The table holds 32-bit entries: it ends below 2^32.
@@ -91,18 +90,10 @@ bool TabelleErweitern(u64 i, Abbruchkontrolle& kontrolle) {
       z.TabelleMax = t.size();
       break;
     }
-    const std::size_t alt = t.size(), n = sieb.Anzahl();
-    const std::size_t m = std::min(n, z.TabelleMax - alt);
-    t.resize(alt + m);
-    std::uint32_t* ziel = t.data() + alt;
-    if (m == n) {
-      sieb.JedePrimzahl([&](u64 p) { *ziel++ = static_cast<std::uint32_t>(p); });
-    } else {
-      std::uint32_t* const ende = ziel + m;
-      sieb.JedePrimzahl([&](u64 p) {
-        if (ziel != ende) *ziel++ = static_cast<std::uint32_t>(p);
-      });
-    }
+    const std::size_t alt = t.size();
+    t.resize(alt + sieb.Platzbedarf());
+    const std::size_t n = sieb.Schreiben(t.data() + alt);
+    t.resize(std::min(alt + n, z.TabelleMax));
     if (t.size() < grenze && !kontrolle.Weitermachen(t.size() - 1)) return false;
   }
   return true;

@@ -2,14 +2,41 @@
 // The prime table of the workbench (grows on demand, kept for the run), the n-th prime,
 // smallest prime factors and the prime factorisation text.
 #include <cstdint>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "real.h"
 
+// Storage of the prime table: large blocks on 2 MiB pages, and entries the sieve is about
+// to write are not zeroed first (tens of megabytes that were written twice).
+void* TabellenspeicherHolen(std::size_t bytes);
+template <class T>
+struct Tabellenspeicher {
+  using value_type = T;
+  Tabellenspeicher() = default;
+  template <class U>
+  Tabellenspeicher(const Tabellenspeicher<U>&) {}
+  T* allocate(std::size_t n) { return static_cast<T*>(TabellenspeicherHolen(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t) { ::operator delete(p); }
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+  template <class U>
+  bool operator==(const Tabellenspeicher<U>&) const {
+    return true;
+  }
+};
+
 struct PrimZustand {
   // Ascending primes, index 0 = 2; only grows. Primanzahl = index of the last entry.
-  std::vector<std::uint32_t> Primtabelle{2, 3};
+  std::vector<std::uint32_t, Tabellenspeicher<std::uint32_t>> Primtabelle{2, 3};
   // Beyond this many entries primes are counted, not stored (memory stays bounded).
   std::size_t TabelleMax = std::size_t{1} << 24;
   // Set by the cancel window's button once the user confirmed; cleared when it opens.

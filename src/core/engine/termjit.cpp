@@ -3,8 +3,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -20,33 +21,99 @@ bool erlaubt = true;
 constexpr int kX87Register = 8;
 constexpr int kReserve = 3;
 
+bool GleicheBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// A constant that a double holds exactly loads as one (fld m64 is cheaper than fld m80).
+bool AlsDouble(long double k) {
+  if (!(std::fabs(k) <= std::numeric_limits<double>::max())) return false;
+  return GleicheBits(static_cast<long double>(static_cast<double>(k)), k);
+}
+
+struct PoolEintrag {
+  long double wert;
+  bool doppelt;
+};
+
 class Emitter {
 public:
+  // Batch mode: a loop over samples. Overflow and invalid operations are left to the x87
+  // exception flags, which the caller reads once per run, and the most used constants stay
+  // in registers below the working values (resident j at st(hoehe + X() + j)).
+  explicit Emitter(bool stapel) : stapel_(stapel) {}
+
   std::vector<uint8_t> code;
-  std::vector<long double> konstanten;
-  std::vector<size_t> konstStellen;  // disp32 positions and their constant index
+  std::vector<PoolEintrag> pool;
+  std::vector<size_t> konstStellen;  // disp32 positions and their pool index
   std::vector<size_t> konstIndex;
   struct Abbruch {
     size_t stelle;  // rel32 position of the jump
     int hoehe;      // x87 values to drop before giving up
   };
   std::vector<Abbruch> abbrueche;
+  std::vector<long double> residenten;
+  std::vector<std::pair<long double, int>> gebrauch;  // loads per constant
   bool mitRundung = false;
   bool xImStapel = false;  // x stays below the values as st(hoehe)
-  int hoehe = 0;  // x87 stack height at the current position (x not counted)
+  int hoehe = 0;  // x87 stack height at the current position (x and residents not counted)
 
   void B(std::initializer_list<uint8_t> b) { code.insert(code.end(), b); }
+  int X() const { return xImStapel ? 1 : 0; }
 
-  // fld tword [rip + constant]
-  void LadeKonstante(long double k) {
+  int Resident(long double k) const {
+    for (size_t j = 0; j < residenten.size(); ++j)
+      if (GleicheBits(residenten[j], k)) return static_cast<int>(j);
+    return -1;
+  }
+  void Zaehlen(long double k) {
+    for (auto& [w, n] : gebrauch)
+      if (GleicheBits(w, k)) {
+        ++n;
+        return;
+      }
+    gebrauch.push_back({k, 1});
+  }
+
+  // fld from the constant pool (m64 where exact, else m80), not counted in hoehe.
+  void AusPool(long double k) {
+    bool d = AlsDouble(k);
     size_t i = 0;
-    while (i < konstanten.size() && std::memcmp(&konstanten[i], &k, 10) != 0) ++i;
-    if (i == konstanten.size()) konstanten.push_back(k);
-    B({0xDB, 0x2D});
+    while (i < pool.size() && !(pool[i].doppelt == d && GleicheBits(pool[i].wert, k))) ++i;
+    if (i == pool.size()) pool.push_back({k, d});
+    if (d)
+      B({0xDD, 0x05});
+    else
+      B({0xDB, 0x2D});
     konstStellen.push_back(code.size());
     konstIndex.push_back(i);
     B({0, 0, 0, 0});
+  }
+
+  void LadeKonstante(long double k) {
+    Zaehlen(k);
+    int j = Resident(k);
+    if (j >= 0 && hoehe + X() + j <= 7)
+      B({0xD9, static_cast<uint8_t>(0xC0 + hoehe + X() + j)});  // fld st(i)
+    else if (GleicheBits(k, 0.0L))
+      B({0xD9, 0xEE});  // fldz
+    else if (GleicheBits(k, 1.0L))
+      B({0xD9, 0xE8});  // fld1
+    else
+      AusPool(k);
     ++hoehe;
+  }
+  // Compares st0 with k and pops st0; the flags read "st0 against k" (unordered: CF and ZF set).
+  void VergleicheUndStreiche(long double k) {
+    int j = Resident(k);
+    if (j >= 0 && hoehe + X() + j <= 7) {
+      Zaehlen(k);
+      B({0xDF, static_cast<uint8_t>(0xE8 + hoehe + X() + j)});  // fucomip st0, st(i)
+      --hoehe;
+      return;
+    }
+    LadeKonstante(k);
+    B({0xD9, 0xC9});  // fxch
+    Fucomip();
+    Pop();  // k; fstp leaves the flags alone
   }
   void LadeX() {
     if (xImStapel)
@@ -86,11 +153,20 @@ public:
   // Overflow gives inf (or NaN later), which the interpreter reports where it arises. An inf
   // only vanishes where a function flattens it (a divisor, atn, sgn, exp of -inf, 1/r), so it
   // is looked for there and in the result; the interpreter then finds the first one again.
-  void PruefeEndlich() { AbbruchWennBetragKleiner(std::numeric_limits<long double>::max(), 0x82); }  // jb
+  // In a batch the exception flags tell instead: no inf or NaN arises from finite operands
+  // without raising one.
+  void PruefeEndlich() {
+    if (!stapel_) AbbruchWennBetragKleiner(std::numeric_limits<long double>::max(), 0x82);  // jb
+  }
   // A divisor below 1e-15 in magnitude (reported by the interpreter) or not finite.
   void PruefeTeiler() {
     Dup();
     B({0xD9, 0xE1});  // fabs
+    if (stapel_) {
+      VergleicheUndStreiche(1e-15L);
+      Sprung(0x82);  // jb: |v| < 1e-15
+      return;
+    }
     LadeKonstante(1e-15L);
     Fucomip();
     Sprung(0x87);  // ja: 1e-15 > |v|
@@ -100,8 +176,20 @@ public:
     Pop();
   }
   // fsin and fcos leave |v| >= 2^63 unchanged; the interpreter gives 0 there.
-  void PruefeWinkel() { AbbruchWennBetragKleiner(9223372036854775808.0L, 0x86); }  // jbe
+  void PruefeWinkel() {
+    if (!stapel_) return AbbruchWennBetragKleiner(9223372036854775808.0L, 0x86);  // jbe
+    Dup();
+    B({0xD9, 0xE1});  // fabs
+    VergleicheUndStreiche(9223372036854775808.0L);
+    Sprung(0x83);  // jae: |v| >= 2^63
+  }
   void AbbruchWennKleiner(long double grenze) {
+    if (stapel_) {
+      Dup();
+      VergleicheUndStreiche(grenze);
+      Sprung(0x82);  // jb: v < grenze
+      return;
+    }
     LadeKonstante(grenze);
     Fucomip();
     Sprung(0x87);  // ja: grenze > v
@@ -259,36 +347,46 @@ public:
     return hoehe == 1;
   }
 
-  std::vector<uint8_t> Fertig(const Programm& p, bool& gut) {
-    code.clear();
-    gut = Befehlsfolge(p);
-    if (!gut) return {};
-    PruefeEndlich();
-    std::vector<uint8_t> rumpf = std::move(code);
-    code.clear();
-    if (xImStapel) B({0xDB, 0x2F});  // fld tword [rdi]
-    if (mitRundung) {
-      // fnstcw [rsp-8]; [rsp-6] := the control word with rounding toward -inf
-      B({0xD9, 0x7C, 0x24, 0xF8, 0x0F, 0xB7, 0x44, 0x24, 0xF8, 0x25, 0xFF, 0xF3, 0x00, 0x00, 0x0D, 0x00, 0x04, 0x00,
-         0x00, 0x66, 0x89, 0x44, 0x24, 0xFA});
-    }
+  // Moves the body behind what `code` holds now (its constant and exit positions with it).
+  void RumpfAnhaengen(std::vector<uint8_t>& rumpf, std::vector<size_t>& stellen, std::vector<size_t>& index,
+                      std::vector<Abbruch>& ausgaenge) {
     size_t versatz = code.size();
     code.insert(code.end(), rumpf.begin(), rumpf.end());
-    for (size_t& s : konstStellen) s += versatz;
-    if (xImStapel) B({0xDD, 0xD9});  // fstp st1: the result stays in st0, where it is returned
-    B({0xC3});
-    // Give-up exits: drop what is on the x87 stack, return 1.
-    for (const Abbruch& a : abbrueche) {
-      int32_t rel = static_cast<int32_t>(code.size() - (a.stelle + versatz + 4));
-      std::memcpy(&code[a.stelle + versatz], &rel, 4);
-      for (int i = 0; i < a.hoehe + (xImStapel ? 1 : 0); ++i) B({0xDD, 0xD8});
-      B({0xC7, 0x06, 0x01, 0x00, 0x00, 0x00, 0xD9, 0xEE, 0xC3});  // mov dword [rsi],1; fldz; ret
+    for (size_t i = 0; i < stellen.size(); ++i) {
+      konstStellen.push_back(stellen[i] + versatz);
+      konstIndex.push_back(index[i]);
     }
+    for (Abbruch a : ausgaenge) {
+      a.stelle += versatz;
+      abbrueche.push_back(a);
+    }
+  }
+  // Points every exit jump at code that drops `unten` + its height from the x87 stack, then
+  // runs `schluss`.
+  void Ausgaenge(int unten, std::initializer_list<uint8_t> schluss) {
+    for (const Abbruch& a : abbrueche) {
+      int32_t rel = static_cast<int32_t>(code.size() - (a.stelle + 4));
+      std::memcpy(&code[a.stelle], &rel, 4);
+      for (int i = 0; i < a.hoehe + unten; ++i) B({0xDD, 0xD8});
+      B(schluss);
+    }
+  }
+  void RundungVorbereiten() {
+    // fnstcw [rsp-8]; [rsp-6] := the control word with rounding toward -inf
+    B({0xD9, 0x7C, 0x24, 0xF8, 0x0F, 0xB7, 0x44, 0x24, 0xF8, 0x25, 0xFF, 0xF3, 0x00, 0x00, 0x0D, 0x00, 0x04, 0x00,
+       0x00, 0x66, 0x89, 0x44, 0x24, 0xFA});
+  }
+  std::vector<uint8_t> PoolAnhaengen() {
     while (code.size() % 16) code.push_back(0xCC);
     size_t konstAnfang = code.size();
-    for (long double k : konstanten) {
+    for (const PoolEintrag& k : pool) {
       uint8_t bytes[16] = {};
-      std::memcpy(bytes, &k, 10);
+      if (k.doppelt) {
+        double d = static_cast<double>(k.wert);
+        std::memcpy(bytes, &d, 8);
+      } else {
+        std::memcpy(bytes, &k.wert, 10);
+      }
       code.insert(code.end(), bytes, bytes + 16);
     }
     for (size_t i = 0; i < konstStellen.size(); ++i) {
@@ -298,6 +396,66 @@ public:
     }
     return code;
   }
+
+  // Real f(const Real* x, int* aufgegeben)
+  std::vector<uint8_t> Fertig(const Programm& p, bool& gut) {
+    code.clear();
+    gut = Befehlsfolge(p);
+    if (!gut) return {};
+    PruefeEndlich();
+    std::vector<uint8_t> rumpf = std::move(code);
+    std::vector<size_t> stellen = std::move(konstStellen), index = std::move(konstIndex);
+    std::vector<Abbruch> ausgaenge = std::move(abbrueche);
+    code.clear();
+    konstStellen.clear();
+    konstIndex.clear();
+    abbrueche.clear();
+    if (xImStapel) B({0xDB, 0x2F});  // fld tword [rdi]
+    if (mitRundung) RundungVorbereiten();
+    RumpfAnhaengen(rumpf, stellen, index, ausgaenge);
+    if (xImStapel) B({0xDD, 0xD9});  // fstp st1: the result stays in st0, where it is returned
+    B({0xC3});
+    // Give-up exits: drop what is on the x87 stack, return 1.
+    Ausgaenge(X(), {0xC7, 0x06, 0x01, 0x00, 0x00, 0x00, 0xD9, 0xEE, 0xC3});  // mov dword [rsi],1; fldz; ret
+    return PoolAnhaengen();
+  }
+
+  // size_t f(const Real* xs, Real* ys, size_t n): the samples in order; returns the index of
+  // the first one it gives up on (n if none). rcx counts, rdi and rsi walk the arrays.
+  std::vector<uint8_t> FertigStapel(const Programm& p, bool& gut) {
+    code.clear();
+    gut = Befehlsfolge(p);
+    if (!gut) return {};
+    std::vector<uint8_t> rumpf = std::move(code);
+    std::vector<size_t> stellen = std::move(konstStellen), index = std::move(konstIndex);
+    std::vector<Abbruch> ausgaenge = std::move(abbrueche);
+    code.clear();
+    konstStellen.clear();
+    konstIndex.clear();
+    abbrueche.clear();
+    if (mitRundung) RundungVorbereiten();
+    for (size_t j = residenten.size(); j-- > 0;) AusPool(residenten[j]);
+    B({0x31, 0xC9, 0x48, 0x85, 0xD2, 0x0F, 0x84, 0, 0, 0, 0});  // xor ecx,ecx; test rdx,rdx; jz ende
+    size_t zumEnde = code.size() - 4;
+    size_t schleife = code.size();
+    if (xImStapel) B({0xDB, 0x2F});  // fld tword [rdi]
+    RumpfAnhaengen(rumpf, stellen, index, ausgaenge);
+    if (xImStapel) B({0xDD, 0xD9});  // fstp st1
+    // fstp tword [rsi]; add rdi,16; add rsi,16; inc rcx; cmp rcx,rdx; jb schleife
+    B({0xDB, 0x3E, 0x48, 0x83, 0xC7, 0x10, 0x48, 0x83, 0xC6, 0x10, 0x48, 0xFF, 0xC1, 0x48, 0x39, 0xD1, 0x0F, 0x82});
+    int32_t zurueck = static_cast<int32_t>(schleife - (code.size() + 4));
+    B({0, 0, 0, 0});
+    std::memcpy(&code[code.size() - 4], &zurueck, 4);
+    int32_t vor = static_cast<int32_t>(code.size() - (zumEnde + 4));
+    std::memcpy(&code[zumEnde], &vor, 4);
+    for (size_t j = 0; j < residenten.size(); ++j) B({0xDD, 0xD8});
+    B({0x48, 0x89, 0xC8, 0xC3});  // mov rax,rcx; ret
+    Ausgaenge(X() + static_cast<int>(residenten.size()), {0x48, 0x89, 0xC8, 0xC3});
+    return PoolAnhaengen();
+  }
+
+private:
+  bool stapel_;
 };
 
 // Highest x87 stack use of the program's own values (loads for an operation included).
@@ -323,19 +481,58 @@ JitCode::~JitCode() {
 void JitErlauben(bool ja) { erlaubt = ja; }
 bool JitErlaubt() { return erlaubt; }
 
+namespace {
+// Constants worth a register for the whole batch: those compared with or loaded most often,
+// ones without a short load (fld m80) first.
+std::vector<long double> Residenten(const Programm& programm, bool xImStapel, int frei) {
+  Emitter probe(true);
+  probe.xImStapel = xImStapel;
+  bool gut;
+  probe.FertigStapel(programm, gut);
+  std::vector<std::pair<long double, int>> g;
+  for (const auto& [k, n] : probe.gebrauch)
+    if (!GleicheBits(k, 0.0L) && !GleicheBits(k, 1.0L)) g.push_back({k, n + (AlsDouble(k) ? 0 : 1000)});
+  std::stable_sort(g.begin(), g.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::vector<long double> r;
+  for (const auto& [k, n] : g)
+    if (static_cast<int>(r.size()) < frei) r.push_back(k);
+  return r;
+}
+
+bool NurEndlicheKonstanten(const Programm& programm) {
+  for (const Befehl& b : programm)
+    if (!std::isfinite(b.wert)) return false;
+  return true;
+}
+}  // namespace
+
 std::unique_ptr<JitCode> JitUebersetzen(const Programm& programm) {
   int tiefe = Tiefe(programm);
   if (!erlaubt || programm.empty() || tiefe + kReserve > kX87Register) return nullptr;
-  Emitter e;
+  Emitter e(false);
   e.xImStapel = tiefe + kReserve + 1 <= kX87Register;
   bool gut;
   std::vector<uint8_t> code = e.Fertig(programm, gut);
   if (!gut) return nullptr;
+  // The batch relies on the flags: an inf or NaN must not come in as a constant.
+  std::vector<uint8_t> stapel;
+  if (NurEndlicheKonstanten(programm)) {
+    Emitter s(true);
+    s.xImStapel = e.xImStapel;
+    s.residenten = Residenten(programm, s.xImStapel, kX87Register - kReserve - tiefe - s.X());
+    stapel = s.FertigStapel(programm, gut);
+    if (!gut) stapel.clear();
+  }
+  size_t stapelAnfang = (code.size() + 63) / 64 * 64;
+  size_t gesamt = stapel.empty() ? code.size() : stapelAnfang + stapel.size();
   size_t seite = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  size_t groesse = (code.size() + seite - 1) / seite * seite;
+  size_t groesse = (gesamt + seite - 1) / seite * seite;
   void* m = mmap(nullptr, groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) return nullptr;
-  std::memcpy(m, code.data(), code.size());
+  auto* bytes = static_cast<uint8_t*>(m);
+  std::memset(bytes, 0xCC, groesse);
+  std::memcpy(bytes, code.data(), code.size());
+  if (!stapel.empty()) std::memcpy(bytes + stapelAnfang, stapel.data(), stapel.size());
   if (mprotect(m, groesse, PROT_READ | PROT_EXEC) != 0) {
     munmap(m, groesse);
     return nullptr;
@@ -344,5 +541,53 @@ std::unique_ptr<JitCode> JitUebersetzen(const Programm& programm) {
   j->speicher = m;
   j->groesse = groesse;
   j->f = reinterpret_cast<Real (*)(const Real*, int*)>(m);
+  if (!stapel.empty()) j->stapel = reinterpret_cast<size_t (*)(const Real*, Real*, size_t)>(bytes + stapelAnfang);
   return j;
+}
+
+namespace {
+constexpr unsigned kFehlerflaggen = 0x0D;  // invalid operation, division by zero, overflow
+
+inline unsigned Statuswort() {
+  unsigned short s;
+  asm volatile("fnstsw %0" : "=a"(s) : : "memory");
+  return s;
+}
+inline void FlaggenLoeschen() { asm volatile("fnclex" : : : "memory"); }
+}  // namespace
+
+size_t JitWerte(const JitCode& j, const Real* xs, Real* ys, size_t n) {
+  // Runs grow from a few samples: after a give-up the caller starts again right behind it,
+  // and a run with a raised flag is computed again sample by sample.
+  size_t fertig = 0, lauf = 8;
+  bool sauber = false;
+  while (fertig < n) {
+    size_t ende = fertig;
+    while (ende < n && ende - fertig < lauf && std::isfinite(xs[ende])) ++ende;
+    if (ende == fertig || !j.stapel) {
+      // An inf or NaN x (the batch would take it silently), or no batch code.
+      int aufgegeben = 0;
+      Real y = j.f(&xs[fertig], &aufgegeben);
+      if (aufgegeben) return fertig;
+      ys[fertig++] = y;
+      sauber = false;
+      continue;
+    }
+    if (!sauber && (Statuswort() & kFehlerflaggen)) FlaggenLoeschen();
+    size_t k = j.stapel(xs + fertig, ys + fertig, ende - fertig);
+    sauber = !(Statuswort() & kFehlerflaggen);
+    if (!sauber) {
+      for (size_t i = fertig; i < ende; ++i) {
+        int aufgegeben = 0;
+        Real y = j.f(&xs[i], &aufgegeben);
+        if (aufgegeben) return i;
+        ys[i] = y;
+      }
+      k = ende - fertig;
+    }
+    fertig += k;
+    if (fertig < ende) return fertig;
+    lauf = std::min<size_t>(lauf * 2, 256);
+  }
+  return n;
 }

@@ -1,5 +1,6 @@
 #include "termwert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -890,14 +891,65 @@ Real WertOderNull(const std::string& term) {
   }
 }
 
-Real Ableitungswert(const std::string& term, Real x) {
-  const Real h = 1e-6L;
+size_t TermWerteVorab(const std::string& term, const Real* xs, Real* ys, size_t n) {
+  // Preparing mixed numbers reports: every call has to do it.
+  if (n == 0 || term.find('\'') != std::string::npos) return 0;
+  AktivZaehler aktiv;
+  Eintrag* e = Zuletzt(term);
+  if (!e) e = &Nachschlagen(term, false);
+  const Gebunden& g = Gebunden_(*e);
+  return g.jit ? JitWerte(*g.jit, xs, ys, n) : 0;
+}
+
+void TermWerte(const std::string& term, const Real* xs, Real* ys, size_t n) {
+  for (size_t i = 0; i < n;) {
+    i += TermWerteVorab(term, xs + i, ys + i, n - i);
+    if (i < n) {
+      ys[i] = TermWert(term, xs[i]);
+      ++i;
+    }
+  }
+}
+
+namespace {
+constexpr Real kAbleitungsschritt = 1e-6L;
+
+Real Differenzenquotient(Real rechts, Real links) {
   try {
-    Real r = (TermWert(term, x + h) - TermWert(term, x - h)) / (2 * h);
-    return Pruefen(r);
+    return Pruefen((rechts - links) / (2 * kAbleitungsschritt));
   } catch (const std::exception&) {
     return 6.1L;
   }
+}
+}  // namespace
+
+Real Ableitungswert(const std::string& term, Real x) {
+  try {
+    Real rechts = TermWert(term, x + kAbleitungsschritt);
+    Real links = TermWert(term, x - kAbleitungsschritt);
+    return Differenzenquotient(rechts, links);
+  } catch (const std::exception&) {
+    return 6.1L;
+  }
+}
+
+size_t AbleitungswerteVorab(const std::string& term, const Real* xs, Real* ys, size_t n) {
+  constexpr size_t kBlock = 128;
+  Real plusX[kBlock], minusX[kBlock], plus[kBlock], minus[kBlock];
+  size_t fertig = 0;
+  while (fertig < n) {
+    size_t m = std::min(kBlock, n - fertig);
+    for (size_t i = 0; i < m; ++i) {
+      plusX[i] = xs[fertig + i] + kAbleitungsschritt;
+      minusX[i] = xs[fertig + i] - kAbleitungsschritt;
+    }
+    size_t k = TermWerteVorab(term, plusX, plus, m);
+    k = TermWerteVorab(term, minusX, minus, k);
+    for (size_t i = 0; i < k; ++i) ys[fertig + i] = Differenzenquotient(plus[i], minus[i]);
+    fertig += k;
+    if (k < m) break;
+  }
+  return fertig;
 }
 
 void TermCacheLeeren() { cache().Leeren(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The term evaluator: value of a term text for a variable x. Errors are reported,
 // never thrown (see FehlerMelden); a failing sub-term counts 0.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,16 @@ Real TermWert(const std::string& term, Real x);
 Real Wert(const std::string& term);
 Real WertOderNull(const std::string& term);
 Real Ableitungswert(const std::string& term, Real x);
+
+// Batch entry for sampling one term at many x (plots, tables, scans): the values of
+// TermWert(term, xs[i]) for as many leading samples as machine code computes without any side
+// effect; returns that count (0 is possible). The caller evaluates the next sample with
+// TermWert, where its reports arise in order, and goes on behind it.
+size_t TermWerteVorab(const std::string& term, const Real* xs, Real* ys, size_t n);
+// The same for Ableitungswert.
+size_t AbleitungswerteVorab(const std::string& term, const Real* xs, Real* ys, size_t n);
+// All samples, values and reports as a loop over TermWert gives them.
+void TermWerte(const std::string& term, const Real* xs, Real* ys, size_t n);
 
 // LetzterFehler := text, count up, show the error window, let window events run.
 void FehlerMelden(const std::string& text);

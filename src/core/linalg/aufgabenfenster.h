@@ -3,7 +3,9 @@
 // the key counter and the shared roots. The window and "quorbel-cli aufgabe" drive the
 // same object; every task is a handler on it (see aufgabenregister.h).
 #include <functional>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ struct Aufgabenfenster {
   // Bound for open-ended searches such as the product search (0: until stopped); batch
   // runs set it so that they always end.
   long Rundengrenze = 0;
+  // Seed of the product search; without one it seeds from the clock. Batch runs and tests
+  // set it so that a run repeats.
+  std::optional<std::uint64_t> Zufallssaat;
   // The linear-system solver warns about systems above 10 once per session.
   bool GrossesLgsHinweisOffen = true;
 
@@ -43,6 +48,8 @@ struct Aufgabenfenster {
   std::function<void(const std::string& eingabe, const std::string& zusatz)> RechnerUebergeben;
   // Shows (true) or hides the stop window, whose button sets termZustand().StoppAngefordert.
   std::function<void(bool zeigen)> StopfensterZeigen;
+  // A long task has added lines: the window shows the field before it lets events run.
+  std::function<void()> FeldZeigen;
   // The last item of the equations menu: the complex worksheet, modal.
   std::function<void()> KomplexblattOeffnen;
 

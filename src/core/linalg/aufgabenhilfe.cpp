@@ -1,6 +1,7 @@
 // Texts of the task window's help menu.
 #include "aufgabenfenster.h"
 #include "engine/cp1252.h"
+#include "engine/funktionsliste.h"
 
 std::string ErlaeuterungText() {
   return "Klicken Sie auf ein passendes Menü:\rEs wird Ihnen nun ein Beispiel gezeigt\r(und erst beim Klick auf "
@@ -11,41 +12,6 @@ std::string ErlaeuterungText() {
 std::string FunktionenText() {
   return "Funktionen, die in allen Zahlen der Aufgaben verwendet werden können\r\n"
          "(z.B. 1/3, 2*sqrt(2), sin(30°), 1,5 oder 1.5):\r\n"
-         "\r\n"
-         "Standardfunktionen:\r\n"
-         "  abs(x)          Betrag\r\n"
-         "  wur(x), sqrt(x) Quadratwurzel\r\n"
-         "  sgn(x)          Vorzeichen: 1 für x >= 0, sonst -1\r\n"
-         "  cbw(x), cbrt(x) Kubikwurzel\r\n"
-         "  rnd(x)          Zufallszahl z mit 0 <= z < x\r\n"
-         "  int(x)          größte ganze Zahl <= x\r\n"
-         "  rou(x), round(x) Runden\r\n"
-         "  exp(x)          e hoch x\r\n"
-         "  ln(x)           natürlicher Logarithmus\r\n"
-         "  lg(x)           Zehnerlogarithmus\r\n"
-         "  lb(x)           Zweierlogarithmus\r\n"
-         "  PrZ(n)          die n-te Primzahl\r\n"
-         "\r\n"
-         "Trigonometrische Funktionen im Bogenmaß:\r\n"
-         "  sin(x), cos(x), tan(x)\r\n"
-         "im Gradmaß:\r\n"
-         "  si_(x), co_(x), ta_(x)   (oder sin(45°))\r\n"
-         "\r\n"
-         "Umkehrfunktionen, Ergebnis im Bogenmaß:\r\n"
-         "  atn(x), asn(x), acs(x)\r\n"
-         "Ergebnis im Gradmaß:\r\n"
-         "  at_(x), as_(x), ac_(x)\r\n"
-         "\r\n"
-         "Statistik (Parameter n, p und a im Parameterfeld des Rechners):\r\n"
-         "  fak(n)          Fakultät n!\r\n"
-         "  nue(k)          Binomialkoeffizient (n über k)\r\n"
-         "  Bin(k)          (n über k)*p^k*(1-p)^(n-k)\r\n"
-         "  BiS(k)          Summe von Bin(i) für i = 0 bis k\r\n"
-         "  Phi(x)          Wahrscheinlichkeitsintegral (Normalverteilung)\r\n"
-         "  GSU(x)          Gauß'sche Summenfunktion\r\n"
-         "  AGM(x)          arithmetisch-geometrisches Mittel von a und x\r\n"
-         "\r\n"
-         "Lambertsche W-Funktion (Genauigkeit 1E-12):\r\n"
-         "  lam(x)          oberer Zweig w mit w*e^w = x, für -1/e <= x, w >= -1\r\n"
-         "  Lam(x)          unterer Zweig, für -1/e <= x <= 0, w <= -1"_cp;
+         "\r\n"_cp +
+         FunktionslisteText({"Parameterfeld des Rechners", false});
 }

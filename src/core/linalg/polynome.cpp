@@ -116,9 +116,8 @@ void Produktsuche(Aufgabenfenster& f, const std::string&) {
     return;
   }
   auto& zufall = termZustand().Zufall;
-  // A batch run keeps the generator as its caller seeded it, so that runs repeat.
-  if (f.Rundengrenze == 0)
-    zufall.seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  zufall.seed(f.Zufallssaat ? *f.Zufallssaat
+                            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   const size_t n = static_cast<size_t>(g) + 1;
   auto zufallsstelle = [&] { return static_cast<size_t>(zufall() % n); };
   Polynom F(n, 1);
@@ -130,9 +129,14 @@ void Produktsuche(Aufgabenfenster& f, const std::string&) {
   if (f.StopfensterZeigen) f.StopfensterZeigen(true);
   Real beste = 1000000;
   long zaehler = 0;
+  bool neueZeilen = false;
   for (long runde = 1; !termZustand().StoppAngefordert; ++runde) {
     if (f.Rundengrenze > 0 && runde > f.Rundengrenze) break;
-    if (runde % 1000 == 0) oberflaeche().Nachrichten();
+    if (runde % 1000 == 0) {
+      if (neueZeilen && f.FeldZeigen) f.FeldZeigen();
+      neueZeilen = false;
+      oberflaeche().Nachrichten();
+    }
     if (++zaehler > 100000) {
       zaehler = 0;
       beste = 1000000;
@@ -141,6 +145,7 @@ void Produktsuche(Aufgabenfenster& f, const std::string&) {
       std::stable_sort(f.Feld.begin(), f.Feld.end(),
                        [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
       if (f.Feld.size() > 100) f.Feld.resize(100);
+      neueZeilen = true;
     }
     const Polynom P = PolynomProdukt(F, G);
     Real summe = 0;
@@ -152,6 +157,7 @@ void Produktsuche(Aufgabenfenster& f, const std::string&) {
       if (text.find(produkt) == std::string::npos) {
         f.Feld.push_back("(" + PolynomText(F) + ")*(" + PolynomText(G) + ") = " + produkt);
         zaehler = 0;
+        neueZeilen = true;
       }
     }
     const size_t i = zufallsstelle(), j = zufallsstelle();

@@ -30,8 +30,9 @@ bool Angefangen(Aufgabenfenster& f) {
   return true;
 }
 
-// For each hypotenuse c the legs follow from a alone (b = isqrt(c^2 - a^2)), so a list up
-// to c costs O(c) per c instead of O(c^2), in the same order as trying every pair.
+// For each hypotenuse c the leg b follows from a alone: b = isqrt(c^2 - a^2) only falls as a
+// grows, so one pass with a rising and b falling costs O(c) per c instead of O(c^2), in the
+// same order as trying every pair.
 void Tripel(Aufgabenfenster& f, long fragenAbstand, bool fastGleich) {
   if (Angefangen(f)) return;
   f.Feld.push_back("         Pythagoreische Zahlentripel");
@@ -41,10 +42,12 @@ void Tripel(Aufgabenfenster& f, long fragenAbstand, bool fastGleich) {
   for (long long c = 1;; ++c) {
     if (c % fragenAbstand == 0 && !oberflaeche().HinweisFrage("Weitermachen?")) break;
     if (c % 64 == 0) oberflaeche().Nachrichten();
-    for (long long a = 1; a <= c; ++a) {
+    long long b = c;
+    for (long long a = 1;; ++a) {
       const long long rest = c * c - a * a;
-      const long long b = Ganzwurzel(rest);
-      if (b < a || b * b != rest || GgTGanz(a, b) > 1) continue;
+      while (b * b > rest) --b;
+      if (b < a) break;
+      if (b * b != rest || GgTGanz(a, b) > 1) continue;
       if (fastGleich && a < b - a) continue;
       text += "(" + Breit(a, c) + "," + Breit(b, c) + "," + Breit(c, c) + ")  ";
       if (text.size() > 55) {

@@ -55,7 +55,7 @@ IntegralErgebnis IntegralRechnen(const std::string& termzeile, const std::vector
     erg.meldung = "Das Integral von x1 bis x2 über \rf(x) = "_cp + term + "\r\n wird berechnet." +
                   "Ändern Sie oben noch die Werte für x1 und x2!\r"_cp + "  Integral x1 = ???\r" +
                   "  Integral x2 = ???\r\r" + "  Simpsonschritte pro Einheit n = 100 (Vorgabe)\r" +
-                  "         (je mehr, um so genauer)\r\r" + "Bitte Integral nach Änderung nocheinmal anklicken";
+                  "         (je mehr, um so genauer)\r\r" + "Bitte Integral nach Änderung nocheinmal anklicken"_cp;
     return erg;
   }
   const Real x1 = WertOderNull(t1), x2 = WertOderNull(t2);

@@ -46,6 +46,7 @@ WertetafelErgebnis WertetafelFuellen(const std::string& termzeile, const std::st
   const std::string format = "0." + std::string(static_cast<size_t>(std::max(0, stellen)), '#');
   if (b < a) return erg;
   const long n = static_cast<long>(std::floor((b - a) / s + 1e-9L));
+  erg.zeilen.reserve(static_cast<size_t>(n) + 3);
   for (long k = 0; k <= n; ++k) {
     if (weiter && !weiter()) {
       erg.abgebrochen = true;

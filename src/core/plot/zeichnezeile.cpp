@@ -201,6 +201,57 @@ private:
   bool neuerLauf_ = false;
 };
 
+// The samples of a curve: the machine code computes runs of them ahead of the drawing loop;
+// a sample it cannot compute (one that may report) is evaluated alone when the loop reaches it,
+// so reports, the stop flag and the syntax check keep their order.
+class Kurvenproben {
+public:
+  Kurvenproben(const std::string& term, bool ableitung, const Massstab& m, long n, Real von, Real bis)
+      : term_(term), ableitung_(ableitung), m_(m), n_(n), von_(von), bis_(bis) {}
+
+  static Real Xcm(long i, long n) { return static_cast<Real>(i) / n; }
+  Real Ycm(Real xcm) const {
+    const Real x = X(xcm);
+    const Real y = ableitung_ ? Ableitungswert(term_, x) : TermWert(term_, x);
+    return Skaliert(y);
+  }
+  // Sample i (its xcm inside the interval), i ascending; `allein` tells it was evaluated alone.
+  Real Ycm(long i, bool& allein) {
+    allein = false;
+    if (i < anfang_ || i >= anfang_ + anzahl_) Vorausrechnen(i);
+    if (i < anfang_ + anzahl_) return Skaliert(ys_[i - anfang_]);
+    allein = true;
+    return Ycm(Xcm(i, n_));
+  }
+  // Window events may have changed what the term means: compute afresh from here on.
+  void Verwerfen() { anzahl_ = 0; }
+
+private:
+  static constexpr long kLauf = 256;
+  const std::string& term_;
+  bool ableitung_;
+  const Massstab& m_;
+  long n_;
+  Real von_, bis_;
+  Real xs_[kLauf], ys_[kLauf];
+  long anfang_ = 0, anzahl_ = 0;
+
+  Real X(Real xcm) const { return (xcm - m_.ox) / m_.LEx; }
+  Real Skaliert(Real y) const { return y * m_.LEy + m_.oy; }
+
+  void Vorausrechnen(long i) {
+    long k = 0;
+    for (; k < kLauf && i + k <= 16 * n_; ++k) {
+      const Real xcm = Xcm(i + k, n_);
+      if (!(xcm >= von_ && xcm <= bis_)) break;
+      xs_[k] = X(xcm);
+    }
+    const size_t n = static_cast<size_t>(k);
+    anfang_ = i;
+    anzahl_ = static_cast<long>(ableitung_ ? AbleitungswerteVorab(term_, xs_, ys_, n) : TermWerteVorab(term_, xs_, ys_, n));
+  }
+};
+
 }  // namespace
 
 Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& lw, bool mitUeberschrift,
@@ -233,14 +284,12 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   lw.stift = {k.hellrot ? farben::Hellrot : kurvenfarbe, s.Dicke, Stiftart::Durchgezogen};
   lw.schrift.farbe = lw.stift.farbe;
 
-  auto ycmBei = [&](Real xcm) {
-    const Real x = (xcm - m.ox) / m.LEx;
-    const Real y = ableitung ? Ableitungswert(k.term, x) : TermWert(k.term, x);
-    return y * m.LEy + m.oy;
-  };
+  const Real von = (iv.a - m.Ex0) * m.LEx, bis = (iv.b - m.Ex0) * m.LEx;
+  const long n = ziel.werteProCm;
+  Kurvenproben proben(k.term, ableitung, m, n, von, bis);
 
   Kurvenstift stift(lw, a);
-  Real ycm = ycmBei(-8);
+  Real ycm = proben.Ycm(-8);
   if (std::fabs(ycm) <= 8) {
     stift.Bewegen(-8, ycm);
     stift.unten = true;
@@ -249,16 +298,19 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   // Reports of this line's samples; the start value does not count (its window text is cleared).
   const long meldungenVorher = tz.Fehleranzahl;
 
-  const Real von = (iv.a - m.Ex0) * m.LEx, bis = (iv.b - m.Ex0) * m.LEx;
-  const long n = ziel.werteProCm;
   auto letzteNachricht = std::chrono::steady_clock::now();
+  bool allein = true;
   for (long i = -8 * n; n > 0 && i <= 16 * n; ++i) {
-    // The clock is read at every sample: one sample of a slow term (a large BiS) can take
-    // milliseconds, and the error window's "Abbrechen" must answer within a tenth of a second.
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (jetzt - letzteNachricht >= std::chrono::milliseconds(20)) {
-      oberflaeche().Nachrichten();
-      letzteNachricht = jetzt;
+    // The clock is read behind every sample evaluated alone: one sample of a slow term (a large
+    // BiS) can take milliseconds, and the error window's "Abbrechen" must answer within a tenth
+    // of a second. Runs of machine-code samples take microseconds.
+    if (allein || i % 64 == 0) {
+      const auto jetzt = std::chrono::steady_clock::now();
+      if (jetzt - letzteNachricht >= std::chrono::milliseconds(20)) {
+        oberflaeche().Nachrichten();
+        proben.Verwerfen();
+        letzteNachricht = jetzt;
+      }
     }
     if (tz.StoppAngefordert && ziel.abbrechbar) {
       r.abgebrochen = true;
@@ -269,12 +321,13 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
       r.syntaxfehler = true;
       break;
     }
-    const Real xcm = static_cast<Real>(i) / n;
+    const Real xcm = Kurvenproben::Xcm(i, n);
     if (!(xcm >= von && xcm <= bis)) {
       stift.Bewegen(xcm, ycm);
       stift.unten = false;
+      allein = false;
     } else {
-      ycm = ycmBei(xcm);
+      ycm = proben.Ycm(i, allein);
       ++r.werte;
     }
     if (!(std::fabs(ycm) <= 6)) {

@@ -1,4 +1,4 @@
-// Long division. Knuth's algorithm D on base-10000 limbs gives the same truncated
+// Long division. Knuth's algorithm D on pairs of base-10000 limbs gives the same truncated
 // quotient and remainder as trial digits corrected by adding back, in far fewer steps.
 #include <algorithm>
 
@@ -24,75 +24,113 @@ void KurzTeilen(const Mag& u, std::int32_t d, Mag* q, Mag* r) {
   }
 }
 
-void LangTeilen(const Mag& u0, const Mag& v0, Mag* q, Mag* r) {
-  const std::size_t n = v0.size(), m = u0.size() - n;
-  // Scale so that the divisor's top limb is at least half the base.
-  const std::int32_t f = kBasis / (v0.back() + 1);
-  Mag u(u0.size() + 1, 0), v(n);
-  std::int64_t c = 0;
-  for (std::size_t i = 0; i < u0.size(); ++i) {
-    std::int64_t s = static_cast<std::int64_t>(u0[i]) * f + c;
-    u[i] = static_cast<std::int32_t>(s % kBasis);
-    c = s / kBasis;
+// Long division runs on pairs of limbs, digits of base 10^8: a quarter of the inner steps,
+// each still exact in 64 bits.
+constexpr std::int64_t kPaarBasis = std::int64_t{kBasis} * kBasis;
+using Paare = std::vector<std::int64_t>;
+
+Paare AlsPaare(const Mag& a) {
+  Paare p((a.size() + 1) / 2, 0);
+  for (std::size_t i = 0; i < a.size(); ++i) p[i / 2] += i % 2 ? std::int64_t{a[i]} * kBasis : a[i];
+  return p;
+}
+
+Mag AlsLimbs(const Paare& p) {
+  Mag m(2 * p.size());
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    m[2 * i] = static_cast<std::int32_t>(p[i] % kBasis);
+    m[2 * i + 1] = static_cast<std::int32_t>(p[i] / kBasis);
   }
-  u[u0.size()] = static_cast<std::int32_t>(c);
+  Kuerzen(m);
+  return m;
+}
+
+// Divisor below 10^8 (two limbs).
+void PaarKurzTeilen(const Paare& u, std::int64_t d, Mag* q, Mag* r) {
+  Paare qq(u.size());
+  std::int64_t rest = 0;
+  for (std::size_t i = u.size(); i-- > 0;) {
+    const std::int64_t s = rest * kPaarBasis + u[i];
+    qq[i] = s / d;
+    rest = s % d;
+    if ((u.size() - i) % kSchritteJeNachricht == 0 && Unterbrechen()) break;
+  }
+  if (q) *q = AlsLimbs(qq);
+  if (r) *r = AlsLimbs(Paare{rest});
+}
+
+void LangTeilen(const Mag& u0, const Mag& v0, Mag* q, Mag* r) {
+  const Paare uu = AlsPaare(u0), vv = AlsPaare(v0);
+  const std::size_t n = vv.size(), m = uu.size() - n;
+  if (n == 1) {
+    PaarKurzTeilen(uu, vv[0], q, r);
+    return;
+  }
+  // Scale so that the divisor's top digit is at least half the base.
+  const std::int64_t f = kPaarBasis / (vv.back() + 1);
+  Paare u(uu.size() + 1, 0), v(n);
+  std::int64_t c = 0;
+  for (std::size_t i = 0; i < uu.size(); ++i) {
+    std::int64_t s = uu[i] * f + c;
+    c = s / kPaarBasis;
+    u[i] = s - c * kPaarBasis;
+  }
+  u[uu.size()] = c;
   c = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    std::int64_t s = static_cast<std::int64_t>(v0[i]) * f + c;
-    v[i] = static_cast<std::int32_t>(s % kBasis);
-    c = s / kBasis;
+    std::int64_t s = vv[i] * f + c;
+    c = s / kPaarBasis;
+    v[i] = s - c * kPaarBasis;
   }
-  Mag qq(m + 1, 0);
+  Paare qq(m + 1, 0);
   const std::int64_t v1 = v[n - 1], v2 = v[n - 2];
   for (std::size_t j = m + 1; j-- > 0;) {
-    std::int64_t oben = static_cast<std::int64_t>(u[j + n]) * kBasis + u[j + n - 1];
+    std::int64_t oben = u[j + n] * kPaarBasis + u[j + n - 1];
     std::int64_t qd = oben / v1, rd = oben % v1;
-    while (qd >= kBasis || qd * v2 > rd * kBasis + u[j + n - 2]) {
+    while (qd >= kPaarBasis || qd * v2 > rd * kPaarBasis + u[j + n - 2]) {
       --qd;
       rd += v1;
-      if (rd >= kBasis) break;
+      if (rd >= kPaarBasis) break;
     }
     // u[j .. j+n] -= qd * v
     std::int64_t borg = 0, tr = 0;
-    std::int32_t* uj = u.data() + j;
+    std::int64_t* uj = u.data() + j;
     for (std::size_t i = 0; i < n; ++i) {
       std::int64_t p = qd * v[i] + tr;
-      tr = p / kBasis;
-      std::int64_t s = uj[i] - (p - tr * kBasis) - borg;
+      tr = p / kPaarBasis;
+      std::int64_t s = uj[i] - (p - tr * kPaarBasis) - borg;
       borg = s < 0;
-      uj[i] = static_cast<std::int32_t>(s + borg * kBasis);
+      uj[i] = s + borg * kPaarBasis;
     }
     std::int64_t s = uj[n] - tr - borg;
     if (s < 0) {
       // Estimate one too large: add the divisor back.
-      uj[n] = static_cast<std::int32_t>(s + kBasis);
+      uj[n] = s + kPaarBasis;
       --qd;
-      std::int32_t cc = 0;
+      std::int64_t cc = 0;
       for (std::size_t i = 0; i < n; ++i) {
-        std::int32_t t = uj[i] + v[i] + cc;
-        cc = t >= kBasis;
-        uj[i] = cc ? t - kBasis : t;
+        std::int64_t t = uj[i] + v[i] + cc;
+        cc = t >= kPaarBasis;
+        uj[i] = cc ? t - kPaarBasis : t;
       }
-      uj[n] = (uj[n] + cc) % kBasis;
+      uj[n] = (uj[n] + cc) % kPaarBasis;
     } else {
-      uj[n] = static_cast<std::int32_t>(s);
+      uj[n] = s;
     }
-    qq[j] = static_cast<std::int32_t>(qd);
+    qq[j] = qd;
     if ((m - j) % kSchritteJeNachricht == kSchritteJeNachricht - 1 && Unterbrechen()) break;
   }
-  Kuerzen(qq);
-  if (q) *q = std::move(qq);
+  if (q) *q = AlsLimbs(qq);
   if (r) {
     // Undo the scaling.
-    Mag rr(n);
+    Paare rr(n);
     std::int64_t rest = 0;
     for (std::size_t i = n; i-- > 0;) {
-      std::int64_t s = rest * kBasis + u[i];
-      rr[i] = static_cast<std::int32_t>(s / f);
+      std::int64_t s = rest * kPaarBasis + u[i];
+      rr[i] = s / f;
       rest = s % f;
     }
-    Kuerzen(rr);
-    *r = std::move(rr);
+    *r = AlsLimbs(rr);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,12 +19,14 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "calculator/rechnerfenster.h"
 #include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "linalg/aufgabenmenue.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
 
 namespace {
@@ -92,6 +95,8 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
   connect(BSchliessen, &QPushButton::clicked, this, &TFormLSG::BSchliessenClick);
   connect(BRechneLsg, &QPushButton::clicked, this, &TFormLSG::BRechneLsgClick);
   connect(Bloeschen, &QPushButton::clicked, this, &TFormLSG::BloeschenClick);
+  modell_.StopfensterZeigen = [this](bool zeigen) { StopfensterZeigen(zeigen); };
+  modell_.FeldZeigen = [this] { FeldZeigen(); };
 
   OeffnenDialog = [this](const QString& ordner) {
     const QStringList dateien =
@@ -177,8 +182,16 @@ void TFormLSG::ZeichnenVerbinden(std::function<void(const std::vector<std::strin
   M3DZeichnen->setEnabled(static_cast<bool>(modell_.ZeichnenUebergeben));
 }
 
-void TFormLSG::RechnerVerbinden(std::function<void(const std::string&, const std::string&)> rechner) {
-  modell_.RechnerUebergeben = std::move(rechner);
+void TFormLSG::RechnerVerbinden(TFRechne* rechner) {
+  QPointer<TFRechne> ziel(rechner);
+  modell_.RechnerUebergeben = [this, ziel](const std::string& eingabe, const std::string& zusatz) {
+    if (!ziel) return;
+    ziel->EEing->setText(ZuQString(eingabe));
+    ziel->AlsWurzelClick();
+    ziel->EBruch->setText(ziel->EBruch->text() + ZuQString(zusatz));
+    hide();
+    ziel->UntenRechtsZeigen();
+  };
 }
 
 void TFormLSG::KomplexblattVerbinden(std::function<void()> komplex) { modell_.KomplexblattOeffnen = std::move(komplex); }
@@ -223,6 +236,21 @@ void TFormLSG::FeldZeigen() {
   // Results are appended: show the end, as a memo does after adding lines.
   Memo1->moveCursor(QTextCursor::End);
   Memo1->ensureCursorVisible();
+}
+
+void TFormLSG::StopfensterZeigen(bool zeigen) {
+  TForm5& stopp = TForm5::Fenster();
+  if (zeigen) {
+    // While the search runs, nothing here may edit the field or start a second run.
+    setEnabled(false);
+    stopp.move(geometry().center() - stopp.rect().center());
+    stopp.show();
+    stopp.raise();
+    stopp.activateWindow();
+    return;
+  }
+  if (stopp.isVisible()) stopp.close();
+  setEnabled(true);
 }
 
 void TFormLSG::CodeZeigen() { amenu->setText(QString::number(modell_.Aufgabencode)); }
@@ -289,18 +317,24 @@ void TFormLSG::MErluterung3Click() { oberflaeche().Hinweis(ErlaeuterungText()); 
 void TFormLSG::Funktionen1Click() {
   if (!funktionen_) {
     auto* fenster = new QWidget(nullptr, Qt::Window);
-    fenster->setObjectName(QStringLiteral("FormFunktionen"));
+    fenster->setObjectName(QStringLiteral("Form8funktionen"));
     fenster->setWindowTitle(ZuQString(FunktionenTitel));
     auto* text = new QPlainTextEdit(fenster);
-    text->setObjectName(QStringLiteral("Memo1"));
+    text->setObjectName(QStringLiteral("RichEdit1"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setFont(Courier(14, false));
     text->setPlainText(ZuQString(FunktionenText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    auto* schliessen = Knopf(fenster, QStringLiteral("Schließen"), "Button1");
+    connect(schliessen, &QPushButton::clicked, fenster, &QWidget::close);
     auto* layout = new QVBoxLayout(fenster);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(text);
-    fenster->resize(720, 640);
+    layout->setContentsMargins(0, 0, 0, 6);
+    layout->addWidget(text, 1);
+    layout->addWidget(schliessen, 0, Qt::AlignHCenter);
+    fenster->resize(926, 622);
+    QRect bildschirm(0, 0, 1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->availableGeometry();
+    fenster->move(bildschirm.center() - fenster->rect().center());
     funktionen_ = fenster;
   }
   funktionen_->show();

@@ -16,6 +16,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class TFRechne;
 
 class TFormLSG : public QMainWindow {
   Q_OBJECT
@@ -30,8 +31,9 @@ public:
   void StartfensterSetzen(QWidget* start) { startfenster_ = start; }
   // Hands the drawing lines to the 3D window; until it is set, "Zeichne" stays disabled.
   void ZeichnenVerbinden(std::function<void(const std::vector<std::string>&)> zeichnen);
-  // Partner windows of single tasks: the calculator and the complex worksheet.
-  void RechnerVerbinden(std::function<void(const std::string&, const std::string&)> rechner);
+  // Partner windows of single tasks: the calculator ("Eingabe Kettenbruch" hands its value
+  // over, shown as a root) and the complex worksheet.
+  void RechnerVerbinden(TFRechne* rechner);
   void KomplexblattVerbinden(std::function<void()> komplex);
 
   // The model behind the field (tests read the code and the shared roots).
@@ -102,6 +104,8 @@ private:
   void FeldLesen();
   void FeldZeigen();
   void CodeZeigen();
+  // The product search runs until the shared stop window's button is clicked.
+  void StopfensterZeigen(bool zeigen);
 
   Aufgabenfenster modell_;
   QPointer<QWidget> startfenster_;

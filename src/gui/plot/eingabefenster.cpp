@@ -30,6 +30,7 @@
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/sicher.h"
 
 namespace {
 
@@ -266,13 +267,7 @@ void TForm1sb::GraphfensterAnschliessen() {
 
 template <class F>
 void TForm1sb::Sicher(F aktion) {
-  try {
-    aktion();
-  } catch (const std::exception& e) {
-    oberflaeche().Meldung(e.what());
-  } catch (...) {
-    oberflaeche().Meldung("Unbekannter Fehler");
-  }
+  SicherAusfuehren(aktion);
 }
 
 SchaubildEingabe TForm1sb::Eingabe() const {
@@ -356,8 +351,7 @@ void TForm1sb::Schaubild1Click(bool vomProgramm) {
   for (const GezeichneteZeile& g : SchaubildZeichnen(lw, ziel, e, Einstellungen)) abgebrochen |= g.ergebnis.abgebrochen;
   form2_->Fertig();
   // The reports stay under "Letzter Fehler"; the window must not cover the finished graph.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* fehlerfenster = qobject_cast<TForm6*>(w)) fehlerfenster->hide();
+  FehlerfensterVerbergen();
   zeichendauerMs_ = uhr.elapsed();
   if (vomProgramm || abgebrochen) {
     show();

@@ -1,6 +1,7 @@
 // Error window "Arithmetischer Fehler" (TForm6).
 #include "shell/fehlerfenster.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,4 +79,9 @@ void TForm6::Button1Click() { close(); }
 void TForm6::Button2Click() {
   termZustand().StoppAngefordert = true;
   close();
+}
+
+void FehlerfensterVerbergen() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* fenster = qobject_cast<TForm6*>(w)) fenster->hide();
 }

@@ -26,3 +26,6 @@ private:
   void Button1Click();
   void Button2Click();
 };
+
+// Hides the error window after a long run (its reports stay under "Letzter Fehler").
+void FehlerfensterVerbergen();

@@ -31,8 +31,8 @@ struct Segment {
   u64 ende;
 };
 
-// Sieves `segmente` segments from von; checks Kte against the handed-out primes on the way
-// (all of them in small segments, a spread in large ones).
+// Sieves `segmente` segments from von; checks the 32-bit writer and Kte against the
+// handed-out primes on the way (Kte for all of them in small segments, a spread in large ones).
 std::vector<Segment> Sieben(u64 von, std::size_t segmentBytes, int segmente) {
   Primsieb sieb(von, segmentBytes);
   std::vector<Segment> ergebnis;
@@ -40,6 +40,11 @@ std::vector<Segment> Sieben(u64 von, std::size_t segmentBytes, int segmente) {
     sieb.Sieben();
     Segment s{{}, sieb.Anzahl(), sieb.Ende()};
     sieb.JedePrimzahl([&](u64 p) { s.primzahlen.push_back(p); });
+    if (s.ende <= (u64{1} << 32)) {
+      std::vector<std::uint32_t> tabelle(sieb.Platzbedarf());
+      tabelle.resize(sieb.Schreiben(tabelle.data()));
+      EXPECT_TRUE(std::equal(tabelle.begin(), tabelle.end(), s.primzahlen.begin(), s.primzahlen.end())) << von;
+    }
     const std::size_t schritt = 1 + s.primzahlen.size() / 200;
     for (std::size_t k = 0; k < s.primzahlen.size(); k += (k + 1 == s.primzahlen.size() || k < 3) ? 1 : schritt)
       EXPECT_EQ(sieb.Kte(k), s.primzahlen[k]) << "von " << von << " Segment " << i << " k " << k;

@@ -293,32 +293,100 @@ TEST_F(TermWertTest, GleichesErgebnisWieDirekteAuswertung) {
 }  // namespace
 
 namespace {
+bool GleicheBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
+
 // Machine code and interpreter must agree bit for bit, and the code must give up (so the
-// interpreter reports) exactly where the interpreter reports.
+// interpreter reports) exactly where the interpreter reports. The batch entry must give the
+// same values and the same reports in the same order as one call per sample.
 TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
   std::mt19937 zufall(777);
   const char* bausteine[] = {"x", "2", "0,5", "1e", "Pi", "+", "-", "*", "/", "^", "^2", "^3", "^-1", "^0", "sin(",
                              "cos(", "tan(", "exp(", "ln(", "lg(", "lb(", "wur(", "abs(", "sgn(", "int(", "rou(",
                              "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3", "^202", "^220"};
+  // Give-up points scattered through a sweep, so batch runs end and restart everywhere; inf
+  // and NaN only the single calls may take.
+  std::vector<Real> xs;
+  for (int i = 0; i <= 30; ++i) xs.push_back(-3 + i / 5.0L);
+  const Real besondere[] = {0.0L, 1.0L, -1.0L, 0.37L, -2.5L, 1e-16L, 700.0L, -12000.0L, 1e19L, INFINITY, NAN};
+  for (size_t i = 0; i < std::size(besondere); ++i) xs.insert(xs.begin() + static_cast<long>(i * 3), besondere[i]);
+  std::vector<Real> ys(xs.size());
   for (int n = 0; n < 4000; ++n) {
     std::string t;
     int laenge = 1 + static_cast<int>(zufall() % 10);
     for (int i = 0; i < laenge; ++i) t += bausteine[zufall() % std::size(bausteine)];
-    for (Real x : {0.0L, 1.0L, -1.0L, 0.37L, -2.5L, 1e-16L, 700.0L, -12000.0L, 1e19L}) {
-      SCOPED_TRACE(t);
-      JitErlauben(true);
+    SCOPED_TRACE(t);
+    // One call per sample, interpreter only and with machine code.
+    std::vector<Real> soll(xs.size());
+    std::vector<std::vector<std::string>> sollMeldungen(xs.size());
+    for (bool jit : {false, true}) {
+      JitErlauben(jit);
       TermCacheLeeren();
-      Real a = TermWert(t, x);
-      auto ma = Meldungen();
-      JitErlauben(false);
-      TermCacheLeeren();
-      Real b = TermWert(t, x);
-      auto mb = Meldungen();
-      ASSERT_EQ(std::memcmp(&a, &b, 10), 0) << static_cast<double>(a) << " " << static_cast<double>(b);
-      ASSERT_EQ(ma, mb);
+      for (size_t i = 0; i < xs.size(); ++i) {
+        Real a = TermWert(t, xs[i]);
+        auto ma = Meldungen();
+        if (!jit) {
+          soll[i] = a;
+          sollMeldungen[i] = ma;
+        } else {
+          ASSERT_TRUE(GleicheBits(a, soll[i])) << "x=" << static_cast<double>(xs[i]) << ": "
+                                               << static_cast<double>(a) << " " << static_cast<double>(soll[i]);
+          ASSERT_EQ(ma, sollMeldungen[i]);
+        }
+      }
+    }
+    std::vector<std::string> alleMeldungen;
+    for (const auto& m : sollMeldungen) alleMeldungen.insert(alleMeldungen.end(), m.begin(), m.end());
+
+    // The batch, on a fresh cache and again on a bound term.
+    for (int lauf = 0; lauf < 2; ++lauf) {
+      if (lauf == 0) TermCacheLeeren();
+      std::fill(ys.begin(), ys.end(), -7.0L);
+      TermWerte(t, xs.data(), ys.data(), xs.size());
+      ASSERT_EQ(Meldungen(), alleMeldungen);
+      for (size_t i = 0; i < xs.size(); ++i)
+        ASSERT_TRUE(GleicheBits(ys[i], soll[i])) << "x=" << static_cast<double>(xs[i]) << ": "
+                                                 << static_cast<double>(ys[i]) << " " << static_cast<double>(soll[i]);
+    }
+    // The silent prefix: nothing reported, and it ends at the latest where a report is due.
+    TermCacheLeeren();
+    size_t k = TermWerteVorab(t, xs.data(), ys.data(), xs.size());
+    ASSERT_TRUE(Meldungen().empty());
+    for (size_t i = 0; i < k; ++i) {
+      ASSERT_TRUE(sollMeldungen[i].empty());
+      ASSERT_TRUE(GleicheBits(ys[i], soll[i]));
     }
   }
   JitErlauben(true);
+}
+
+// The plot's derivative samples: the batch gives Ableitungswert's bits and reports.
+TEST_F(TermWertTest, AbleitungswerteWieEinzeln) {
+  const char* terme[] = {"x^3-2x", "1/x", "ln(x)", "exp(x^2)", "sin(Pi*x)+x/(x-1)", "wur(x)", "int(x)*x"};
+  std::vector<Real> xs;
+  for (int i = 0; i <= 400; ++i) xs.push_back(-4 + i / 50.0L);
+  xs.push_back(110);  // exp(x^2) overflows there
+  for (const char* t : terme) {
+    SCOPED_TRACE(t);
+    std::vector<Real> soll;
+    std::vector<std::string> sollMeldungen;
+    for (Real x : xs) {
+      soll.push_back(Ableitungswert(t, x));
+      for (const auto& m : Meldungen()) sollMeldungen.push_back(m);
+    }
+    std::vector<Real> ys(xs.size());
+    std::vector<std::string> meldungen;
+    for (size_t i = 0; i < xs.size();) {
+      i += AbleitungswerteVorab(t, xs.data() + i, ys.data() + i, xs.size() - i);
+      EXPECT_TRUE(Meldungen().empty());
+      if (i < xs.size()) {
+        ys[i] = Ableitungswert(t, xs[i]);
+        for (const auto& m : Meldungen()) meldungen.push_back(m);
+        ++i;
+      }
+    }
+    EXPECT_EQ(meldungen, sollMeldungen);
+    for (size_t i = 0; i < xs.size(); ++i) ASSERT_TRUE(GleicheBits(ys[i], soll[i])) << static_cast<double>(xs[i]);
+  }
 }
 }  // namespace
 

@@ -8,29 +8,11 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class DreieckTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
-  void Rechne(const std::vector<std::string>& feld) {
-    f = Aufgabenfenster{};
-    f.Feld = feld;
-    f.Aufgabencode = AufgabencodeBeimOeffnen(feld, 0);
-    Abgesichert([&] { RechnenKlick(f); });
-  }
-  std::string Feldtext() const { return Cp1252ZuUtf8(f.Text()); }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
-};
+class DreieckTest : public AufgabenTest {};
 
 // Reference values worked out with exact fractions: U solves the two bisector planes and the
 // triangle's plane; area = |AB x AC|/2 = sqrt(297)/2.

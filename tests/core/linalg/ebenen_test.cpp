@@ -11,35 +11,11 @@
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
 #include "linalg/raumgeometrie.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class EbenenTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
-  // Runs "Rechnen" on the given lines (code as the opening rules of mode g pick it).
-  void Rechne(const std::vector<std::string>& feld) {
-    f = Aufgabenfenster{};
-    f.Feld = feld;
-    f.Aufgabencode = AufgabencodeBeimOeffnen(feld, 0);
-    Abgesichert([&] { RechnenKlick(f); });
-  }
-  bool Zeigt(const std::string& teil) const {
-    for (const std::string& z : f.Feld)
-      if (z.find(Utf8ZuCp1252(teil)) != std::string::npos) return true;
-    return false;
-  }
-  std::string Feldtext() const { return Cp1252ZuUtf8(f.Text()); }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
-};
+class EbenenTest : public AufgabenTest {};
 
 // Expected lines worked out by hand with exact fractions (cross products, Cramer, foot of
 // the perpendicular s = (d - n.P)/|n|^2).

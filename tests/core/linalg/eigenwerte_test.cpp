@@ -12,6 +12,7 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
@@ -25,15 +26,8 @@ struct Block {
   std::vector<std::vector<Real>> vektoren;
 };
 
-class EigenwerteTest : public ::testing::Test {
+class EigenwerteTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
   void Rechne(const Matrix& a) {
     f.Feld = {"Eigenwerte der Matrix"};
     for (const auto& zeile : a) {
@@ -65,7 +59,7 @@ protected:
     const std::string variation = "Probe(Variation mit x", numerisch = "Numerisch berechneter Eigenvektor: (";
     for (const std::string& z : f.Feld) {
       if (z.rfind(Kennung, 0) == 0) {
-        b.push_back({Wert(z.substr(Kennung.size()))});
+        b.push_back({Wert(z.substr(Kennung.size())), 0, {}});
       } else if (!b.empty() && z.find(" beliebig") != std::string::npos) {
         ++b.back().frei;
       } else if (!b.empty() && z.find(variation) != std::string::npos) {
@@ -76,10 +70,6 @@ protected:
     }
     return b;
   }
-  bool Zeile(const std::string& z) const { return std::find(f.Feld.begin(), f.Feld.end(), z) != f.Feld.end(); }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
 };
 
 TEST_F(EigenwerteTest, BeispieleUndSonderfaelle) {

@@ -9,29 +9,11 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class GeradenTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
-  void Rechne(const std::vector<std::string>& feld) {
-    f = Aufgabenfenster{};
-    f.Feld = feld;
-    f.Aufgabencode = AufgabencodeBeimOeffnen(feld, 0);
-    Abgesichert([&] { RechnenKlick(f); });
-  }
-  std::string Feldtext() const { return Cp1252ZuUtf8(f.Text()); }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
-};
+class GeradenTest : public AufgabenTest {};
 
 // Expected texts worked out by hand with exact fractions.
 TEST_F(GeradenTest, AufgabenSchreibenDieErwartetenErgebniszeilen) {

@@ -13,38 +13,17 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
-struct Aufnahme : ProtokollOberflaeche {
-  std::vector<std::string> hinweise;
-  bool Hinweis(const std::string& text) override {
-    hinweise.push_back(text);
-    return true;
-  }
-};
-
-class GleichungenTest : public ::testing::Test {
+class GleichungenTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
   // Opens the equations module on a field with this first line and clicks "Rechnen".
   void Rechne(const std::string& zeile1) {
     f.Feld = {zeile1};
     f.Aufgabencode = AufgabencodeBeimOeffnen(f.Feld, 0);
     Abgesichert([&] { RechnenKlick(f); });
-  }
-  bool Zeile(const std::string& z) const { return std::find(f.Feld.begin(), f.Feld.end(), z) != f.Feld.end(); }
-  std::vector<std::string> Beginnend(const std::string& anfang) const {
-    std::vector<std::string> r;
-    for (const std::string& z : f.Feld)
-      if (z.rfind(anfang, 0) == 0) r.push_back(z);
-    return r;
   }
   // The value of a text such as "1'1/3", "-0,327480002073" or "3/7*sqrt(2)=0,606091526731".
   static Real Zahl(std::string text) {
@@ -58,9 +37,6 @@ protected:
       EXPECT_EQ(k.find("nan"), std::string::npos) << z;
     }
   }
-
-  Aufnahme o;
-  Aufgabenfenster f;
 };
 
 TEST_F(GleichungenTest, QuadratischeGleichung) {

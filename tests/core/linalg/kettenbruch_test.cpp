@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,24 +10,14 @@
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
 #include "precision/bint.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class KettenbruchTest : public ::testing::Test {
+class KettenbruchTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
   // "Rechnen" with the code the menu item of the task has left.
-  void Rechne(const std::string& text, int code = 62) {
-    f.TextSetzen(text);
-    f.Aufgabencode = code;
-    Abgesichert([&] { RechnenKlick(f); });
-  }
+  void Rechne(const std::string& text, int code = 62) { RechneText(text, code); }
   // "p/q" of every convergent line, blanks of the digit groups removed.
   std::vector<std::string> Naeherungen(const std::string& marke) const {
     std::vector<std::string> r;
@@ -48,15 +37,6 @@ protected:
       if (z.rfind("q=[", 0) == 0) return z;
     return "";
   }
-  std::vector<std::string> Meldungen() const {
-    std::vector<std::string> r;
-    for (const std::string& z : o.Protokoll)
-      if (z.rfind("Hinweis: ", 0) == 0) r.push_back(z.substr(9));
-    return r;
-  }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
 };
 
 const std::string Naeherung = " Näherung="_cp;
@@ -119,10 +99,9 @@ TEST_F(KettenbruchTest, UngueltigeWerteLassenFeldStehen) {
 TEST_F(KettenbruchTest, GrosseUndWinzigeWerteEndenSofort) {
   for (const char* term : {"10^17+0,5", "10^(-15)"}) {
     SCOPED_TRACE(term);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSekunden();
     Rechne(std::string("q = ") + term);
-    const auto dauer = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(dauer, std::chrono::milliseconds(200));
+    EXPECT_LT(ThreadSekunden() - start, 0.01);
     EXPECT_FALSE(Liste().empty()) << f.Text();
   }
   // 1e-15 lies within 1e-12 of the integer 0, where the expansion stops.

@@ -14,28 +14,12 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
-// Keeps the texts of the dialogs as they are (the protocol escapes line breaks).
-struct Aufnahme : ProtokollOberflaeche {
-  std::vector<std::string> hinweise, meldungen;
-  bool Hinweis(const std::string& text) override {
-    hinweise.push_back(text);
-    return true;
-  }
-  void Meldung(const std::string& text) override { meldungen.push_back(text); }
-};
-
-class LgsTest : public ::testing::Test {
+class LgsTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
   // Runs the solver on the field as "Rechnen" does (or as the menu item `menue`).
   void Rechne(std::vector<std::string> feld, const std::string& menue = "") {
     f.Feld = std::move(feld);
@@ -45,18 +29,7 @@ protected:
     else
       MenuepunktKlick(f, menue);
   }
-  bool Zeile(const std::string& z) const { return std::find(f.Feld.begin(), f.Feld.end(), z) != f.Feld.end(); }
-  std::vector<std::string> Beginnend(const std::string& anfang) const {
-    std::vector<std::string> r;
-    for (const std::string& z : f.Feld)
-      if (z.rfind(anfang, 0) == 0) r.push_back(z);
-    return r;
-  }
   const std::vector<std::string>& Hinweise() const { return o.hinweise; }
-  std::string Feldtext() const { return f.Text(); }
-
-  Aufnahme o;
-  Aufgabenfenster f;
 };
 
 TEST_F(LgsTest, BeispieleDesMenuesWerdenGeschriebenUndGerechnet) {

@@ -7,25 +7,11 @@
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
 #include "linalg/polynom.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class PolynomeTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-  void Rechne(const std::string& text, int code) {
-    f.TextSetzen(text);
-    f.Aufgabencode = code;
-    Abgesichert([&] { RechnenKlick(f); });
-  }
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
-};
+class PolynomeTest : public AufgabenTest {};
 
 // Results checked with exact fractions.
 TEST_F(PolynomeTest, ProdukteUndDivisionen) {
@@ -50,13 +36,13 @@ TEST_F(PolynomeTest, ProdukteUndDivisionen) {
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.zeile2);
-    Rechne(std::string(c.code == 111 ? "Polynommult" : "Polynomdiv") + "\r\n" + c.zeile2, c.code);
+    RechneText(std::string(c.code == 111 ? "Polynommult" : "Polynomdiv") + "\r\n" + c.zeile2, c.code);
     ASSERT_GE(f.Feld.size(), 4u);
     EXPECT_EQ(f.Zeile(2), c.zeile2);
     EXPECT_EQ(f.Zeile(3), c.koeffizienten);
     EXPECT_EQ(f.Zeile(4), c.term);
   }
-  Rechne("Polynomdiv\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)", 112);
+  RechneText("Polynomdiv\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)", 112);
   const std::vector<std::string> schritte(f.Feld.begin() + 4, f.Feld.end());
   const std::vector<std::string> erwartet = {
       "-(x^4+2x^3+3x^2)", "----------------------", "5x^3+5x^2+x+9", "-(5x^3+10x^2+15x)", "----------------------",
@@ -72,7 +58,7 @@ TEST_F(PolynomeTest, UngueltigeEingabenLassenFeldStehen) {
     SCOPED_TRACE(zeile2);
     o.Protokoll.clear();
     const std::string text = std::string("Polynomdiv\r\n") + zeile2;
-    Rechne(text, 112);
+    RechneText(text, 112);
     EXPECT_EQ(f.Text(), text);
     EXPECT_EQ(o.Protokoll.size(), 1u);
   }
@@ -105,8 +91,8 @@ Real Horner(const std::string& text, Real x) {
 TEST_F(PolynomeTest, ProduktsucheWiederholbarUndRichtig) {
   std::vector<std::string> laeufe[2];
   for (std::vector<std::string>& lauf : laeufe) {
-    termZustand().Zufall.seed(7);
     f = Aufgabenfenster();
+    f.Zufallssaat = 7;
     f.Rundengrenze = 30000;
     bool gezeigt = false, versteckt = false;
     f.StopfensterZeigen = [&](bool z) { (z ? gezeigt : versteckt) = true; };

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
+#include <numeric>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
@@ -94,15 +97,28 @@ TEST(PythagorasTest, BisZehntausendOhneStocken) {
   o.Antworten.push_back(false);
   OberflaecheSetzen(&o);
   Aufgabenfenster f;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSekunden();
   Abgesichert([&] { MenuepunktKlick(f, "PythagoreischeZahlentripel1"); });
-  const auto dauer = std::chrono::steady_clock::now() - start;
+  const double dauer = ThreadSekunden() - start;
   OberflaecheSetzen(nullptr);
-  EXPECT_LT(dauer, std::chrono::seconds(2));
+  EXPECT_LT(dauer, 2.0 * Zeitfaktor);
   EXPECT_EQ(o.Protokoll.size(), 100u);
   const std::vector<Tupel> t = TupelImFeld(f);
   ASSERT_EQ(t.size(), 1593u);
   EXPECT_EQ(t.back(), (Tupel{4795, 8772, 9997}));
+  // Oracle: Euclid's formula gives every primitive triple once (m > n coprime, m - n odd);
+  // the list holds them by c, then by the shorter leg.
+  std::vector<Tupel> euklid;
+  for (long m = 2; m * m < 10000; ++m)
+    for (long n = 1 + m % 2; n < m && m * m + n * n < 10000; n += 2)
+      if (std::gcd(m, n) == 1) {
+        const long a = m * m - n * n, b = 2 * m * n;
+        euklid.push_back({std::min(a, b), std::max(a, b), m * m + n * n});
+      }
+  std::sort(euklid.begin(), euklid.end(), [](const Tupel& x, const Tupel& y) {
+    return std::tie(x[2], x[0]) < std::tie(y[2], y[0]);
+  });
+  EXPECT_EQ(t, euklid);
 }
 
 }  // namespace

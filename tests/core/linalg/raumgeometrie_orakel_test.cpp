@@ -13,6 +13,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
@@ -68,19 +69,10 @@ V Punkt(const std::string& text, const std::string& marke) {
   return {Gemischt(innen.substr(0, s1)), Gemischt(innen.substr(s1 + 1, s2 - s1 - 1)), Gemischt(innen.substr(s2 + 1))};
 }
 
-class RaumOrakel : public ::testing::Test {
+class RaumOrakel : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
   std::string Rechne(const std::vector<std::string>& feld) {
-    f = Aufgabenfenster{};
-    f.Feld = feld;
-    f.Aufgabencode = AufgabencodeBeimOeffnen(feld, 0);
-    Abgesichert([&] { RechnenKlick(f); });
+    AufgabenTest::Rechne(feld);
     return f.Text();
   }
   V Zufall() {
@@ -97,8 +89,6 @@ protected:
 
   std::mt19937 z{2026};
   std::uniform_int_distribution<int> w{-9, 9};
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
 };
 
 constexpr long double Tol = 1e-9L;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -9,21 +8,12 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/aufgabenfenster.h"
+#include "aufgabentest.h"
 
 namespace {
 
-class RegressionTest : public ::testing::Test {
+class RegressionTest : public AufgabenTest {
 protected:
-  void SetUp() override {
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&o);
-  }
-  void TearDown() override { OberflaecheSetzen(nullptr); }
-
-  void Menue(const std::string& name) {
-    Abgesichert([&] { MenuepunktKlick(f, name); });
-  }
   void Rechne() {
     Abgesichert([&] { RechnenKlick(f); });
   }
@@ -38,20 +28,11 @@ protected:
     ADD_FAILURE() << "keine Zeile mit " << marke;
     return 0;
   }
-  std::vector<std::string> Meldungen() const {
-    std::vector<std::string> r;
-    for (const std::string& z : o.Protokoll)
-      if (z.rfind("Hinweis: ", 0) == 0) r.push_back(z.substr(9));
-    return r;
-  }
   int Probezeilen() const {
     int n = 0;
     for (const std::string& z : f.Feld) n += z.rfind("x=", 0) == 0 && z.find(" y1=") != std::string::npos;
     return n;
   }
-
-  ProtokollOberflaeche o;
-  Aufgabenfenster f;
 };
 
 // Reference values from an exact least-squares fit (fractions; ln in double for the exponential).
@@ -171,7 +152,9 @@ TEST_F(RegressionTest, FehlschlaegeWerdenGemeldet) {
     Rechne();
     const auto m = Meldungen();
     ASSERT_GE(m.size(), 1u);
-    if (fall.meldung) EXPECT_EQ(m[0], fall.meldung);
+    if (fall.meldung) {
+      EXPECT_EQ(m[0], fall.meldung);
+    }
     for (const std::string& z : f.Feld) EXPECT_EQ(z.find("y1="), std::string::npos) << z;
   }
   EXPECT_EQ(Meldungen()[0].rfind("In der ersten Zeile muss \"Ausgleichsgerade ...\" stehen!", 0), 0u);
@@ -189,22 +172,14 @@ TEST_F(RegressionTest, ExponentialUebergehtPunkteOhnePositivesY) {
   EXPECT_NE(m[0].find("2 -4"), std::string::npos);
 }
 
-// Half a second in the program; unoptimised and sanitizer builds run many times slower, so
-// there the bound only separates a linear run from a quadratic one.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-constexpr double ZweitausendPunkteSekunden = 0.5;
-#else
-constexpr double ZweitausendPunkteSekunden = 10.0;
-#endif
-
 TEST_F(RegressionTest, ZweitausendPunkteSchnell) {
   f.Feld = {"Ausgleichsgerade"};
   for (int i = 0; i < 2000; ++i) f.Feld.push_back(std::to_string(i) + " " + std::to_string(3 * i + 2));
   f.Aufgabencode = 114;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSekunden();
   Rechne();
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(s, ZweitausendPunkteSekunden);
+  // Half a second in the program.
+  EXPECT_LT(ThreadSekunden() - start, 0.5 * Zeitfaktor);
   EXPECT_EQ(Probezeilen(), 2000);
   EXPECT_NEAR(WertNach("Ausgleichsgerade y1="), 3, 1e-12);
   const std::string kontrolle = o.Protokoll.front();

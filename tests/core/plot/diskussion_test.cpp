@@ -6,6 +6,7 @@
 
 #include "engine/termzustand.h"
 #include "plot/diskussion.h"
+#include "plot/diskussionsansicht.h"
 #include "plot/diskussionsbeispiele.h"
 #include "support/motor.h"
 
@@ -110,6 +111,7 @@ TEST_F(DiskussionTest, IntegralMitFehlerschaetzung) {
   EXPECT_EQ(erst.zeilen[2], "Integralgrenze x2 =  5");
   EXPECT_EQ(erst.zeilen[3], "Simpsonschritte pro Einheit n = 100");
   EXPECT_NE(erst.meldung.find("f(x) = x^2\r\n wird berechnet."), std::string::npos) << erst.meldung;
+  EXPECT_TRUE(erst.meldung.ends_with("\r\rBitte Integral nach \xC4nderung nocheinmal anklicken")) << erst.meldung;
   const auto zweit = IntegralRechnen("x^2[0;1]", erst.zeilen);
   ASSERT_TRUE(zweit.berechnet);
   EXPECT_TRUE(zweit.zeilen[4].starts_with("Integral(-5;5)x^2 = 83,333 333 333 333 3")) << zweit.zeilen[4];
@@ -133,6 +135,33 @@ TEST_F(DiskussionTest, AblehnungUndKeinHaengen) {
     EXPECT_TRUE(e.fehler.empty()) << t;
     EXPECT_LT(e.auswertungen, 400000) << t;
     EXPECT_LT(ms.count(), 2000) << t;
+  }
+}
+
+// "+"/"-" scale x and "->"/"<-" move the centre by 4 cm; the interval is the visible 16 cm.
+TEST_F(DiskussionTest, AnsichtNachMassstabUndVerschiebung) {
+  struct Fall {
+    char knopf;
+    const char *ELEx, *Ex0;
+    const char *neuLEx, *neuEx0, *von, *bis, *abstand;
+  };
+  const Fall faelle[] = {
+      {'+', "1", "0", "2", "0", "-4", "4", "0,05"},
+      {'-', "1", "0", "0,5", "0", "-16", "16", "0,2"},
+      {'+', "1/3", "1", "0,666666666666666667", "1", "-11", "13", "0,15"},
+      {'-', "0", "0", "0,5", "0", "-16", "16", "0,2"},  // a unit of 0 is drawn as 1
+      {'>', "2", "1", "2", "-1", "-5", "3", ""},
+      {'<', "1/2", "0", "1/2", "8", "-8", "24", ""},
+  };
+  for (const Fall& f : faelle) {
+    const Diskussionsansicht a = f.knopf == '+'   ? MassstabAendern(f.ELEx, f.Ex0, 2)
+                                 : f.knopf == '-' ? MassstabAendern(f.ELEx, f.Ex0, 0.5L)
+                                                  : AnsichtVerschieben(f.ELEx, f.Ex0, f.knopf == '>' ? 1 : -1);
+    EXPECT_EQ(a.ELEx, f.neuLEx) << f.knopf << f.ELEx;
+    EXPECT_EQ(a.Ex0, f.neuEx0) << f.knopf << f.ELEx;
+    EXPECT_EQ(a.von, f.von) << f.knopf << f.ELEx;
+    EXPECT_EQ(a.bis, f.bis) << f.knopf << f.ELEx;
+    EXPECT_EQ(a.abstand, f.abstand) << f.knopf << f.ELEx;
   }
 }
 

@@ -1,3 +1,6 @@
+#include <tuple>
+
+#include "engine/termjit.h"
 #include "plot/aufzeichnung.h"
 #include "plot/massstab.h"
 #include "plot/schaubild.h"
@@ -269,6 +272,42 @@ TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
   EXPECT_FALSE(r.abgebrochen);
   EXPECT_EQ(r.werte, 2401);
   OberflaecheSetzen(&ui);
+}
+
+// The curve is sampled in runs of machine code ahead of the drawing loop: every point, piece
+// and report must be the one the interpreter gives sample by sample.
+TEST_F(ZeichneZeileTest, VorausgerechneteProbenWieEinzeln) {
+  const char* zeilen[] = {"x/(x+1)/(x-1)", "ln(x)", "1/x", "tan(x)", "exp(x^2)", "wur(x)+1/(x-3)",
+                          "sin(Pi*x)  [-2;3,5]", "x^-2  [-1;1]", "rnd*x", "a*x^2  a=2"};
+  struct Bild {
+    std::vector<std::tuple<int, int, int, int, int>> punkte;
+    Zeilenergebnis r;
+    std::vector<std::string> meldungen;
+  };
+  auto zeichnen = [&](const char* zeile, bool ableitung, bool jit) {
+    JitErlauben(jit);
+    TermCacheLeeren();
+    termZustand().Zufall.seed(3);
+    lw.Leeren();
+    Bild b;
+    b.r = Zeichne(zeile, ableitung);
+    for (const auto& g : lw.elemente) b.punkte.emplace_back(static_cast<int>(g.art), g.x1, g.y1, g.x2, g.y2);
+    b.meldungen = Meldungen();
+    JitErlauben(true);
+    return b;
+  };
+  for (const char* zeile : zeilen) {
+    for (bool ableitung : {false, true}) {
+      SCOPED_TRACE(std::string(zeile) + (ableitung ? " (Ableitung)" : ""));
+      const Bild soll = zeichnen(zeile, ableitung, false), ist = zeichnen(zeile, ableitung, true);
+      EXPECT_EQ(ist.punkte, soll.punkte);
+      EXPECT_EQ(ist.meldungen, soll.meldungen);
+      EXPECT_EQ(ist.r.werte, soll.r.werte);
+      EXPECT_EQ(ist.r.stuecke, soll.r.stuecke);
+      EXPECT_EQ(ist.r.meldungen, soll.r.meldungen);
+      EXPECT_GT(ist.r.stuecke, 0);
+    }
+  }
 }
 
 TEST_F(ZeichneZeileTest, TextzeileAusMausposition) {

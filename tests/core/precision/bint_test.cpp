@@ -264,14 +264,15 @@ std::string Zufallsziffern(std::mt19937& zufall, size_t n) {
   return s;
 }
 
-TEST_F(BintTest, OneLimbDivisorsAgainstDigitDivision) {
+TEST_F(BintTest, ShortDivisorsAgainstDigitDivision) {
   std::mt19937 zufall(23);
   // 70000 digits pass the point where a long division lets window events run.
   const size_t laengen[] = {1, 3, 4, 5, 8, 9, 57, 400, 70000};
-  const unsigned teiler[] = {1, 2, 3, 7, 10, 999, 1000, 4999, 9999, 0};
+  // One limb, and two (the long division's shortest divisor); 0 draws one of each.
+  const unsigned teiler[] = {1, 2, 3, 7, 10, 999, 1000, 4999, 9999, 0, 10000, 10001, 99990000, 99999999, 50000000, 0};
   for (size_t la : laengen) {
     for (unsigned d : teiler) {
-      if (d == 0) d = 1 + zufall() % 9999;
+      if (d == 0) d = 1 + zufall() % (zufall() % 2 ? 9999 : 99999999);
       for (int vorzeichen = 0; vorzeichen < 4; ++vorzeichen) {
         std::string a = la == 1 && vorzeichen == 0 ? "0" : Zufallsziffern(zufall, la);
         bool na = vorzeichen & 1, nb = vorzeichen & 2;

@@ -6,19 +6,25 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <deque>
+#include <functional>
 #include <memory>
 
+#include "calculator/rechnerfenster.h"
 #include "engine/cp1252.h"
 #include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
+#include "linalg/polynom.h"
+#include "shell/stopfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 
@@ -26,6 +32,11 @@ namespace {
 
 struct FensterOberflaeche : ProtokollOberflaeche {
   std::vector<std::string> hinweise, meldungen, fragen;
+  // Typed answers of the input dialog (front first); without one the preset stays.
+  std::deque<std::string> eingaben;
+  // Calls of Nachrichten(); each lets the window events run and then calls beiNachrichten.
+  int nachrichten = 0;
+  std::function<void(int)> beiNachrichten;
   bool Hinweis(const std::string& text) override {
     hinweise.push_back(text);
     return true;
@@ -34,6 +45,20 @@ struct FensterOberflaeche : ProtokollOberflaeche {
   bool HinweisFrage(const std::string& text) override {
     fragen.push_back(text);
     return ProtokollOberflaeche::HinweisFrage(text);
+  }
+  bool Eingabe(const std::string& titel, const std::string& frage, const std::string& hinweis,
+               std::string& wert) override {
+    const bool ok = ProtokollOberflaeche::Eingabe(titel, frage, hinweis, wert);
+    if (!eingaben.empty()) {
+      wert = eingaben.front();
+      eingaben.pop_front();
+    }
+    return ok;
+  }
+  void Nachrichten() override {
+    QCoreApplication::processEvents();
+    ++nachrichten;
+    if (beiNachrichten) beiNachrichten(nachrichten);
   }
 };
 
@@ -271,11 +296,23 @@ TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
   EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
-  const QString text = liste->findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_EQ(liste->size(), QSize(926, 622));
+  auto* feld = liste->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+  ASSERT_NE(feld, nullptr);
+  EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);
+  const QString text = feld->toPlainText();
   for (const char* name : {"sqrt", "PrZ", "si_", "at_", "Phi", "AGM", "lam", "Lam"})
     EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+  EXPECT_TRUE(text.contains(QStringLiteral("\n  lam(x)          oberer Zweig w mit w*e^w = x, für -1/e <= x, w >= -1\n")));
+  QPushButton* schliessen = nullptr;
+  for (QPushButton* k : liste->findChildren<QPushButton*>())
+    if (k->text() == QStringLiteral("Schließen")) schliessen = k;
+  ASSERT_NE(schliessen, nullptr);
+  schliessen->click();
+  EXPECT_FALSE(liste->isVisible());
   fenster->Funktionen1->trigger();
   EXPECT_EQ(fenster->Funktionenfenster(), liste);
+  EXPECT_TRUE(liste->isVisible());
 
   QWidget start;
   start.show();
@@ -298,6 +335,121 @@ TEST_F(LsgFensterTest, KomplexblattOeffnetUnterKennungY) {
   fenster->Menuepunkte.at("Gleichungenloesenkomplex1")->trigger();
   EXPECT_EQ(komplex, 1);
   EXPECT_EQ(Modulkennung(), 'y');
+}
+
+// Integer coefficients of a polynomial text, constant first.
+std::vector<long long> Koeffizienten(const std::string& text) {
+  Polynom p;
+  std::string fehler;
+  EXPECT_TRUE(PolynomAusText(text, p, fehler)) << text;
+  std::vector<long long> k;
+  for (Real c : p) {
+    EXPECT_EQ(c, std::round(c)) << text;
+    k.push_back(static_cast<long long>(c));
+  }
+  return k;
+}
+
+// "(F)*(G) = P": P must be F times G, multiplied out with exact integers.
+void IstWahresProdukt(const std::string& zeile) {
+  SCOPED_TRACE(zeile);
+  const size_t mal = zeile.find(")*("), gleich = zeile.find(") = ");
+  ASSERT_TRUE(zeile.rfind('(', 0) == 0 && mal != std::string::npos && gleich != std::string::npos);
+  const std::vector<long long> f = Koeffizienten(zeile.substr(1, mal - 1)),
+                               g = Koeffizienten(zeile.substr(mal + 3, gleich - mal - 3)),
+                               p = Koeffizienten(zeile.substr(gleich + 4));
+  std::vector<long long> produkt(f.size() + g.size() - 1, 0);
+  for (size_t i = 0; i < f.size(); ++i)
+    for (size_t j = 0; j < g.size(); ++j) produkt[i + j] += f[i] * g[j];
+  while (produkt.size() > 1 && produkt.back() == 0) produkt.pop_back();
+  EXPECT_EQ(p, produkt);
+}
+
+// The search runs until the stop window's button is clicked; the same seed and the same
+// moment of the click give the same lines.
+TEST_F(LsgFensterTest, ProduktsucheEndetUeberDasStopfenster) {
+  fenster->Oeffnen('a');
+  QString laeufe[2];
+  for (QString& lauf : laeufe) {
+    fenster->Bloeschen->click();
+    fenster->Modell().Zufallssaat = 2026;
+    ui.nachrichten = 0;
+    int nachKlick = -1;
+    bool gezeigt = false, gesperrt = false;
+    QString feldWaehrendDerSuche;
+    ui.beiNachrichten = [&](int n) {
+      if (nachKlick >= 0) {
+        ++nachKlick;
+        // A stop that does not work: give up after a while instead of hanging.
+        if (nachKlick > 200) termZustand().StoppAngefordert = true;
+        return;
+      }
+      if (n < 40) return;
+      TForm5& stopp = TForm5::Fenster();
+      gezeigt = stopp.isVisible();
+      gesperrt = !fenster->isEnabled();
+      feldWaehrendDerSuche = Feld();
+      if (gezeigt)
+        QTest::mouseClick(stopp.Button1, Qt::LeftButton);
+      else
+        termZustand().StoppAngefordert = true;  // end the search all the same
+      nachKlick = 0;
+    };
+    fenster->Menuepunkte.at("BeispielezuPolynommultiplikation1")->trigger();
+    ui.beiNachrichten = nullptr;
+    EXPECT_TRUE(gezeigt) << "no stop window during the search";
+    EXPECT_EQ(nachKlick, 0) << "the search went on after the stop";
+    EXPECT_TRUE(gesperrt) << "the task window stays usable during the search";
+    EXPECT_FALSE(TForm5::Fenster().isVisible());
+    EXPECT_TRUE(fenster->isEnabled());
+    lauf = Feld();
+    // Lines found so far are shown while the search runs.
+    EXPECT_FALSE(feldWaehrendDerSuche.isEmpty());
+    EXPECT_TRUE(lauf.startsWith(feldWaehrendDerSuche));
+  }
+  EXPECT_EQ(laeufe[0], laeufe[1]);
+  const QStringList zeilen = laeufe[0].split(QLatin1Char('\n'));
+  ASSERT_GE(zeilen.size(), 2);
+  for (const QString& z : zeilen) {
+    EXPECT_TRUE(z.endsWith(QStringLiteral(")*(x+1) = ") + z.section(QStringLiteral(") = "), 1))) << z.toStdString();
+    IstWahresProdukt(ZuCp1252(z));
+  }
+  termZustand().StoppAngefordert = false;
+}
+
+// "Eingabe Kettenbruch" hands the value of the first 40 terms to the calculator, which
+// shows it as a root; the task window makes way for it.
+TEST_F(LsgFensterTest, EingabeKettenbruchZeigtDenWertImRechner) {
+  TFRechne rechner;
+  fenster->RechnerVerbinden(&rechner);
+  QString zweien, nullen;
+  for (int i = 0; i < 23; ++i) zweien += QStringLiteral(" 2");
+  for (int i = 0; i < 39; ++i) nullen += QStringLiteral(" 0");
+  struct Fall {
+    QString eingabe;  // empty: the preset
+    QString wert, wurzel, liste;
+  };
+  const Fall faelle[] = {
+      {QString(), QStringLiteral("1,414 213 562 373 095 05"), QStringLiteral("sqrt(2)"),
+       QStringLiteral(" 1") + zweien + " "},
+      // 41 terms: the 41st would turn 3 into 3,25.
+      {QStringLiteral("[3") + nullen + QStringLiteral(" 4]"), QStringLiteral("3"), QString(),
+       QStringLiteral(" 3") + nullen + QStringLiteral(" 4 ")},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.eingabe.toStdString());
+    fenster->Oeffnen('k');
+    rechner.hide();
+    if (!f.eingabe.isEmpty()) ui.eingaben = {ZuCp1252(f.eingabe)};
+    fenster->Menuepunkte.at("EingabeKettenbruch1")->trigger();
+    EXPECT_EQ(fenster->Modell().Aufgabencode, 63);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(rechner.isVisible());
+    EXPECT_EQ(rechner.EEing->text().toStdString(), f.wert.toStdString());
+    EXPECT_EQ(rechner.EAusg->text().toStdString(), f.wert.toStdString());
+    EXPECT_EQ(rechner.EBruch->text().toStdString(),
+              (f.wurzel + QStringLiteral(" = Kettenbruch [") + f.liste + "]").toStdString());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,13 @@
 #include "plot/eingabefenster.h"
 #include "plot/schaubildfenster.h"
 #include "shell/modulkennung.h"
+
+// Processor time of this thread: other work on a shared machine stretches the wall clock, not this.
+inline qint64 ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+}
 
 // Scripted dialogs that let window events run while a picture is drawn.
 struct PlotOberflaeche : ProtokollOberflaeche {

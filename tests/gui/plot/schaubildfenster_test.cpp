@@ -17,12 +17,6 @@
 
 namespace {
 
-qint64 ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
-}
-
 class GraphfensterTest : public PlotFensterTest {
 protected:
   void Gezeichnet(const char* term) {

@@ -194,7 +194,9 @@ TEST_F(Beispielfenster, LayoutJeBeispiel) {
     if (f.eingabe == 0) {
       for (int i = 0; i < 3; ++i) EXPECT_EQ(neu[i], alt[i]) << f.beispiel << " " << i;
       // The preset column takes what a larger window gives.
-      if (f.fenster == Fall::Ganz) EXPECT_GT(neu[3], alt[3]) << f.beispiel;
+      if (f.fenster == Fall::Ganz) {
+        EXPECT_GT(neu[3], alt[3]) << f.beispiel;
+      }
     } else {
       const double bezug = f.eingabe > 0 ? w->width() : schirm.width();
       nah(neu[0], std::abs(f.eingabe) * bezug, "Eingabe", f.beispiel);
