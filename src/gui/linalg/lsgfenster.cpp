@@ -22,6 +22,7 @@
 #include "calculator/rechnerfenster.h"
 #include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
+#include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "linalg/aufgabenmenue.h"
 #include "shell/modulkennung.h"
@@ -244,11 +245,15 @@ void TFormLSG::StopfensterZeigen(bool zeigen) {
     // While the search runs, nothing here may edit the field or start a second run.
     setEnabled(false);
     stopp.move(geometry().center() - stopp.rect().center());
+    // Closing it by other means than its button (Alt+F4) must stop the search as well, or
+    // nothing would be left to stop it with.
+    stopp.installEventFilter(this);
     stopp.show();
     stopp.raise();
     stopp.activateWindow();
     return;
   }
+  stopp.removeEventFilter(this);
   if (stopp.isVisible()) stopp.close();
   setEnabled(true);
 }
@@ -351,6 +356,8 @@ bool TFormLSG::event(QEvent* ereignis) {
 }
 
 bool TFormLSG::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::Close && TForm5::Vorhanden() && objekt == &TForm5::Fenster())
+    termZustand().StoppAngefordert = true;
   if (objekt == Memo1) {
     if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
       close();

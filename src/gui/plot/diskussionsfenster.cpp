@@ -24,6 +24,7 @@
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
+#include "shell/textanzeige.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -21,9 +20,9 @@
 #include "engine/termzustand.h"
 #include "plot/wertetafel.h"
 #include "shell/fehlerfenster.h"
-#include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
+#include "shell/textanzeige.h"
 
 namespace {
 
@@ -63,12 +62,11 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   Button2->setObjectName(QStringLiteral("Button2"));
   for (QPushButton* k : {Button1, Button2}) k->setAutoDefault(false);
 
-  Memo1 = new QPlainTextEdit(this);
+  Memo1 = new Textanzeige(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   QFont courier(QStringLiteral("Courier New"), Schriftgroesse);
   courier.setStyleHint(QFont::Monospace);
   Memo1->setFont(courier);
-  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   auto* raster = new QGridLayout;
@@ -125,11 +123,11 @@ void TForm7::Button2Click() {
       w->setEnabled(false);
     QElapsedTimer uhr;
     uhr.start();
-    int zeilen = 0;
-    const WertetafelErgebnis erg = WertetafelFuellen(
+    int berechnet = 0;
+    WertetafelErgebnis erg = WertetafelFuellen(
         Term ? Term() : std::string(), ZuCp1252(Edit1->text()), ZuCp1252(Edit2->text()), ZuCp1252(Edit3->text()),
         SE_Stellen->value(), ableitung, CheckBox2->isChecked(), [&] {
-          if (++zeilen % ZeilenJeBlick == 0 || uhr.elapsed() >= 20) {
+          if (++berechnet % ZeilenJeBlick == 0 || uhr.elapsed() >= 20) {
             oberflaeche().Nachrichten();
             uhr.restart();
           }
@@ -141,9 +139,10 @@ void TForm7::Button2Click() {
       oberflaeche().Meldung(erg.fehler);
       return;
     }
-    MemoSetzen(Memo1, erg.zeilen);
+    const int zeilen = static_cast<int>(erg.zeilen.size());
+    Memo1->ZeilenSetzen(std::move(erg.zeilen));
     // A stopped table keeps its rows and the window its size.
-    if (!erg.abgebrochen) Einpassen(static_cast<int>(erg.zeilen.size()));
+    if (!erg.abgebrochen) Einpassen(zeilen);
     FehlerfensterVerbergen();
   });
   rechnet_ = false;

@@ -6,9 +6,9 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class Textanzeige;
 
 class TForm7 : public QWidget {
   Q_OBJECT
@@ -26,7 +26,7 @@ public:
   QCheckBox* CheckBox2;  // "Mit Brüchen"
   QPushButton* Button1;  // "Schließen"
   QPushButton* Button2;  // "Start"
-  QPlainTextEdit* Memo1;
+  Textanzeige* Memo1;  // read-only: a table can have 100 000 rows
 
   bool Rechnet() const { return rechnet_; }
 

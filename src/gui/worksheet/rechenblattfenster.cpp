@@ -559,7 +559,12 @@ void TForm1rechenblatt::closeEvent(QCloseEvent* ereignis) {
 void TForm1rechenblatt::UeberschriftenSetzen() {
   QLabel* const labels[] = {LEingabe, LRechnung, LTerm, LVorgabe};
   QWidget* const spalten[] = {RE1, RE2, RE_term, REvorgabe};
-  for (int i = 0; i < 4; ++i) labels[i]->move(spalten[i]->mapTo(centralWidget(), QPoint(0, 0)).x() - Panel1->x() + 2, 3);
+  for (int i = 0; i < 4; ++i) {
+    labels[i]->move(spalten[i]->mapTo(centralWidget(), QPoint(0, 0)).x() - Panel1->x() + 2, 3);
+    // Narrow columns (the F11 strip) cut their header instead of writing it over the next one.
+    const QSize h = labels[i]->sizeHint();
+    labels[i]->resize(std::max(0, std::min(h.width(), spalten[i]->width() - 4)), h.height());
+  }
 }
 
 void TForm1rechenblatt::resizeEvent(QResizeEvent* ereignis) {

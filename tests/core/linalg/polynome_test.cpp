@@ -120,4 +120,60 @@ TEST_F(PolynomeTest, ProduktsucheWiederholbarUndRichtig) {
   EXPECT_TRUE(f.Feld.empty());
 }
 
+// The first factor's degree lies in 0..30 and the second factor must be readable; a bad
+// answer gets a message before any search starts, as does a cancelled dialog nothing.
+TEST_F(PolynomeTest, ProduktsuchePrueftDieAntworten) {
+  struct Dialog : Aufnahme {
+    std::string grad, zweites;
+    bool ok = true;
+    bool Eingabe2(const std::string&, const std::string&, const std::string&, const std::string&, std::string& w1,
+                  std::string& w2) override {
+      w1 = grad;
+      w2 = zweites;
+      return ok;
+    }
+  };
+  struct Fall {
+    const char* grad;
+    const char* zweites;
+    bool ok;
+    bool sucht;
+  };
+  const Fall faelle[] = {
+      {"31", "1 1", true, false}, {"-1", "1 1", true, false}, {"2", "x^99999+1", true, false},
+      {"4", "1 1", false, false}, {"0", "1 1", true, true},   {"30", "1 -1", true, true},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(std::string(c.grad) + " / " + c.zweites);
+    Dialog d;
+    d.grad = c.grad;
+    d.zweites = c.zweites;
+    d.ok = c.ok;
+    OberflaecheSetzen(&d);
+    f = Aufgabenfenster();
+    f.Zufallssaat = 3;
+    f.Rundengrenze = 5000;
+    bool gezeigt = false;
+    f.StopfensterZeigen = [&](bool z) { gezeigt = gezeigt || z; };
+    Menue("BeispielezuPolynommultiplikation1");
+    EXPECT_EQ(gezeigt, c.sucht);
+    EXPECT_EQ(!f.Feld.empty(), c.sucht);
+    EXPECT_EQ(d.meldungen.size(), c.ok && !c.sucht ? 1u : 0u);
+    if (std::string(c.grad) == "31") {
+      EXPECT_EQ(d.meldungen, std::vector<std::string>{"Der Grad des ersten Polynoms muss zwischen 0 und 30 liegen."});
+    }
+    for (const std::string& z : f.Feld) {
+      const size_t mal = z.find(")*("), gleich = z.find(") = ");
+      ASSERT_TRUE(mal != std::string::npos && gleich != std::string::npos) << z;
+      Polynom a, b, p;
+      std::string fehler;
+      ASSERT_TRUE(PolynomAusText(z.substr(1, mal - 1), a, fehler));
+      ASSERT_TRUE(PolynomAusText(z.substr(gleich + 4), p, fehler));
+      EXPECT_EQ(a.size(), std::stoul(c.grad) + 1) << z;
+      EXPECT_EQ(p.size(), a.size() + 1) << z;
+    }
+  }
+  OberflaecheSetzen(&o);
+}
+
 }  // namespace

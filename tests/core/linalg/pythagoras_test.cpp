@@ -101,7 +101,7 @@ TEST(PythagorasTest, BisZehntausendOhneStocken) {
   Abgesichert([&] { MenuepunktKlick(f, "PythagoreischeZahlentripel1"); });
   const double dauer = ThreadSekunden() - start;
   OberflaecheSetzen(nullptr);
-  EXPECT_LT(dauer, 2.0 * Zeitfaktor);
+  EXPECT_LT(dauer, 2.0);
   EXPECT_EQ(o.Protokoll.size(), 100u);
   const std::vector<Tupel> t = TupelImFeld(f);
   ASSERT_EQ(t.size(), 1593u);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "engine/termzustand.h"
@@ -123,18 +124,26 @@ TEST_F(DiskussionTest, IntegralMitFehlerschaetzung) {
 }
 
 TEST_F(DiskussionTest, AblehnungUndKeinHaengen) {
-  for (const char* s : {"0", "-1/10", "10^-9", "", "1E-30"}) {
+  // "10^(-9)" walks, but takes 2E10 steps; "10^-9" is -8 in the term syntax.
+  for (const char* s : {"0", "-1/10", "10^-9", "10^(-9)", "", "1E-30"}) {
     const auto e = Diskutieren("x^2", "-10", "10", s);
     EXPECT_FALSE(e.fehler.empty()) << s;
     EXPECT_TRUE(e.zeilen.empty()) << s;
   }
   for (const char* t : {"9", "10*int(x)", "-9", "1/(x-1/3)^2"}) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpu = std::clock();
     const auto e = Diskutieren(t, "-10", "10", "1/10");
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
     EXPECT_TRUE(e.fehler.empty()) << t;
     EXPECT_LT(e.auswertungen, 400000) << t;
     EXPECT_LT(ms.count(), 2000) << t;
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(cpuMs, 200) << t;
+#else
+    (void)cpuMs;
+#endif
   }
 }
 

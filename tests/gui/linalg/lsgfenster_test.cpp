@@ -365,12 +365,13 @@ void IstWahresProdukt(const std::string& zeile) {
   EXPECT_EQ(p, produkt);
 }
 
-// The search runs until the stop window's button is clicked; the same seed and the same
-// moment of the click give the same lines.
+// The search runs until the stop window's button is clicked (or the window is closed
+// otherwise); the same seed and the same moment of the stop give the same lines.
 TEST_F(LsgFensterTest, ProduktsucheEndetUeberDasStopfenster) {
   fenster->Oeffnen('a');
   QString laeufe[2];
   for (QString& lauf : laeufe) {
+    const bool knopf = &lauf == &laeufe[0];
     fenster->Bloeschen->click();
     fenster->Modell().Zufallssaat = 2026;
     ui.nachrichten = 0;
@@ -389,8 +390,10 @@ TEST_F(LsgFensterTest, ProduktsucheEndetUeberDasStopfenster) {
       gezeigt = stopp.isVisible();
       gesperrt = !fenster->isEnabled();
       feldWaehrendDerSuche = Feld();
-      if (gezeigt)
+      if (gezeigt && knopf)
         QTest::mouseClick(stopp.Button1, Qt::LeftButton);
+      else if (gezeigt)
+        stopp.close();
       else
         termZustand().StoppAngefordert = true;  // end the search all the same
       nachKlick = 0;

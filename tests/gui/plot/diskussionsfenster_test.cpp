@@ -1,6 +1,8 @@
 #include "plot/diskussionsfenster.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +16,7 @@
 #include "plotfenster.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
+#include "shell/textanzeige.h"
 
 namespace {
 
@@ -46,6 +49,7 @@ protected:
     form4->Estep->setText(QString::fromLatin1(abstand));
   }
   std::vector<std::string> Memo(const QPlainTextEdit* m) const { return MemoZeilen(m); }
+  std::vector<std::string> Memo(const Textanzeige* m) const { return m->Zeilen(); }
   bool MemoEnthaelt(const QPlainTextEdit* m, const std::string& teil) const {
     for (const std::string& z : MemoZeilen(m))
       if (z.find(teil) != std::string::npos) return true;
@@ -387,6 +391,49 @@ TEST_F(DiskussionsFensterTest, WertetafelGrenzenEnterUndAbbruch) {
     EXPECT_FALSE(form7->Rechnet());
   }
   EXPECT_FALSE(form7->isVisible());
+}
+
+// 100 000 rows from "Start" to a painted memo: the text goes in as one piece.
+TEST_F(DiskussionsFensterTest, HunderttausendZeilenZuegig) {
+  form1->ETerm->setText(QStringLiteral("x^2"));
+  form7->Edit1->setText(QStringLiteral("0"));
+  form7->Edit2->setText(QStringLiteral("99999"));
+  form7->Edit3->setText(QStringLiteral("1"));
+  form7->show();
+  qint64 beste = 1'000'000;
+  for (int lauf = 0; lauf < 3; ++lauf) {
+    const qint64 vorher = ThreadCpuMs();
+    form7->Button2->click();
+    form7->Memo1->viewport()->repaint();
+    beste = std::min(beste, ThreadCpuMs() - vorher);
+  }
+  ASSERT_EQ(form7->Memo1->Zeilenzahl(), 100002);
+  EXPECT_EQ(Memo(form7->Memo1).back(), "99999   9999800001 ");
+  std::printf("Wertetafel mit 100 000 Zeilen im Fenster: %lld ms Rechenzeit\n", static_cast<long long>(beste));
+  EXPECT_LE(beste, 200);
+}
+
+// The table's memo: marked lines (mouse, Shift, Ctrl+A) go to the clipboard, none marked means all.
+TEST_F(DiskussionsFensterTest, WertetafelKopieren) {
+  form1->ETerm->setText(QStringLiteral("x^2"));
+  form7->Edit1->setText(QStringLiteral("0"));
+  form7->Edit2->setText(QStringLiteral("3"));
+  form7->Edit3->setText(QStringLiteral("1"));
+  form7->Oeffnen();
+  Textanzeige* m = form7->Memo1;
+  m->Kopieren();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("f(x)=x^2\n x       f(x)\n0       0 \n1       1 \n2       4 \n3       9 \n"));
+  const int zeile = QFontMetrics(m->font()).lineSpacing();
+  QTest::mouseClick(m->viewport(), Qt::LeftButton, {}, QPoint(5, 2 * zeile + 2));
+  QTest::mouseClick(m->viewport(), Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 3 * zeile + 2));
+  EXPECT_EQ(m->Markierung(), std::make_pair(2, 3));
+  QTest::keyClick(m, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0       0 \n1       1 \n"));
+  QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(m->Markierung(), std::make_pair(0, 5));
+  // A new table forgets the marks.
+  form7->Button2->click();
+  EXPECT_EQ(m->Markierung(), std::make_pair(-1, -1));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -209,6 +212,14 @@ TEST_F(BildschirmplatzFenster, BlattStreifenImVordergrund) {
   EXPECT_EQ(f.top(), a.top());
   EXPECT_EQ(f.bottom(), a.bottom());
   EXPECT_EQ(f.width(), std::max(a.width() - a.width() * 2 / 3, reell.minimumSizeHint().width() + f.width() - reell.width()));
+  // In the narrow strip each header keeps to its column.
+  QWidget* const koepfe[] = {reell.LEingabe, reell.LRechnung, reell.LTerm, reell.LVorgabe};
+  QWidget* const spalten[] = {reell.RE1, reell.RE2, reell.RE_term, reell.REvorgabe};
+  for (int i = 0; i < 4; ++i) {
+    const int kopfRechts = koepfe[i]->mapTo(&reell, QPoint(koepfe[i]->width(), 0)).x();
+    EXPECT_LE(kopfRechts, spalten[i]->mapTo(&reell, QPoint(spalten[i]->width(), 0)).x()) << i;
+    if (i < 3) EXPECT_LT(kopfRechts, koepfe[i + 1]->mapTo(&reell, QPoint()).x()) << i;
+  }
   reell.Vordergrund1->trigger();
   RahmenGleich(&reell, QRect(a.x(), a.bottom() - 199, a.width(), 200));
   komplex.show();
