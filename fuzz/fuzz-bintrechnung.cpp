@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/oberflaeche.h"
 #include "precision/bint.h"
 #include "support/ziffernrechnung.h"
+#include "fuzzprotokoll.h"
 
 namespace {
 void Pruefen(bool ok) {
@@ -31,12 +31,7 @@ bool FakultaetNacheinander(long long n, bint& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 2 || groesse > 1500) return 0;
   GenauZustandZuruecksetzen();
   ui.Protokoll.clear();

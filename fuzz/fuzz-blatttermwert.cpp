@@ -6,20 +6,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/rechenblatt.h"
+#include "fuzzprotokoll.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 1) return 0;
   const uint8_t wahl = daten[0];
   std::string text(reinterpret_cast<const char*>(daten + 1), groesse - 1);

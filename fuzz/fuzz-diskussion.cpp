@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/oberflaeche.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "plot/diskussion.h"
 #include "plot/diskussionsansicht.h"
 #include "plot/wertetafel.h"
+#include "fuzzprotokoll.h"
 
 namespace {
 
@@ -26,12 +26,7 @@ std::string Feld(const std::vector<std::string>& z, size_t i) { return i < z.siz
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 1 || groesse > 600) return 0;
   ui.Protokoll.clear();
   TermZustandZuruecksetzen();

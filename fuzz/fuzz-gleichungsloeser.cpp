@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/cp1252.h"
-#include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/gleichungsloeser.h"
+#include "fuzzprotokoll.h"
 
 namespace {
 
@@ -51,12 +51,7 @@ bool LoesungsWert(const std::string& zeile, Real& x) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 1 || groesse > 600) return 0;
   const uint8_t wahl = daten[0];
   const std::vector<std::string> f =

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "plot/aufzeichnung.h"
@@ -13,14 +12,10 @@
 #include "plot/massstab.h"
 #include "plot/schaubild.h"
 #include "plot/svgleinwand.h"
+#include "fuzzprotokoll.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 2 || groesse > 4000) return 0;
   ui.Protokoll.clear();
   TermZustandZuruecksetzen();

@@ -10,21 +10,16 @@
 #include <vector>
 #include <string>
 
-#include "engine/oberflaeche.h"
 #include "engine/termjit.h"
 #include "engine/parameter.h"
 #include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "support/termwertdirekt.h"
+#include "fuzzprotokoll.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   // Functions may create parameters: both evaluations start from the same list.
   auto parameter = [] {
     ui.Feld = "a=2 b=1/0 q=10^5000 n=3,5 2=7";

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "draw3d/zeichne3d.h"
-#include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "plot/aufzeichnung.h"
+#include "fuzzprotokoll.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
-  static ProtokollOberflaeche ui;
-  static bool bereit = [] {
-    OberflaecheSetzen(&ui);
-    return true;
-  }();
-  (void)bereit;
+  static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 1 || groesse > 4096) return 0;
   ui.Protokoll.clear();
   const uint8_t wahl = daten[0];
