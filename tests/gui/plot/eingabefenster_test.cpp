@@ -140,7 +140,9 @@ TEST_F(PlotFensterTest, DreizehnBeispieleSetzenGenauIhreFelder) {
     EXPECT_EQ(form1->Eingabe().Liste, Plotbeispiele()[i].liste);
     EXPECT_EQ(form1->Eingabe().Liste.size(), w.listenzeilen);
     EXPECT_EQ(ui.Anzahl("Hinweis: "), w.meldungsteil ? 1 : 0);
-    if (w.meldungsteil) EXPECT_TRUE(ui.Enthaelt(w.meldungsteil));
+    if (w.meldungsteil) {
+      EXPECT_TRUE(ui.Enthaelt(w.meldungsteil));
+    }
     // Drawn, and the input window is back (the redraw came from the program).
     EXPECT_TRUE(form2->isVisible());
     EXPECT_TRUE(form1->isVisible());

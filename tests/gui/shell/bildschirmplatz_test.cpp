@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "../frischerzustand.h"
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -126,11 +127,7 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
+    FrischerZustand(ordner, ui);
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
@@ -218,7 +215,9 @@ TEST_F(BildschirmplatzFenster, BlattStreifenImVordergrund) {
   for (int i = 0; i < 4; ++i) {
     const int kopfRechts = koepfe[i]->mapTo(&reell, QPoint(koepfe[i]->width(), 0)).x();
     EXPECT_LE(kopfRechts, spalten[i]->mapTo(&reell, QPoint(spalten[i]->width(), 0)).x()) << i;
-    if (i < 3) EXPECT_LT(kopfRechts, koepfe[i + 1]->mapTo(&reell, QPoint()).x()) << i;
+    if (i < 3) {
+      EXPECT_LT(kopfRechts, koepfe[i + 1]->mapTo(&reell, QPoint()).x()) << i;
+    }
   }
   reell.Vordergrund1->trigger();
   RahmenGleich(&reell, QRect(a.x(), a.bottom() - 199, a.width(), 200));

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "../frischerzustand.h"
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -49,11 +50,7 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
+    FrischerZustand(ordner, ui);
     start = std::make_unique<TFormStart>();
     rechner = std::make_unique<TFRechne>();
     genau = std::make_unique<TFormRechenblatt>();

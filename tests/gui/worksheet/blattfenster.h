@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../frischerzustand.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -31,11 +32,7 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
+    FrischerZustand(ordner, ui);
     BlattVariablenLeeren();
     w = std::make_unique<TForm1rechenblatt>();
     w->Tonaus1->setChecked(true);

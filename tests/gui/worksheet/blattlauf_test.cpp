@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "../frischerzustand.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "worksheet/blatttermwert.h"
@@ -61,11 +62,7 @@ protected:
   Beobachter ui;
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
+    FrischerZustand(ordner, ui);
     BlattVariablenLeeren();
     KomplexVariablenLeeren();
   }

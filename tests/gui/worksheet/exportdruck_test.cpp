@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "../frischerzustand.h"
 #include "../pdfwerkzeug.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -32,11 +33,7 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
+    FrischerZustand(ordner, ui);
     BlattVariablenLeeren();
     blatt = std::make_unique<TForm1rechenblatt>();
     blatt->Tonaus1->setChecked(true);

@@ -1,4 +1,5 @@
 // The line colours stay readable on light and dark palettes.
+#include "../frischerzustand.h"
 #include "worksheet/zeilenfarben.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,9 @@ TEST(Zeilenfarben, DunkelHellUndUnterscheidbarMitGleichemFarbton) {
     for (int i = 0; i < 8; ++i) {
       const QColor hell = Zeilenfarbe(i, Palette(Qt::white)), dunkel = Zeilenfarbe(i, Palette(grund));
       EXPECT_GE(Kontrast(dunkel, grund), 4.5) << i << " " << dunkel.name().toStdString();
-      if (hell.hslSaturation() > 0) EXPECT_EQ(dunkel.hslHue(), hell.hslHue()) << i;
+      if (hell.hslSaturation() > 0) {
+        EXPECT_EQ(dunkel.hslHue(), hell.hslHue()) << i;
+      }
       verschieden.insert(dunkel.rgb());
     }
     EXPECT_EQ(verschieden.size(), 8u);
@@ -61,12 +64,8 @@ TEST(Zeilenfarben, DunkelHellUndUnterscheidbarMitGleichemFarbton) {
 
 TEST(Zeilenfarben, BlattAufDunklerPaletteFaerbtLesbar) {
   QTemporaryDir ordner;
-  qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
   ProtokollOberflaeche ui;
-  OberflaecheSetzen(&ui);
-  TermZustandZuruecksetzen();
-  DezimalzeichenSetzen(',');
-  BlattZustandZuruecksetzen();
+  FrischerZustand(ordner, ui);
   BlattVariablenLeeren();
   {
     TForm1rechenblatt w;
