@@ -347,16 +347,29 @@ public:
     return hoehe == 1;
   }
 
+  // A generated body taken out of `code`, so that a prologue can be written before it.
+  struct Rumpf {
+    std::vector<uint8_t> code;
+    std::vector<size_t> stellen, index;
+    std::vector<Abbruch> ausgaenge;
+  };
+  Rumpf RumpfAbnehmen() {
+    Rumpf r{std::move(code), std::move(konstStellen), std::move(konstIndex), std::move(abbrueche)};
+    code.clear();
+    konstStellen.clear();
+    konstIndex.clear();
+    abbrueche.clear();
+    return r;
+  }
   // Moves the body behind what `code` holds now (its constant and exit positions with it).
-  void RumpfAnhaengen(std::vector<uint8_t>& rumpf, std::vector<size_t>& stellen, std::vector<size_t>& index,
-                      std::vector<Abbruch>& ausgaenge) {
+  void RumpfAnhaengen(const Rumpf& r) {
     size_t versatz = code.size();
-    code.insert(code.end(), rumpf.begin(), rumpf.end());
-    for (size_t i = 0; i < stellen.size(); ++i) {
-      konstStellen.push_back(stellen[i] + versatz);
-      konstIndex.push_back(index[i]);
+    code.insert(code.end(), r.code.begin(), r.code.end());
+    for (size_t i = 0; i < r.stellen.size(); ++i) {
+      konstStellen.push_back(r.stellen[i] + versatz);
+      konstIndex.push_back(r.index[i]);
     }
-    for (Abbruch a : ausgaenge) {
+    for (Abbruch a : r.ausgaenge) {
       a.stelle += versatz;
       abbrueche.push_back(a);
     }
@@ -403,16 +416,10 @@ public:
     gut = Befehlsfolge(p);
     if (!gut) return {};
     PruefeEndlich();
-    std::vector<uint8_t> rumpf = std::move(code);
-    std::vector<size_t> stellen = std::move(konstStellen), index = std::move(konstIndex);
-    std::vector<Abbruch> ausgaenge = std::move(abbrueche);
-    code.clear();
-    konstStellen.clear();
-    konstIndex.clear();
-    abbrueche.clear();
+    const Rumpf rumpf = RumpfAbnehmen();
     if (xImStapel) B({0xDB, 0x2F});  // fld tword [rdi]
     if (mitRundung) RundungVorbereiten();
-    RumpfAnhaengen(rumpf, stellen, index, ausgaenge);
+    RumpfAnhaengen(rumpf);
     if (xImStapel) B({0xDD, 0xD9});  // fstp st1: the result stays in st0, where it is returned
     B({0xC3});
     // Give-up exits: drop what is on the x87 stack, return 1.
@@ -426,20 +433,14 @@ public:
     code.clear();
     gut = Befehlsfolge(p);
     if (!gut) return {};
-    std::vector<uint8_t> rumpf = std::move(code);
-    std::vector<size_t> stellen = std::move(konstStellen), index = std::move(konstIndex);
-    std::vector<Abbruch> ausgaenge = std::move(abbrueche);
-    code.clear();
-    konstStellen.clear();
-    konstIndex.clear();
-    abbrueche.clear();
+    const Rumpf rumpf = RumpfAbnehmen();
     if (mitRundung) RundungVorbereiten();
     for (size_t j = residenten.size(); j-- > 0;) AusPool(residenten[j]);
     B({0x31, 0xC9, 0x48, 0x85, 0xD2, 0x0F, 0x84, 0, 0, 0, 0});  // xor ecx,ecx; test rdx,rdx; jz ende
     size_t zumEnde = code.size() - 4;
     size_t schleife = code.size();
     if (xImStapel) B({0xDB, 0x2F});  // fld tword [rdi]
-    RumpfAnhaengen(rumpf, stellen, index, ausgaenge);
+    RumpfAnhaengen(rumpf);
     if (xImStapel) B({0xDD, 0xD9});  // fstp st1
     // fstp tword [rsi]; add rdi,16; add rsi,16; inc rcx; cmp rcx,rdx; jb schleife
     B({0xDB, 0x3E, 0x48, 0x83, 0xC7, 0x10, 0x48, 0x83, 0xC6, 0x10, 0x48, 0xFF, 0xC1, 0x48, 0x39, 0xD1, 0x0F, 0x82});
