@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 
+#include "lsgfenstertest.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "linalg/lsgfenster.h"
@@ -18,31 +19,13 @@
 
 namespace {
 
-class AufgabenImFensterTest : public ::testing::Test {
+class AufgabenImFensterTest : public LsgFensterGrundlage<ProtokollOberflaeche> {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    Modulkennung() = ' ';
-    OberflaecheSetzen(&ui);
-    fenster = std::make_unique<TFormLSG>();
-  }
-  void TearDown() override {
-    fenster.reset();
-    OberflaecheSetzen(nullptr);
-    qunsetenv("QUORBEL_ZUSTAND");
-  }
   QAction* Punkt(const char* name) {
     const auto i = fenster->Menuepunkte.find(name);
     return i == fenster->Menuepunkte.end() ? nullptr : i->second;
   }
   QStringList Zeilen() const { return fenster->Memo1->toPlainText().split(QLatin1Char('\n')); }
-
-  QTemporaryDir ordner;
-  ProtokollOberflaeche ui;
-  std::unique_ptr<TFormLSG> fenster;
 };
 
 TEST_F(AufgabenImFensterTest, MenuepunkteSchreibenBeispieleUndRechnenSieAus) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "lsgfenstertest.h"
 #include "calculator/rechnerfenster.h"
 #include "engine/cp1252.h"
 #include "engine/dateiname.h"
@@ -62,28 +63,10 @@ struct FensterOberflaeche : ProtokollOberflaeche {
   }
 };
 
-class LsgFensterTest : public ::testing::Test {
+class LsgFensterTest : public LsgFensterGrundlage<FensterOberflaeche> {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    Modulkennung() = ' ';
-    OberflaecheSetzen(&ui);
-    fenster = std::make_unique<TFormLSG>();
-  }
-  void TearDown() override {
-    fenster.reset();
-    OberflaecheSetzen(nullptr);
-    qunsetenv("QUORBEL_ZUSTAND");
-  }
   void Feld(const QString& text) { fenster->Memo1->setPlainText(text); }
   QString Feld() const { return fenster->Memo1->toPlainText(); }
-
-  QTemporaryDir ordner;
-  FensterOberflaeche ui;
-  std::unique_ptr<TFormLSG> fenster;
 };
 
 QStringList SichtbareMenues(QMenuBar* leiste) {
