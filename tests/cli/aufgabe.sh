@@ -4,13 +4,6 @@ set -u
 cli=$1
 fehler=0
 source "$(dirname "$0")/gemeinsam.bash"
-pruefe_status() {  # name, expected exit status, command...
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
 export QUORBEL_DEZIMALZEICHEN=,
 # Batch runs never touch the user's state files.
 export QUORBEL_ZUSTAND="$tmp/zustand"

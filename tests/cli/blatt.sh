@@ -6,13 +6,6 @@ fehler=0
 source "$(dirname "$0")/gemeinsam.bash"
 # Only the columns: everything before the accuracy report.
 spalten() { "$@" | sed '/^--- Genauigkeitsbericht ---$/,$d'; }
-pruefe_status() {  # name, expected exit status, command...
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
 export QUORBEL_DEZIMALZEICHEN=,
 T=$'\t'
 

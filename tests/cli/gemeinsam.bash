@@ -16,3 +16,10 @@ pruefe() {  # name, expected stdout, expected stderr, expected exit status, comm
     fehler=1
   fi
 }
+pruefe_status() {  # name, expected exit status, command... (output not compared)
+  local name=$1 rc=$2
+  shift 2
+  "$@" >/dev/null 2>&1
+  local r=$?
+  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
+}

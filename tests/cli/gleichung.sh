@@ -8,13 +8,6 @@ source "$(dirname "$0")/gemeinsam.bash"
 export QUORBEL_DEZIMALZEICHEN=,
 T=$'\t'
 N=$'\n'
-pruefe_status() {  # name, expected exit status, command... (usage text not compared)
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
 
 pruefe quadratisch "  x^2-5*x+6 = 0 hat die Lösungen:${N}x1=2${N}x2=3${N}--- Bemerkungen ---${N}  Min. -0,25 bei 2,5${N}2 Lösungen x1, x2, ... gefunden. Siehe Rechenblatt!" \
   "" 0 "$cli" gleichung "x^2-5*x+6"

@@ -69,13 +69,6 @@ pruefe unschreibbar "Funktion${t}x${t}2401${t}1${t}0" \
 [[ -e "$tmp/fehlt" ]] && { echo "FEHLER unschreibbar: Ordner angelegt"; fehler=1; }
 pruefe kurze-liste "" "quorbel-cli: $tmp/k.txt: Die Datei hat weniger als 5 Zeilen (Term, LEx, LEy, x0, y0, Liste)." 1 \
   bash -c 'printf "x\n1\n" >"$1"; "$0" schaubild --liste "$1"' "$cli" "$tmp/k.txt"
-pruefe_status() {  # name, expected exit status, command...
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
 pruefe_status groesse 2 "$cli" schaubild --groesse 100 x
 pruefe_status zwei-terme 2 "$cli" schaubild x x^2
 pruefe_status mitte-halb 2 "$cli" schaubild --mitte 1

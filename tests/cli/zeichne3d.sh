@@ -8,13 +8,6 @@ source "$(dirname "$0")/gemeinsam.bash"
 export QUORBEL_DEZIMALZEICHEN=,
 export QUORBEL_ZUSTAND="$tmp/zustand"
 nl=$'\n'
-pruefe_status() {  # name, expected exit status, command...
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
 
 spat='SPAT A(2|-1|1) B(4|-1|1) D(2|-3|1) E(3|-1|4)'
 spat_aus="$spat C(4|-3|1) H(3|-3|4) F(5|-1|4) G(5|-3|4)"
