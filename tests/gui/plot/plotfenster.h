@@ -49,7 +49,6 @@ protected:
   PlotOberflaeche ui;
   std::unique_ptr<TForm2sb> form2;
   std::unique_ptr<TForm1sb> form1;
-  int neustarts = 0;
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
@@ -61,10 +60,6 @@ protected:
     form1.reset();
     form2 = std::make_unique<TForm2sb>();
     form1 = std::make_unique<TForm1sb>(form2.get());
-    form1->Neustart = [this] {
-      ++neustarts;
-      return true;
-    };
   }
   void TearDown() override {
     form1.reset();
