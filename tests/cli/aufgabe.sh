@@ -49,6 +49,17 @@ kubisch=$(printf 'kubische Gleichung a=1 b=-4 c=1 d=6\n' | "$cli" aufgabe --modu
   sed -n '/^-* Zwischenrechnung/{n;p}')
 if [[ "$kubisch" != "reduzierte kubische Gleichung p=-13/3 q=70/27" ]]; then echo "FEHLER kubisch: [$kubisch]"; fehler=1; fi
 
+# The square of x^2+1 has no real root; (3z-2)^3 lists 2/3 and nothing else.
+quadrat=$(printf 'Gleichung vierten Grades a=1 b=0 c=2 d=0 e=1\n' | "$cli" aufgabe --modus q - 2>/dev/null | grep 'Lösung')
+if [[ "$quadrat" != *"Keine reelle Lösung.${nl}Keine reelle Lösung." || "$quadrat" == *"Lösung:x"* ]]; then
+  echo "FEHLER quadrat: [$quadrat]"; fehler=1
+fi
+dreifach=$(printf 'kubische Gleichung a=27 b=-54 c=36 d=-8\n' | "$cli" aufgabe --modus q - 2>/dev/null |
+  grep -E '^( +z=|Eine Lösung: z|Keine)')
+if [[ "$dreifach" != "             z=2/3 Probe: 27*z^3-54*z^2+36*z-8=0${nl}Eine Lösung: z=2/3" ]]; then
+  echo "FEHLER dreifach: [$dreifach]"; fehler=1
+fi
+
 # Product search: the same seed gives the same lines, another seed other ones.
 produkte() { "$cli" aufgabe --modus a --menue polynom-beispiele --runden 30000 "$@" - </dev/null 2>/dev/null; }
 a1=$(produkte --saat 11) a2=$(produkte --saat 11) b=$(produkte --saat 12)
