@@ -35,7 +35,7 @@ pruefe_status datei-fehlt 1 "$cli" aufgabe "$tmp/gibtsnicht.txt"
 # Linear system: the example of the menu, then "Rechnen" on it.
 "$cli" aufgabe --menue lgs-beispiel-2x2 - </dev/null >"$tmp/lgs.txt" 2>/dev/null
 lgs=$("$cli" aufgabe "$tmp/lgs.txt" 2>/dev/null | grep -E '^(x[0-9]|o\.K\.|!!!|Keine)')
-erwartet_lgs="x1=-46/11                        =-4,181 818 181 818 181 817${nl}x2=-47/11                        =-4,272 727 272 727 272 727${nl}o.K.  Probe mit Lösung (-46/11;-47/11)"
+erwartet_lgs="x1=-46/11                        =-4,181 818 181 818 181 818${nl}x2=-47/11                        =-4,272 727 272 727 272 727${nl}o.K.  Probe mit Lösung (-46/11;-47/11)"
 if [[ "$lgs" != "$erwartet_lgs" ]]; then echo "FEHLER lgs: [$lgs]"; fehler=1; fi
 pruefe lgs-zu-gross "n=26" 'Hinweis: Abbruch:Bitte Zahl der Unbekannten oder Zahl der Gleichungen höchstens 25' 0 \
   "$cli" aufgabe - <<<"n=26"
