@@ -22,6 +22,7 @@
 #include "engine/termzustand.h"
 #include "plot/listenfenster.h"
 #include "plot/massstab.h"
+#include "plot/parameterfenster.h"
 #include "plot/plotbeispiele.h"
 #include "plot/schaubild.h"
 #include "plot/schaubildausgabe.h"
@@ -29,6 +30,8 @@
 #include "plot/schaubildfenster.h"
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
+#include "engine/texthilfen.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
@@ -371,7 +374,29 @@ void TForm1sb::BildKopieren() {
 
 void TForm1sb::HilfeZeigen() { oberflaeche().Hinweis(SchaubildHilfe); }
 
-void TForm1sb::ParameterClick() {}
+void TForm1sb::ParameterClick() {
+  if (!parameterfenster_) parameterfenster_ = new TFormParameter(*this, this);
+  parameterfenster_->Aktualisieren();
+  // Beside the input window, where it covers the least of the graph.
+  const QRect frei = FreierBereich(this);
+  parameterfenster_->adjustSize();
+  const QSize g = parameterfenster_->sizeHint();
+  parameterfenster_->move(frei.right() - g.width() - 20, frei.top() + 40);
+  parameterfenster_->show();
+  parameterfenster_->raise();
+}
+
+void TForm1sb::ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu) {
+  std::vector<std::string> zeilen = form3_->Zeilen();
+  const bool eingabeFolgt = listenIndex < 0 || Getrimmt(ZuCp1252(ETerm->text())) == Getrimmt(alt);
+  if (listenIndex >= 0 && listenIndex < static_cast<int>(zeilen.size())) {
+    zeilen[static_cast<size_t>(listenIndex)] = neu;
+    form3_->ZeilenSetzen(zeilen);
+  }
+  if (eingabeFolgt) ETerm->setText(ZuQString(listenIndex < 0 ? neu : Getrimmt(neu)));
+  ListeAnzeigen();
+  if (bedienung_) bedienung_->NeuzeichnenPlanen();
+}
 
 void TForm1sb::Oeffnen() {
   show();

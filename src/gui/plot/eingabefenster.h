@@ -16,6 +16,7 @@ class QMenu;
 class SchaubildBedienung;
 class TForm2sb;
 class TForm3sb;
+class TFormParameter;
 
 // What the curve discussion and the value table hand in. Until Anschliessen() is given these,
 // the items of the menu "Diskussion" stay disabled.
@@ -54,6 +55,10 @@ public:
   SchaubildBedienung* Bedienung() const { return bedienung_; }
   // Sets LEx, LEy, Ex0 and Ey0 from e (what zoom, pan and the sliders change).
   void SichtSetzen(const SchaubildEingabe& e);
+  // The parameter window changed a line (listenIndex -1: ETerm) from alt to neu; ETerm
+  // follows a list line it equals. Redraws soon.
+  void ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu);
+  TFormParameter* Parameterfenster() const { return parameterfenster_; }
   TForm3sb* Listenfenster() const { return form3_; }
 
   QLineEdit* ETerm;
@@ -150,7 +155,7 @@ private:
   TForm3sb* form3_;
   Diskussionsanschluss diskussion_;
   SchaubildBedienung* bedienung_ = nullptr;
-  QWidget* parameterfenster_ = nullptr;
+  TFormParameter* parameterfenster_ = nullptr;
   bool kaestchenStill_ = false;
   bool xMeldungGezeigt_ = false;
   qint64 zeichendauerMs_ = 0;

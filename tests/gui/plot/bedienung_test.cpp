@@ -1,6 +1,8 @@
 // The graph under the wheel, the mouse and the keys: the fields follow, redraws coalesce.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSlider>
 #include <QFileInfo>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "plot/listenfenster.h"
+#include "plot/parameterfenster.h"
 #include "plot/schaubildausgabe.h"
 #include "plot/schaubildbedienung.h"
 #include "plotfenster.h"
@@ -170,6 +173,52 @@ TEST_F(BedienungTest, VerfolgenRastetAufGefundenePunkteEin) {
   EXPECT_TRUE(form2->AktuelleMarke()->text.startsWith(QStringLiteral("(1|0)")));
   QTest::mouseMove(form2->Image1, QPoint(920, 560));  // 20 pixels off: no snap
   EXPECT_TRUE(form2->AktuelleMarke()->text.startsWith(QStringLiteral("(1,2|0,44)")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BedienungTest, ReglerSchreibenDieParameterInDieListeUndZeichnen) {
+  form1->Beispiele[12]->trigger();  // "Beispiel mit Parameter": four lines a*x^3+b*x
+  ui.Protokoll.clear();
+  form1->Parameter1->trigger();
+  TFormParameter* fenster = form1->Parameterfenster();
+  ASSERT_NE(fenster, nullptr);
+  EXPECT_TRUE(fenster->isVisible());
+  ASSERT_EQ(fenster->CBZeile->count(), 4);
+  EXPECT_EQ(fenster->CBZeile->itemText(0), QStringLiteral("a*x^3+b*x  a=1/3 b=-3"));
+  const auto& regler = fenster->Regler_();
+  ASSERT_EQ(regler.size(), 2u);
+  EXPECT_EQ(regler[0].name, "a");
+  // Default range: the value +-10 in steps of 1/10; the knob sits at the value.
+  EXPECT_EQ(regler[0].von->text(), QStringLiteral("-9,666667"));
+  EXPECT_EQ(regler[0].bis->text(), QStringLiteral("10,333333"));
+  EXPECT_EQ(regler[0].slider->maximum(), 200);
+  EXPECT_EQ(regler[0].slider->value(), 100);
+
+  const QImage vorher = form2->Bild().copy();
+  const int n = form1->Bedienung()->Neuzeichnungen();
+  regler[0].slider->setValue(105);
+  regler[0].slider->setValue(110);
+  EXPECT_EQ(regler[0].wert->text(), QStringLiteral("1,3"));
+  EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^3+b*x  a=1,3 b=-3");
+  EXPECT_EQ(fenster->CBZeile->itemText(0), QStringLiteral("a*x^3+b*x  a=1,3 b=-3"));
+  Warten();
+  EXPECT_EQ(form1->Bedienung()->Neuzeichnungen(), n + 1);  // two moves, one redraw
+  EXPECT_NE(form2->Bild(), vorher);
+
+  // A typed value and a new range move the knob; the second parameter has its own line text.
+  regler[1].wert->setText(QStringLiteral("-1/2"));
+  QTest::keyClick(regler[1].wert, Qt::Key_Return);
+  EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^3+b*x  a=1,3 b=-1/2");
+  regler[1].schritt->setText(QStringLiteral("1/4"));
+  QMetaObject::invokeMethod(regler[1].schritt, "editingFinished");
+  EXPECT_EQ(regler[1].slider->maximum(), 80);
+  EXPECT_EQ(regler[1].slider->value(), 50);  // (-1/2 - (-13)) / (1/4)
+  regler[1].slider->setValue(51);
+  EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^3+b*x  a=1,3 b=-0,25");
+  EXPECT_TRUE(ui.Protokoll.empty());
 }
 
 }  // namespace
