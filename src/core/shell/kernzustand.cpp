@@ -2,20 +2,22 @@
 
 #include "engine/oberflaeche.h"
 #include "engine/primzahlen.h"
-#include "engine/termjit.h"
+#include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "modulkennung.h"
 #include "precision/bint.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/komplex.h"
+#include "worksheet/termsuche.h"
 
 void KernZuruecksetzen() {
   OberflaecheZuruecksetzen();
   TermZustandZuruecksetzen();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(','));
-  JitErlauben(true);
+  TermAuswertungZuruecksetzen();
   BlattZustandZuruecksetzen();
   KomplexVariablenLeeren();
+  WurzeltabelleLeeren();
   GenauZustandZuruecksetzen();
   PrimZustandZuruecksetzen();
   Modulkennung() = ' ';
