@@ -17,7 +17,8 @@ pruefe syntax "Funktion${t}x*q${t}1${t}0${t}2" "Meldung: Syntaxfehler in q${nl}M
 pruefe mitte-ableitung "Ableitung${t}x^2${t}1201${t}1${t}0${nl}Funktion${t}x^2${t}1201${t}1${t}0" "" 0 \
   "$cli" schaubild --ableitung --mitte 3 0 --werte-pro-cm 50 "x^2"
 a=$("$cli" schaubild ln\(x\) 2>/dev/null)
-[[ "$a" == "Funktion${t}ln(x)${t}2401${t}1${t}802" ]] || { echo "FEHLER ln: [$a]"; fehler=1; }
+# Two pieces: the failing x <= 0 drawn as 0, and the branch coming up from the bottom edge.
+[[ "$a" == "Funktion${t}ln(x)${t}2401${t}2${t}802" ]] || { echo "FEHLER ln: [$a]"; fehler=1; }
 
 # A list file: five fields, then the list. Comments are never drawn; Text lines come once more at the end.
 printf 'x^2 [0;2]\n1\n1\n0\n0\nx^2 [0;2]\n  x^3\nText 1 2 12 |a & <b>\nKreis 0 0 1/20 schwarz\n' >"$tmp/liste.txt"

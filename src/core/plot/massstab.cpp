@@ -43,12 +43,12 @@ int PixelRunden(Real v) {
 }
 
 // Sampling calls these twice per value: the common full-size case skips the integer division.
-int PixelX(int W, Real xcm, int verkleinerung) {
-  const int p = PixelRunden(xcm * W / 16 + static_cast<Real>(W) / 2);
+int PixelX(const Bildrahmen& r, Real xcm, int verkleinerung) {
+  const int p = PixelRunden(r.XPixel(xcm) + static_cast<Real>(r.W) / 2);
   return verkleinerung > 1 ? p / verkleinerung : p;
 }
 
-int PixelY(int H, Real ycm, int verkleinerung) {
-  const int p = PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12);
+int PixelY(const Bildrahmen& r, Real ycm, int verkleinerung) {
+  const int p = PixelRunden(static_cast<Real>(r.H) / 2 - r.YPixel(ycm));
   return verkleinerung > 1 ? p / verkleinerung : p;
 }

@@ -1,6 +1,7 @@
 #include "plot/schaubild.h"
 
 #include "engine/termzustand.h"
+#include "engine/texthilfen.h"
 
 std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText) {
   std::vector<Zeichenschritt> folge;
@@ -11,7 +12,8 @@ std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText
   if (e.CBAlle) {
     bool erste = true;
     for (const std::string& z : e.Liste) {
-      if (IstKommentar(z)) continue;
+      // An empty line is no curve: drawn it would be y = 0, a second x-axis.
+      if (IstKommentar(z) || Getrimmt(z).empty()) continue;
       kurve(z, mitText && erste);
       erste = false;
     }
