@@ -9,6 +9,7 @@
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
 #include "engine/zahltext.h"
+#include "plot/kurvenfarben.h"
 #include "plot/kurvenuebergang.h"
 #include "plot/massstab.h"
 #include "plot/textplatzierung.h"
@@ -46,6 +47,15 @@ Zeichenziel ZielDrucker(int seitenbreite, int seitenhoehe) {
   z.hintergrund = farben::Weiss;
   z.hintergrundFuellen = false;
   return z;
+}
+
+Farbwahl FarbwahlFuer(const Zeichenziel& ziel, const SchaubildEinstellungen& s) {
+  Farbwahl w;
+  w.farbig = s.KurvenFarbig;
+  w.dunkel = ziel.hintergrund == farben::Schwarz;
+  w.kurve = ziel.kurvenfarbe;
+  w.ableitung = ziel.ableitungsfarbe;
+  return w;
 }
 
 namespace {
@@ -304,13 +314,14 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   const Kurvenzeile k = KurvenzeileLesen(zeile);
   if (k.setztParameter) tz.ParameterlisteSetzen(k.parameterliste);
   const Intervall iv = IntervallBerechnen(k);
-  const Farbe kurvenfarbe = ableitung ? ziel.ableitungsfarbe : ziel.kurvenfarbe;
+  const Farbe kurvenfarbe = Kurvenfarbe(zeile, Kurvennummer(e.Liste, zeile), ableitung, FarbwahlFuer(ziel, s));
 
-  lw.schrift.farbe = kurvenfarbe;
+  // The light red of "..." is the pen's alone; the font takes it only with the pen below.
+  lw.schrift.farbe = kurvenfarbe == farben::Hellrot ? (ableitung ? ziel.ableitungsfarbe : ziel.kurvenfarbe) : kurvenfarbe;
   lw.pinsel.art = Pinselart::Leer;
   if (!ableitung) GitterUndAchsen(lw, m, a, ziel, s);
 
-  lw.stift = {k.hellrot ? farben::Hellrot : kurvenfarbe, s.Dicke, Stiftart::Durchgezogen};
+  lw.stift = {kurvenfarbe, s.Dicke, Stiftart::Durchgezogen};
   lw.schrift.farbe = lw.stift.farbe;
 
   // An empty line (the input field left blank) gives the coordinate system alone.

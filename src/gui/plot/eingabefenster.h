@@ -81,6 +81,8 @@ public:
   QAction* Integral1;
   std::vector<QAction*> DiskussionsBeispiele;
   QAction* Vordergrund1;
+  QAction* KurvenFarbig1;
+  QAction* Legende1;
 
   // Duration of the last redraw, for the speed check.
   qint64 LetzteZeichendauerMs() const { return zeichendauerMs_; }
@@ -95,6 +97,9 @@ public slots:
   void Beenden1Click();
   void Dick1Click();
   void Millimeter1Click();
+  // "Extras|Kurven farbig" and "Extras|Legende": kept in the options state file, then redrawn.
+  void KurvenFarbig1Click();
+  void Legende1Click();
   void SchaubildDrucken1Click(bool mitText);
   void BildschirmausschnittSpeichern();
   void VerkleinertSpeichern();
