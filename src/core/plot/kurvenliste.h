@@ -7,6 +7,12 @@
 
 #include "engine/real.h"
 
+// A point found by the curve discussion, marked on the graph with its name ("N1", "H", "W").
+struct Diskussionsmarke {
+  Real x = 0, y = 0;
+  std::string name;
+};
+
 // Module settings, kept for the life of the program.
 struct SchaubildEinstellungen {
   int Dicke = 2;                  // width of axes and curves
@@ -17,6 +23,11 @@ struct SchaubildEinstellungen {
   std::string Listendatei;
   bool KurvenFarbig = false;      // "Extras|Kurven farbig": each curve its own colour
   bool Legende = false;           // "Extras|Legende": the terms in their colours in a corner box
+  // The points of the last discussion; drawn while the term is MarkenTerm and MarkenZeigen
+  // ("Punkte im Schaubild") is on.
+  std::vector<Diskussionsmarke> Marken;
+  std::string MarkenTerm;
+  bool MarkenZeigen = true;
 };
 
 // The input window's fields and the curve list (memo lines, CP1252).

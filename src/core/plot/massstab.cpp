@@ -52,3 +52,7 @@ int PixelY(const Bildrahmen& r, Real ycm, int verkleinerung) {
   const int p = PixelRunden(static_cast<Real>(r.H) / 2 - r.YPixel(ycm));
   return verkleinerung > 1 ? p / verkleinerung : p;
 }
+
+Real XCmAusPixel(int W, int H, Real px) { return Bildrahmen(W > 0 ? W : 1, H > 0 ? H : 1).XCm(px); }
+
+Real YCmAusPixel(int W, int H, Real py) { return Bildrahmen(W > 0 ? W : 1, H > 0 ? H : 1).YCm(py); }

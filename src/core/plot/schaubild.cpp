@@ -3,6 +3,7 @@
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
 #include "plot/legende.h"
+#include "plot/diskussionsmarken.h"
 
 std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText) {
   std::vector<Zeichenschritt> folge;
@@ -39,6 +40,7 @@ std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel&
     // The stop flag ends one line; the next line clears it and draws.
     r.push_back({z.zeile, ZeichneZeile(z.ableitung, z.zeile, lw, z.ueberschrift, ziel, e, s)});
   }
+  DiskussionsmarkenZeichnen(lw, ziel, e, s);
   if (s.Legende) LegendeZeichnen(lw, ziel, s, Legendeneintraege(e, ziel, s));
   return r;
 }
