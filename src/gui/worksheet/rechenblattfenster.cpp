@@ -145,7 +145,9 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   MenuesAnlegen();
 
   Form2->GemischtGeklickt = [this](bool an) {
-    if (an) GemischteZahl1->setChecked(true);
+    // Both ways: "Nur die Berechnungen löschen" flips the box off as well, and a menu still
+    // checked would say the opposite of what the sheet does.
+    GemischteZahl1->setChecked(an);
     RE_term->clear();
   };
   Form2->VordergrundGeklickt = [this](bool an) {
@@ -505,6 +507,10 @@ void TForm1rechenblatt::GleichungClick() {
 }
 
 void TForm1rechenblatt::TestClick() {
+  // The test's lines replace the input column, and closing the sheet would keep them.
+  if (!Getrimmt(ZuCp1252(RE1->toPlainText())).empty() &&
+      !oberflaeche().JaNeinFrage("Der Test ersetzt die Eingaben im ersten Feld. Trotzdem fortfahren?"))
+    return;
   RE1->clear();
   CentSuche(
       [this](const std::string& zeile) {
