@@ -30,6 +30,7 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -93,9 +94,7 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent
 
   auto* mitte = new QWidget(this);
   ETerm = Feld(mitte, "ETerm", QString(), 0);
-  QFont courier(QStringLiteral("Courier New"), 13);
-  courier.setStyleHint(QFont::Monospace);
-  ETerm->setFont(courier);
+  ETerm->setFont(Festbreitenschrift(13));
   ETerm->setMinimumWidth(420);
   ELEx = Feld(mitte, "ELEx", QStringLiteral("1"), 60);
   ELEy = Feld(mitte, "ELEy", QStringLiteral("1"), 60);
@@ -110,9 +109,7 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent
   Label7->setCursor(Qt::PointingHandCursor);
   Label8 = Beschriftung(mitte, QStringLiteral("Liste"));
   Label8->setObjectName(QStringLiteral("Label8"));
-  QFont courierKlein(QStringLiteral("Courier New"), 10);
-  courierKlein.setStyleHint(QFont::Monospace);
-  Label8->setFont(courierKlein);
+  Label8->setFont(Festbreitenschrift(10));
   Label8->setAutoFillBackground(true);
 
   auto* raster = new QGridLayout(mitte);

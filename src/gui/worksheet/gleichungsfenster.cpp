@@ -18,6 +18,7 @@
 #include "engine/oberflaeche.h"
 #include "plot/leinwand.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
 #include "worksheet/gleichungsloeser.h"
 
 namespace {
@@ -114,7 +115,7 @@ TForm3rechenblatt::TForm3rechenblatt(QWidget* parent) : QDialog(parent) {
   auto* spalte = new QVBoxLayout(this);
   EGl = new QLineEdit(this);
   EGl->setObjectName(QStringLiteral("EGl"));
-  EGl->setFont(QFont(QStringLiteral("Courier New"), 13));
+  EGl->setFont(Festbreitenschrift(13));
   spalte->addWidget(EGl);
 
   auto* felder = new QGridLayout;

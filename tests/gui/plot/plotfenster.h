@@ -14,6 +14,7 @@
 #include "plot/eingabefenster.h"
 #include "plot/schaubildfenster.h"
 #include "shell/modulkennung.h"
+#include "../frischerzustand.h"
 
 // Processor time of this thread: other work on a shared machine stretches the wall clock, not this.
 inline qint64 ThreadCpuMs() {
@@ -51,10 +52,7 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toUtf8());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
+    FrischerZustand(ordner, ui);
     Modulkennung() = 's';
     Neu();
   }
