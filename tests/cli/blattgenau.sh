@@ -33,6 +33,8 @@ for falsch in "--genau" "--genau x $tmp/mod.txt" "--genau 4 --mod 5 $tmp/mod.txt
   r=$?
   if [[ $r -ne 2 ]]; then echo "FEHLER Aufruf '$falsch': status $r"; fehler=1; fi
 done
-"$cli" blatt --real "$tmp/fehlt.txt" >/dev/null 2>&1
-[[ $? -eq 1 ]] || { echo "FEHLER fehlende Datei"; fehler=1; }
+for art in --real "--genau 8" "--mod 7"; do
+  # shellcheck disable=SC2086
+  pruefe "fehlende-datei $art" "" "quorbel-cli: $tmp/fehlt.txt: Datei nicht gefunden" 1 "$cli" blatt $art "$tmp/fehlt.txt"
+done
 exit $fehler

@@ -375,8 +375,11 @@ void TForm1rechenblatt::OeffnenClick() {
   std::vector<std::string> zeilen;
   const QByteArray bytes = QFile::encodeName(pfad);
   // A file that cannot be read leaves the column as it was.
-  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen))
+  std::string grund;
+  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen, &grund))
     SpalteSetzen(RE1, zeilen);
+  else
+    oberflaeche().Meldung("Die Datei \""_cp + ZuCp1252(pfad) + "\" konnte nicht gelesen werden: "_cp + grund);
 }
 
 void TForm1rechenblatt::SpeichernClick() {

@@ -163,6 +163,13 @@ TEST_F(RechenblattFenster, SpeichernVerweigertMitVorgabenUndMeldetFehler) {
   w->DateiZumOeffnen = [&] { return pfad; };
   w->Oeffnen1->trigger();
   EXPECT_EQ(Spalte(w->RE1), (Zeilen{"a=5", "b=a*2"}));
+  // A file that cannot be read says which and why; the column stays.
+  ui.Protokoll.clear();
+  w->DateiZumOeffnen = [&] { return falsch; };
+  w->Oeffnen1->trigger();
+  ASSERT_EQ(ui.Protokoll.size(), 1u);
+  EXPECT_EQ(ui.Protokoll[0], "Hinweis: Die Datei \"" + ZuCp1252(falsch) + "\" konnte nicht gelesen werden: Datei nicht gefunden");
+  EXPECT_EQ(Spalte(w->RE1), (Zeilen{"a=5", "b=a*2"}));
 }
 
 TEST_F(RechenblattFenster, ExportNachMaple) {
