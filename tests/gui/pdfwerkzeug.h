@@ -12,6 +12,12 @@ inline QString Werkzeug(const QString& programm, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The text of a PDF with every run of white space (blanks, line and page breaks) as one blank:
+// how many blanks pdftotext guesses between words depends on the font's metrics.
+inline QString PdfText(const QString& pdf) {
+  return Werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+}
+
 // Number of pages, -1 when the file cannot be read.
 inline int Seiten(const QString& pdf) {
   for (const QString& z : Werkzeug(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))

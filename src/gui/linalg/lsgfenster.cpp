@@ -27,6 +27,7 @@
 #include "linalg/aufgabenmenue.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/rueckgaengig.h"
 #include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
 
@@ -200,7 +201,7 @@ void TFormLSG::KomplexblattVerbinden(std::function<void()> komplex) { modell_.Ko
 void TFormLSG::Oeffnen(char modus) {
   AufgabenfensterOeffnen(modell_, modus);
   setWindowTitle(ZuQString(AufgabenfensterTitel(modus)));
-  FeldZeigen();
+  FeldZeigen(true);
   CodeZeigen();
   show();
   raise();
@@ -228,12 +229,14 @@ void TFormLSG::FeldLesen() {
     for (const QString& z : text.split(QLatin1Char('\n'))) modell_.Feld.push_back(ZuCp1252(z));
 }
 
-void TFormLSG::FeldZeigen() {
-  QStringList zeilen;
-  for (const std::string& z : modell_.Feld) zeilen << ZuQString(z);
-  const QString text = zeilen.join(QLatin1Char('\n'));
+void TFormLSG::FeldZeigen(bool neuerVerlauf) {
+  const QString text = ZeilenText(modell_.Feld);
   if (text == Memo1->toPlainText()) return;
-  Memo1->setPlainText(text);
+  // Every change of a task is an undoable edit; a field from a state file starts afresh.
+  if (neuerVerlauf)
+    Memo1->setPlainText(text);
+  else
+    TextErsetzen(Memo1->document(), text);
   // Results are appended: show the end, as a memo does after adding lines.
   Memo1->moveCursor(QTextCursor::End);
   Memo1->ensureCursorVisible();
@@ -262,8 +265,15 @@ void TFormLSG::CodeZeigen() { amenu->setText(QString::number(modell_.Aufgabencod
 
 void TFormLSG::MitModell(const std::function<void()>& aktion) {
   FeldLesen();
+  const QString vorher = Memo1->toPlainText();
+  // A task that shows its field while it runs still leaves one step for Ctrl+Z.
+  Feldschritt schritt(Memo1->document());
   Abgesichert(aktion);
-  FeldZeigen();
+  schritt.Abschliessen(ZeilenText(modell_.Feld));
+  if (Memo1->toPlainText() != vorher) {
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+  }
   CodeZeigen();
 }
 

@@ -102,7 +102,8 @@ private:
   // Field -> model, the action (nothing escapes), model -> field and code labels.
   void MitModell(const std::function<void()>& aktion);
   void FeldLesen();
-  void FeldZeigen();
+  // neuerVerlauf: the field's undo history starts anew (a field from a state file).
+  void FeldZeigen(bool neuerVerlauf = false);
   void CodeZeigen();
   // The product search runs until the shared stop window's button is clicked.
   void StopfensterZeigen(bool zeigen);
