@@ -12,15 +12,18 @@ inline QString Werkzeug(const QString& programm, const QStringList& args) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The text of a PDF with every run of white space (blanks, line and page breaks) as one blank:
-// how many blanks pdftotext guesses between words depends on the font's metrics.
-inline QString PdfText(const QString& pdf) {
-  return Werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
-}
-
 // Number of pages, -1 when the file cannot be read.
 inline int Seiten(const QString& pdf) {
   for (const QString& z : Werkzeug(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n')))
     if (z.startsWith(QLatin1String("Pages:"))) return z.mid(6).trimmed().toInt();
   return -1;
+}
+
+// Printed text with every run of white space as one blank: how many blanks pdftotext puts
+// between words depends on the installed fonts' metrics, the words themselves do not.
+inline QString OhneLeerraumfolgen(const QString& text) { return text.simplified(); }
+
+// The text of a printed PDF, white space collapsed as above.
+inline QString PdfText(const QString& pdf) {
+  return OhneLeerraumfolgen(Werkzeug(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
 }

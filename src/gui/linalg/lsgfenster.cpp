@@ -1,5 +1,6 @@
 // Task window "Aufgaben" (TFormLSG).
 #include "linalg/lsgfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -100,15 +101,13 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
   modell_.StopfensterZeigen = [this](bool zeigen) { StopfensterZeigen(zeigen); };
   modell_.FeldZeigen = [this] { FeldZeigen(); };
 
-  OeffnenDialog = [this](const QString& ordner) {
-    const QStringList dateien =
-        QFileDialog::getOpenFileNames(this, QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
+  OeffnenDialog = [](const QString& ordner) {
+    const QStringList dateien = DateienOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
     return dateien.isEmpty() ? QString() : dateien.front();
   };
-  SpeichernDialog = [this](const QString& vorschlag) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"), vorschlag,
-                                        QStringLiteral("Alle Dateien (*)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+  SpeichernDialog = [](const QString& vorschlag) {
+    return DateiSpeichernDialog(QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"),
+                                QFileDialog::DontConfirmOverwrite);
   };
 
   // FormCreate: 50 pixels from the top left, 100 pixels smaller than the screen.

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <exception>
 
@@ -91,7 +90,6 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent
   setObjectName(QStringLiteral("Form1sb"));
   setWindowTitle(QStringLiteral("Eingabe Funktion Längeneinheiten Mitte"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  Neustart = [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); };
 
   auto* mitte = new QWidget(this);
   ETerm = Feld(mitte, "ETerm", QString(), 0);
@@ -382,13 +380,11 @@ void TForm1sb::Listeloeschen1Click() {
   Schaubild1Click();
 }
 
+// Closes the module only: a restart of the whole program (as once intended) threw away every
+// other open window and the discussion's results, often after an Esc pressed by accident.
 void TForm1sb::Beenden1Click() {
   Einstellungen.DiskussionAktiv = false;
-  setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  // Written before the restart, so the new instance finds the list.
-  SchaubildZustandSchreiben(Eingabe());
   close();
-  if (Neustart && Neustart()) emit NeugestartetBeenden();
 }
 
 void TForm1sb::Dick1Click() {

@@ -41,8 +41,6 @@ public:
   void DiskussionAnschliessen(Diskussionsanschluss anschluss);
   // What the start window's "Schaubild" does.
   void Oeffnen();
-  // Asked by "Beenden": starts the program anew; true when that worked. Tests replace it.
-  std::function<bool()> Neustart;
 
   // The model as the widgets show it (fields, boxes, the list editor's lines).
   SchaubildEingabe Eingabe() const;
@@ -109,8 +107,6 @@ public slots:
 
 signals:
   void Geschlossen();
-  // "Beenden" restarted the program: the running instance ends.
-  void NeugestartetBeenden();
 
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;

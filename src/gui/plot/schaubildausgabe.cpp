@@ -1,5 +1,6 @@
 // The graph on paper and in files.
 #include "plot/schaubildausgabe.h"
+#include "shell/dialogregel.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,11 +91,11 @@ bool ListeDrucken(const std::vector<std::string>& liste) {
 
 PlotDateidialoge& plotDateidialoge() {
   static PlotDateidialoge d{
-      [](QWidget* eltern, const QString& titel, const QString& vorgabe, const QString& filter) {
-        return QFileDialog::getSaveFileName(eltern, titel, vorgabe, filter);
+      [](QWidget*, const QString& titel, const QString& vorgabe, const QString& filter) {
+        return DateiSpeichernDialog(titel, vorgabe, filter);
       },
-      [](QWidget* eltern, const QString& titel, const QString& vorgabe, const QString& filter) {
-        return QFileDialog::getOpenFileName(eltern, titel, vorgabe, filter);
+      [](QWidget*, const QString& titel, const QString& vorgabe, const QString& filter) {
+        return DateiOeffnenDialog(titel, vorgabe, filter);
       }};
   return d;
 }

@@ -1,5 +1,6 @@
 // Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
 #include "precision/rechenblattfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,14 +43,12 @@ void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) 
 }
 
 QString StandardOeffnen(const QString& ordner) {
-  return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Einlesen"), ordner,
-                                      QStringLiteral("Alle Dateien (*)"));
+  return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
 }
 
 QString StandardSpeichern(const QString& vorgabe) {
-  return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Speichern"), vorgabe,
-                                      QStringLiteral("Alle Dateien (*)"), nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  return DateiSpeichernDialog(QStringLiteral("Speichern"), vorgabe, QStringLiteral("Alle Dateien (*)"),
+                              QFileDialog::DontConfirmOverwrite);
 }
 
 // Progress texts of the core reach this window's caption for as long as a run lasts,

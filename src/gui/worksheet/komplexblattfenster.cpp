@@ -1,5 +1,6 @@
 // Complex worksheet window "Rechenblatt: Komplexe Zahlen" (TForm1rechenblatt2).
 #include "worksheet/komplexblattfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -303,14 +304,14 @@ void TForm1rechenblatt2::ZeilenwertSuchen1Click() {
 }
 
 void TForm1rechenblatt2::Oeffnen1Click() {
-  QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"));
+  QString pfad = DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
   if (TextdateiLesen(pfad.toStdString(), zeilen)) ZeilenSetzen(RE1, zeilen);
 }
 
 void TForm1rechenblatt2::Speichern1Click() {
-  QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"));
+  QString pfad = DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   std::string grund;
   if (!TextdateiSchreiben(pfad.toStdString(), Zeilen(RE1), &grund))

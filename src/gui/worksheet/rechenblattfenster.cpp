@@ -1,5 +1,6 @@
 // Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
 #include "worksheet/rechenblattfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -377,7 +378,7 @@ void TForm1rechenblatt::SpalteZeigen(QTextEdit* spalte, const std::vector<std::s
 }
 
 void TForm1rechenblatt::OeffnenClick() {
-  const QString pfad = DateiZumOeffnen ? DateiZumOeffnen() : QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"));
+  const QString pfad = DateiZumOeffnen ? DateiZumOeffnen() : DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
   const QByteArray bytes = QFile::encodeName(pfad);
@@ -392,7 +393,7 @@ void TForm1rechenblatt::SpeichernClick() {
     return;
   }
   const QString pfad =
-      DateiZumSpeichern ? DateiZumSpeichern() : QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"));
+      DateiZumSpeichern ? DateiZumSpeichern() : DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   const QByteArray bytes = QFile::encodeName(pfad);
   std::string grund;
