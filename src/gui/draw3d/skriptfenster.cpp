@@ -23,6 +23,7 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
 
   Memo1 = new QPlainTextEdit(zentral);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont schrift(QStringLiteral("Courier New"), 16);
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setBold(true);
-  Memo1->setFont(schrift);
+  Memo1->setFont(Festbreitenschrift(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* haupt = new QVBoxLayout(zentral);

@@ -31,16 +31,9 @@
 #include "shell/rueckgaengig.h"
 #include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
-
-QFont Courier(int pixel, bool fett) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(pixel);
-  f.setBold(fett);
-  return f;
-}
 
 QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
   auto* k = new QPushButton(text, eltern);
@@ -81,7 +74,7 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
 
   Memo1 = new QPlainTextEdit(zentral);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setFont(Courier(16, true));
+  Memo1->setFont(FestbreitenschriftPixel(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->installEventFilter(this);
@@ -337,7 +330,7 @@ void TFormLSG::Funktionen1Click() {
     text->setObjectName(QStringLiteral("RichEdit1"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(Courier(14, false));
+    text->setFont(FestbreitenschriftPixel(14));
     text->setPlainText(ZuQString(FunktionenText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     auto* schliessen = Knopf(fenster, QStringLiteral("Schließen"), "Button1");
     connect(schliessen, &QPushButton::clicked, fenster, &QWidget::close);

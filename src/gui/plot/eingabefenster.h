@@ -13,8 +13,10 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class SchaubildBedienung;
 class TForm2sb;
 class TForm3sb;
+class TFormParameter;
 
 // What the curve discussion and the value table hand in. Until Anschliessen() is given these,
 // the items of the menu "Diskussion" stay disabled.
@@ -47,6 +49,14 @@ public:
   void EingabeSetzen(const SchaubildEingabe& e);
   SchaubildEinstellungen Einstellungen;
   TForm2sb* Graphfenster() const { return form2_; }
+  // Zoom, pan, read-out, trace and keys of the graph.
+  SchaubildBedienung* Bedienung() const { return bedienung_; }
+  // Sets LEx, LEy, Ex0 and Ey0 from e (what zoom, pan and the sliders change).
+  void SichtSetzen(const SchaubildEingabe& e);
+  // The parameter window changed a line (listenIndex -1: ETerm) from alt to neu; ETerm
+  // follows a list line it equals. Redraws soon.
+  void ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu);
+  TFormParameter* Parameterfenster() const { return parameterfenster_; }
   TForm3sb* Listenfenster() const { return form3_; }
 
   QLineEdit* ETerm;
@@ -81,6 +91,10 @@ public:
   QAction* Integral1;
   std::vector<QAction*> DiskussionsBeispiele;
   QAction* Vordergrund1;
+  QAction* Verfolgen1;       // "Kurve verfolgen" (T in the graph)
+  QAction* Parameter1;       // "Parameter …"
+  QAction* AnsichtZurueck1;  // Ctrl+0 in the graph
+  QAction* BildKopieren1;    // Ctrl+C in the graph
 
   // Duration of the last redraw, for the speed check.
   qint64 LetzteZeichendauerMs() const { return zeichendauerMs_; }
@@ -104,6 +118,14 @@ public slots:
   void Schrittweite1Click();
   void Hinweise1Click();
   void LetzterFehler1Click();
+  // A redraw after a view change: no question, the windows stay as they are, the old picture
+  // stays on screen until the new one is ready.
+  void InteraktivZeichnen();
+  // The white picture, as "Bild exportieren" draws it, onto the clipboard.
+  void BildKopieren();
+  // The module's help with the keys of the graph.
+  void HilfeZeigen();
+  void ParameterClick();
 
 signals:
   void Geschlossen();
@@ -128,6 +150,8 @@ private:
   TForm2sb* form2_;
   TForm3sb* form3_;
   Diskussionsanschluss diskussion_;
+  SchaubildBedienung* bedienung_ = nullptr;
+  TFormParameter* parameterfenster_ = nullptr;
   bool kaestchenStill_ = false;
   bool xMeldungGezeigt_ = false;
   qint64 zeichendauerMs_ = 0;

@@ -27,6 +27,7 @@
 #include "shell/rueckgaengig.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -127,10 +128,7 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
 
   Memo1 = new QPlainTextEdit(mitte);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont schrift(QStringLiteral("Courier New"), 16);
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setBold(true);
-  Memo1->setFont(schrift);
+  Memo1->setFont(Festbreitenschrift(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

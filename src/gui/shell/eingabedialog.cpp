@@ -2,6 +2,7 @@
 #include "shell/eingabedialog.h"
 #include "shell/bildschirmplatz.h"
 #include "shell/dialogregel.h"
+#include "shell/schrift.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,11 +21,6 @@ constexpr int Hoehe = 279;
 constexpr int Rand = 10;
 constexpr int TextPunkte = 10;
 
-QFont Courier(int punkte) {
-  QFont f(QStringLiteral("Courier New"), punkte);
-  f.setStyleHint(QFont::Monospace);
-  return f;
-}
 
 }  // namespace
 
@@ -43,7 +39,7 @@ TFormkzinput::TFormkzinput(QWidget* parent) : QDialog(parent) {
   Label2->setObjectName(QStringLiteral("Label2"));
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit2->setFont(Courier(10));
+  Edit2->setFont(Festbreitenschrift(10));
   BOk = new QPushButton(QStringLiteral("Ok"), this);
   BOk->setObjectName(QStringLiteral("BOk"));
   BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -55,7 +51,7 @@ TFormkzinput::TFormkzinput(QWidget* parent) : QDialog(parent) {
   Richedit1 = new QPlainTextEdit(this);
   Richedit1->setObjectName(QStringLiteral("Richedit1"));
   Richedit1->setReadOnly(true);
-  Richedit1->setFont(Courier(TextPunkte));
+  Richedit1->setFont(Festbreitenschrift(TextPunkte));
   Richedit1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Richedit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Richedit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

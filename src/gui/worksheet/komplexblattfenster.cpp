@@ -28,6 +28,7 @@
 #include "shell/rueckgaengig.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
+#include "shell/schrift.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/gleichungsfenster.h"
@@ -44,10 +45,7 @@ namespace {
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
   auto* e = new QTextEdit(eltern);
   e->setObjectName(QLatin1String(name));
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(16);
-  e->setFont(f);
+  e->setFont(FestbreitenschriftPixel(16));
   e->setAcceptRichText(false);
   e->setLineWrapMode(QTextEdit::NoWrap);
   e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -33,6 +33,7 @@
 #include "shell/rtfhinweis.h"
 #include "shell/rueckgaengig.h"
 #include "shell/tonspielen.h"
+#include "shell/schrift.h"
 #include "worksheet/beispielfenster.h"
 #include "worksheet/gleichungsfenster.h"
 #include "worksheet/blattbearbeitung.h"
@@ -54,10 +55,7 @@ QTextEdit* Spalte(QWidget* eltern, const char* name) {
   e->setObjectName(QLatin1String(name));
   e->setAcceptRichText(false);
   e->setLineWrapMode(QTextEdit::NoWrap);
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(16);
-  e->setFont(f);
+  e->setFont(FestbreitenschriftPixel(16));
   return e;
 }
 
