@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "worksheet/blattziel.h"
 #include "worksheet/komplexblatt.h"
 
 class QAction;
@@ -98,6 +99,8 @@ private:
   void ModellZeigen(Spaltenschritt& schritt);
 
   Komplexblatt blatt_;
+  // Reports outside the sheet's own computation, while it is visible.
+  Blattziel fehlerziel_;
   bool angeordnet_ = false;
   Zeilengleichlauf* gleichlauf_;
   std::function<void()> kopfAnordnen_;

@@ -176,8 +176,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   SpaltenAnFuehrendesFeldBinden(RE1, {RE2, RE_term});
 
   // BlattFehler writes into this window's columns unless another sheet is being computed.
-  blattZustand().fehlerWerte = &blatt_.werte;
-  blattZustand().fehlerTerme = &blatt_.terme;
+  BlattzielAnmelden(&fehlerziel_);
 
   const QRect b = FreierBereich(this);
   const int breite = b.width() * 9 / 10, hoehe = b.height() * 9 / 10;
@@ -186,12 +185,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Splitter->setSizes({breite * 27 / 100, breite * 36 / 100, breite * 27 / 100, breite * 10 / 100});
 }
 
-TForm1rechenblatt::~TForm1rechenblatt() {
-  if (blattZustand().fehlerWerte == &blatt_.werte) {
-    blattZustand().fehlerWerte = nullptr;
-    blattZustand().fehlerTerme = nullptr;
-  }
-}
+TForm1rechenblatt::~TForm1rechenblatt() { BlattzielAbmelden(&fehlerziel_); }
 
 void TForm1rechenblatt::MenuesAnlegen() {
   auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto slot,
@@ -323,7 +317,7 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
     // Results of the previous run must not pass for the new ones while this one works.
     RE2->clear();
     RE_term->clear();
-    Laufanzeige anzeige(this);
+    Laufanzeige anzeige(this, blatt_.Fortschritt);
     BlattBerechnen(blatt_);
   }
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
