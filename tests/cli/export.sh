@@ -104,4 +104,34 @@ soll ordner-im-weg "$?" 1
 grep -q "^quorbel: Das Bild konnte nicht nach $tmp/ordner.png geschrieben werden: ." "$tmp/ordner.err" ||
   { echo "FEHLER ordner-im-weg: $(cat "$tmp/ordner.err")"; fehler=1; }
 [[ -d "$tmp/ordner.png" && -e "$tmp/ordner.png/drin" ]] || { echo "FEHLER ordner-im-weg: Ordner verändert"; fehler=1; }
+
+# A full disk: a small tmpfs (in a mount namespace of its own, no root needed) holds an older
+# picture of every format and is then filled to the last block. The new picture does not fit:
+# status 1, file and reason named, the older picture byte for byte as it was.
+voll=$tmp/voll
+mkdir -p "$voll" "$tmp/voll-aus"
+cat >"$tmp/voll.sh" <<'INNEN'
+set -u
+quorbel=$1 voll=$2 aus=$3
+mount -t tmpfs -o size=256k tmpfs "$voll" || { echo "mount"; exit 1; }
+for endung in png jpg bmp svg pdf; do printf 'altes Bild %s\n' "$endung" >"$voll/alt.$endung"; done
+dd if=/dev/zero of="$voll/fueller" bs=1k 2>/dev/null
+for endung in png jpg bmp svg pdf; do
+  "$quorbel" --export "$voll/alt.$endung" --groesse 400x300 "x^2" >/dev/null 2>"$aus/$endung.err"
+  echo "$?" >"$aus/$endung.rc"
+  cp "$voll/alt.$endung" "$aus/$endung.danach"
+  ls -A "$voll" >"$aus/$endung.ls"
+done
+INNEN
+if ! unshare -rm bash "$tmp/voll.sh" "$quorbel" "$voll" "$tmp/voll-aus"; then
+  echo "FEHLER voll: kein tmpfs (unshare -rm, mount)"; fehler=1
+fi
+for endung in png jpg bmp svg pdf; do
+  soll "voll-$endung-status" "$(cat "$tmp/voll-aus/$endung.rc" 2>&1)" 1
+  soll "voll-$endung-meldung" "$(cat "$tmp/voll-aus/$endung.err" 2>&1)" \
+    "quorbel: Das Bild konnte nicht nach $voll/alt.$endung geschrieben werden: Kein Platz mehr auf dem Datenträger"
+  soll "voll-$endung-alt" "$(cat "$tmp/voll-aus/$endung.danach" 2>&1)" "altes Bild $endung"
+  # No temporary file is left behind either.
+  soll "voll-$endung-reste" "$(tr '\n' ' ' <"$tmp/voll-aus/$endung.ls" 2>&1)" "alt.bmp alt.jpg alt.pdf alt.png alt.svg fueller "
+done
 exit $fehler

@@ -299,14 +299,18 @@ void TForm1rechenblatt2::Oeffnen1Click() {
   QString pfad = DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
-  if (TextdateiLesen(pfad.toStdString(), zeilen)) ZeilenSetzen(RE1, zeilen);
+  std::string grund;
+  if (TextdateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &grund))
+    ZeilenSetzen(RE1, zeilen);
+  else
+    oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gelesen werden: " + grund);
 }
 
 void TForm1rechenblatt2::Speichern1Click() {
   QString pfad = DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   std::string grund;
-  if (!TextdateiSchreiben(pfad.toStdString(), Zeilen(RE1), &grund))
+  if (!TextdateiSchreiben(QFile::encodeName(pfad).toStdString(), Zeilen(RE1), &grund))
     oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gespeichert werden: " + grund);
 }
 

@@ -143,7 +143,9 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   MenuesAnlegen();
 
   Form2->GemischtGeklickt = [this](bool an) {
-    if (an) GemischteZahl1->setChecked(true);
+    // Both ways: "Nur die Berechnungen löschen" flips the box off as well, and a menu still
+    // checked would say the opposite of what the sheet does.
+    GemischteZahl1->setChecked(an);
     RE_term->clear();
   };
   Form2->VordergrundGeklickt = [this](bool an) {
@@ -373,8 +375,11 @@ void TForm1rechenblatt::OeffnenClick() {
   std::vector<std::string> zeilen;
   const QByteArray bytes = QFile::encodeName(pfad);
   // A file that cannot be read leaves the column as it was.
-  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen))
+  std::string grund;
+  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen, &grund))
     SpalteSetzen(RE1, zeilen);
+  else
+    oberflaeche().Meldung("Die Datei \""_cp + ZuCp1252(pfad) + "\" konnte nicht gelesen werden: "_cp + grund);
 }
 
 void TForm1rechenblatt::SpeichernClick() {
@@ -503,6 +508,10 @@ void TForm1rechenblatt::GleichungClick() {
 }
 
 void TForm1rechenblatt::TestClick() {
+  // The test's lines replace the input column, and closing the sheet would keep them.
+  if (!Getrimmt(ZuCp1252(RE1->toPlainText())).empty() &&
+      !oberflaeche().JaNeinFrage("Der Test ersetzt die Eingaben im ersten Feld. Trotzdem fortfahren?"))
+    return;
   RE1->clear();
   CentSuche(
       [this](const std::string& zeile) {
