@@ -54,6 +54,7 @@ optionensaetze=(
   "--bild"
   "--ableitung --lex 2 --ley 1/2 --mitte 1 1 --duenn --millimeter"
   "--werte-pro-cm 7 --groesse 640x480"
+  "--liste $tmp/liste.txt --alle --farbig --legende --bild --groesse 1366x768"
   "--liste $tmp/liste.txt --alle"
 )
 for optionen in "${optionensaetze[@]}"; do
@@ -72,10 +73,10 @@ grep -q 'width="1200" height="600"' "$tmp/halb.svg" || { echo "FEHLER svg --halb
 pruefe meldung "" "Meldung: Syntaxfehler in q${nl}Meldung: Syntaxfehler in q" 0 "$quorbel" --export "$tmp/m.png" "x*q"
 soll meldung-bild "$(bildart "$tmp/m.png")" "PNG 2400x1200"
 
-aufruf="Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH] [TERM]"
+aufruf="Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--farbig] [--legende] [--groesse BxH] [TERM]"
 pruefe ohne-datei "" "quorbel: --export erwartet einen Dateinamen$nl$aufruf" 2 "$quorbel" --export
 pruefe zwei-terme "" "quorbel: höchstens ein Term$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" x x^2
-pruefe unbekannt "" "quorbel: unbekannte Option$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --farbig x
+pruefe unbekannt "" "quorbel: unbekannte Option$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --bunt x
 pruefe mitte "" "quorbel: --mitte erwartet zwei Werte$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --mitte 1
 for groesse in 15x100 100x15 20001x100 axb 100; do
   pruefe "groesse-$groesse" "" "quorbel: --groesse erwartet BxH mit 16 bis 20000 Pixeln je Seite, z. B. 1600x1200$nl$aufruf" 2 \

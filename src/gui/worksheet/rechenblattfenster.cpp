@@ -173,8 +173,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   RE1->addAction(Zeilenwertsuchen1);
 
   // BlattFehler writes into this window's columns unless another sheet is being computed.
-  blattZustand().fehlerWerte = &blatt_.werte;
-  blattZustand().fehlerTerme = &blatt_.terme;
+  BlattzielAnmelden(&fehlerziel_);
 
   const QRect b = FreierBereich(this);
   const int breite = b.width() * 9 / 10, hoehe = b.height() * 9 / 10;
@@ -183,12 +182,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Splitter->setSizes({breite * 27 / 100, breite * 36 / 100, breite * 27 / 100, breite * 10 / 100});
 }
 
-TForm1rechenblatt::~TForm1rechenblatt() {
-  if (blattZustand().fehlerWerte == &blatt_.werte) {
-    blattZustand().fehlerWerte = nullptr;
-    blattZustand().fehlerTerme = nullptr;
-  }
-}
+TForm1rechenblatt::~TForm1rechenblatt() { BlattzielAbmelden(&fehlerziel_); }
 
 void TForm1rechenblatt::MenuesAnlegen() {
   auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto slot,
@@ -319,7 +313,7 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
     // Results of the previous run must not pass for the new ones while this one works.
     RE2->clear();
     RE_term->clear();
-    Laufanzeige anzeige(this);
+    Laufanzeige anzeige(this, blatt_.Fortschritt);
     BlattBerechnen(blatt_);
   }
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
