@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/parameter.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
@@ -23,6 +24,16 @@ constexpr Real MaxSchritte = 60;
 
 std::string Feld(const std::vector<std::string>& z, size_t i) { return i < z.size() ? z[i] : std::string(); }
 
+// The term line without its "[a;b]" part, trimmed, as the discussion and the table take it.
+std::string OhneIntervallTeil(const std::string& zeile) {
+  const size_t k = zeile.find('[');
+  if (k == std::string::npos) return zeile;
+  std::string t = zeile.substr(0, k);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+  return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
@@ -35,6 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   DezimalzeichenSetzen((a & 1) ? '.' : ',');
   const std::vector<std::string> z = ZeilenTeilen(std::string(reinterpret_cast<const char*>(daten + 1), groesse - 1));
   const std::string term = Feld(z, 0), von = Feld(z, 1), bis = Feld(z, 2), schritt = Feld(z, 3);
+  // The fields are read as the program reads them: after the parameters the term line
+  // carries have taken effect ("x^2  a=2" with the bounds -a and a).
+  std::string ohneParameter;
+  TermUndParameter(OhneIntervallTeil(term), ohneParameter);
   const Real va = WertOderNull(von), vb = WertOderNull(bis), vs = WertOderNull(schritt);
   TermZustandZuruecksetzen();
 
