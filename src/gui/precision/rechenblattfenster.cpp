@@ -1,5 +1,6 @@
 // Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
 #include "precision/rechenblattfenster.h"
+#include "shell/memozeilen.h"
 #include "shell/dialogregel.h"
 
 #include <QAction>
@@ -30,18 +31,9 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
-  std::vector<std::string> z;
-  if (memo->document()->isEmpty()) return z;
-  for (const QString& s : memo->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QPlainTextEdit* memo) { return MemoZeilen(memo); }
 
-void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  memo->setPlainText(l.join(QLatin1Char('\n')));
-}
+void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) { MemoSetzen(memo, zeilen); }
 
 QString StandardOeffnen(const QString& ordner) {
   return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));

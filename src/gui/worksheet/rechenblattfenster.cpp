@@ -1,5 +1,6 @@
 // Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
 #include "worksheet/rechenblattfenster.h"
+#include "shell/memozeilen.h"
 #include "shell/dialogregel.h"
 
 #include <QAction>
@@ -261,26 +262,17 @@ void TForm1rechenblatt::MenuesAnlegen() {
                               [this] { TermsuchenClick(); });
 }
 
-std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const {
-  std::vector<std::string> z;
-  if (spalte->document()->isEmpty()) return z;
-  for (const QString& s : spalte->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const { return MemoZeilen(spalte); }
 
 void TForm1rechenblatt::SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  spalte->setPlainText(l.join(QLatin1Char('\n')));
+  MemoSetzen(spalte, zeilen);
 }
 
 void TForm1rechenblatt::ModellLesen() {
   blatt_.eingabe = Zeilen(RE1);
   blatt_.werte = Zeilen(RE2);
   blatt_.terme = Zeilen(RE_term);
-  blatt_.vorgabe.clear();
-  if (!REvorgabe->document()->isEmpty())
-    for (const QString& s : REvorgabe->toPlainText().split(QLatin1Char('\n'))) blatt_.vorgabe.push_back(ZuCp1252(s));
+  blatt_.vorgabe = MemoZeilen(REvorgabe);
 }
 
 void TForm1rechenblatt::Faerben(QTextEdit* spalte) {
