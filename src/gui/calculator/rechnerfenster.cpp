@@ -19,8 +19,8 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
-#include "shell/memozeilen.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
 

@@ -1,6 +1,5 @@
 // Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
 #include "precision/rechenblattfenster.h"
-#include "shell/memozeilen.h"
 #include "shell/dialogregel.h"
 
 #include <QAction>
@@ -23,8 +22,10 @@
 #include "precision/bint.h"
 #include "precision/rechenblattbeispiele.h"
 #include "precision/rechenblattgenau.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/rueckgaengig.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
@@ -33,7 +34,10 @@ namespace {
 
 std::vector<std::string> Zeilen(const QPlainTextEdit* memo) { return MemoZeilen(memo); }
 
-void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) { MemoSetzen(memo, zeilen); }
+// A run's results, cleared results or an example: one undo step of the sheet.
+void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
+  TextErsetzen(memo->document(), ZeilenText(zeilen));
+}
 
 QString StandardOeffnen(const QString& ordner) {
   return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
@@ -189,8 +193,9 @@ void TFormRechenblatt::Oeffnen(bool genau) {
 
 void TFormRechenblatt::ZustandLaden() {
   std::vector<std::string> zeilen;
+  // A sheet from the state file starts a new history.
   Memo1->clear();
-  if (ZustandLesen('r', zeilen)) ZeilenSetzen(Memo1, zeilen);
+  if (ZustandLesen('r', zeilen)) Memo1->setPlainText(ZeilenText(zeilen));
 }
 
 void TFormRechenblatt::ZustandSpeichern() { ZustandSchreiben('r', Zeilen(Memo1)); }
@@ -286,7 +291,7 @@ void TFormRechenblatt::BRechnungenloeschenClick() {
   setWindowTitle(QStringLiteral("Rechenblatt"));
 }
 
-void TFormRechenblatt::Button3Click() { Memo1->clear(); }
+void TFormRechenblatt::Button3Click() { TextErsetzen(Memo1->document(), QString()); }
 
 void TFormRechenblatt::Button8Click() { close(); }
 
