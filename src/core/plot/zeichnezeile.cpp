@@ -253,8 +253,7 @@ public:
     const bool nachbar = vorher && imIntervall && !stift.wartend;
     if (nachbar && innen(yVorher) && !innen(ycm) && stift.unten) {
       // Leaving the strip: to the edge unless a pole or jump lies on the way.
-      const Uebergang u = RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
-      if (u.art == Uebergang::Art::Rand) stift.Ziehen(u.x, u.y);
+      Verlassen(RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen));
       stift.unten = false;
     } else if (nachbar && !innen(yVorher) && innen(ycm)) {
       // Entering it: from the edge, likewise.
@@ -312,8 +311,7 @@ private:
     if (innen(u.yEnde)) {
       if (u.xEnde != xVorher) stift.Ziehen(u.xEnde, u.yEnde);
     } else {
-      const Uebergang rand = RandSuchen(punkt, xVorher, yVorher, u.xEnde, u.yEnde, grenzen);
-      if (rand.art == Uebergang::Art::Rand) stift.Ziehen(rand.x, rand.y);
+      Verlassen(RandSuchen(punkt, xVorher, yVorher, u.xEnde, u.yEnde, grenzen));
     }
     if (innen(u.yAnfang)) {
       stift.Bewegen(u.xAnfang, u.yAnfang);
@@ -322,10 +320,20 @@ private:
       Betreten(RandSuchen(punkt, xcm, ycm, u.xAnfang, u.yAnfang, grenzen), xcm, ycm);
     }
   }
-  // From the edge point when the search found one, else from the sample itself.
+  // Up to the edge point, or through a jump up to the curve's one-sided end before it.
+  void Verlassen(const Uebergang& u) {
+    if (u.art == Uebergang::Art::Rand)
+      stift.Ziehen(u.x, u.y);
+    else if (u.art == Uebergang::Art::Bruch && u.xEnde != xVorher)
+      stift.Ziehen(u.xEnde, u.yEnde);
+  }
+  // From the edge point, or from the one-sided end behind a jump, else from the sample itself.
   void Betreten(const Uebergang& u, Real xcm, Real ycm) {
     if (u.art == Uebergang::Art::Rand) {
       stift.Bewegen(u.x, u.y);
+      stift.Ziehen(xcm, ycm);
+    } else if (u.art == Uebergang::Art::Bruch && u.xAnfang != xcm) {
+      stift.Bewegen(u.xAnfang, u.yAnfang);
       stift.Ziehen(xcm, ycm);
     } else {
       stift.Bewegen(xcm, ycm);
