@@ -83,11 +83,11 @@ TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
     QStringList menues;
   };
   const Fall faelle[] = {
-      {'l', "Linare Gleichungssysteme", {"Datei", "LSG", "Hilfe", "Extras"}},
-      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Gleichungen", "Hilfe", "Extras"}},
-      {'g', "Geometrie im Raum", {"Datei", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
-      {'k', "Kettenbrüche", {"Datei", "Kettenbrüche", "Hilfe", "Extras"}},
-      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Algebra", "Hilfe", "Extras"}},
+      {'l', "Linare Gleichungssysteme", {"Datei", "Bearbeiten", "LSG", "Hilfe", "Extras"}},
+      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Bearbeiten", "Gleichungen", "Hilfe", "Extras"}},
+      {'g', "Geometrie im Raum", {"Datei", "Bearbeiten", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
+      {'k', "Kettenbrüche", {"Datei", "Bearbeiten", "Kettenbrüche", "Hilfe", "Extras"}},
+      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Bearbeiten", "Algebra", "Hilfe", "Extras"}},
   };
   for (const Fall& f : faelle) {
     fenster->Oeffnen(f.modus);
@@ -99,11 +99,11 @@ TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
   // The 3D window opened in front of this one: only "Zeichne" among the task menus.
   Modulkennung() = '3';
   fenster->FormActivate();
-  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Zeichne", "Hilfe", "Extras"}));
+  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Bearbeiten", "Zeichne", "Hilfe", "Extras"}));
 
   QStringList leiste;
   for (QAction* a : fenster->menuBar()->actions()) leiste << a->text();
-  EXPECT_EQ(leiste, (QStringList{"Datei", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
+  EXPECT_EQ(leiste, (QStringList{"Datei", "Bearbeiten", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
                                  "Hilfe", "Extras"}));
   QStringList geometrie;
   for (QAction* a : fenster->MGeometrie->actions()) geometrie << (a->isSeparator() ? QStringLiteral("-") : a->text());
