@@ -3,24 +3,55 @@
 
 #include "shell/qtext.h"
 
+namespace {
+
+// A point may be left out of a run when it lies this close to the straight line that replaces
+// it: the drawn curve moves by a fraction of a pixel, the stroker gets a tenth of the points.
+constexpr double Toleranz = 0.35;
+
+// q lies on the segment a-b within the tolerance (and between a and b: a curve that turns
+// back on itself keeps its turning point).
+bool AufStrecke(QPoint a, QPoint b, QPoint q) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y(), qx = q.x() - a.x(), qy = q.y() - a.y();
+  const double laenge2 = dx * dx + dy * dy;
+  if (laenge2 == 0) return qx == 0 && qy == 0;
+  const double kreuz = dx * qy - dy * qx, skalar = dx * qx + dy * qy;
+  return kreuz * kreuz <= Toleranz * Toleranz * laenge2 && skalar >= 0 && skalar <= laenge2;
+}
+
+}  // namespace
+
 QColor ZuQColor(Farbe f) {
   const Rgb c = FarbeZuRgb(f);
   return QColor(c.r, c.g, c.b);
 }
 
-QtLeinwand::QtLeinwand(QPainter& painter, int breite, int hoehe) : p_(painter), breite_(breite), hoehe_(hoehe) {
-  // Crisp pixel lines as on the original canvas; curves are sampled densely enough.
-  p_.setRenderHint(QPainter::Antialiasing, false);
+QtLeinwand::QtLeinwand(QPainter& painter, int breite, int hoehe, bool glatt)
+    : p_(painter), breite_(breite), hoehe_(hoehe) {
+  // Crisp pixel lines by default, as on the original canvas; curves are sampled densely enough.
+  p_.setRenderHint(QPainter::Antialiasing, glatt);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QtLeinwand::~QtLeinwand() { Abschliessen(); }
+
+void QtLeinwand::Abschliessen() {
+  if (!offen_.isEmpty()) zug_.append(offen_.back());
+  if (zug_.size() >= 2) p_.drawPolyline(zug_.constData(), static_cast<int>(zug_.size()));
+  zug_.clear();
+  offen_.clear();
 }
 
 void QtLeinwand::StiftAnwenden() {
   if (stiftGesetzt_ && stift == gesetzterStift_) return;
+  Abschliessen();
   QPen pen(ZuQColor(stift.farbe));
   pen.setWidth(stift.breite < 1 ? 1 : stift.breite);
   pen.setStyle(stift.art == Stiftart::Gepunktet ? Qt::DotLine : Qt::SolidLine);
   // A wide pen with the default square cap would overshoot the end of each short curve segment.
   pen.setCapStyle(Qt::RoundCap);
+  // Round joins would give the stroker an arc at every sample.
+  pen.setJoinStyle(Qt::BevelJoin);
   p_.setPen(pen);
   gesetzterStift_ = stift;
   stiftGesetzt_ = true;
@@ -50,28 +81,48 @@ void QtLeinwand::SchriftAnwenden() {
   schriftGesetzt_ = true;
 }
 
-void QtLeinwand::MoveTo(int x, int y) { pos_ = QPoint(x, y); }
+void QtLeinwand::MoveTo(int x, int y) {
+  const QPoint neu(x, y);
+  if (neu != pos_) Abschliessen();
+  pos_ = neu;
+}
 
 void QtLeinwand::LineTo(int x, int y) {
   StiftAnwenden();
   const QPoint ziel(x, y);
-  p_.drawLine(pos_, ziel);
+  if (zug_.isEmpty()) zug_.append(pos_);
+  // A long run is drawn in pieces, so the stroker never holds a huge path.
+  if (zug_.size() >= 4096) {
+    Abschliessen();
+    zug_.append(pos_);
+  }
+  const QPoint anfang = zug_.back();
+  bool gerade = offen_.size() < 64;
+  for (qsizetype i = 0; gerade && i < offen_.size(); ++i) gerade = AufStrecke(anfang, ziel, offen_[i]);
+  if (!gerade) {
+    zug_.append(offen_.back());
+    offen_.clear();
+  }
+  offen_.append(ziel);
   pos_ = ziel;
 }
 
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+  Abschliessen();
   StiftAnwenden();
   PinselAnwenden();
   p_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
 void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
+  Abschliessen();
   StiftAnwenden();
   PinselAnwenden();
   p_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
 
 void QtLeinwand::Text(int x, int y, const std::string& text) {
+  Abschliessen();
   SchriftAnwenden();
   // The text colour is the font's, not the pen's; the pen is restored for the next line.
   p_.save();
@@ -80,4 +131,7 @@ void QtLeinwand::Text(int x, int y, const std::string& text) {
   p_.restore();
 }
 
-void QtLeinwand::Fuellen(Farbe farbe) { p_.fillRect(QRect(0, 0, breite_, hoehe_), ZuQColor(farbe)); }
+void QtLeinwand::Fuellen(Farbe farbe) {
+  Abschliessen();
+  p_.fillRect(QRect(0, 0, breite_, hoehe_), ZuQColor(farbe));
+}

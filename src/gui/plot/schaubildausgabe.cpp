@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include "engine/oberflaeche.h"
+#include "plot/pngschreiber.h"
 #include "plot/qtleinwand.h"
 #include "plot/schaubild.h"
 #include "plot/svgleinwand.h"
@@ -63,6 +64,7 @@ bool SchaubildDrucken(const SchaubildEingabe& e, const SchaubildEinstellungen& s
   const int breite = drucker.width(), hoehe = drucker.height();
   QtLeinwand lw(p, breite, hoehe);
   SchaubildZeichnen(lw, ZielDrucker(breite, hoehe), e, s, mitText);
+  lw.Abschliessen();
   return p.end();
 }
 
@@ -148,17 +150,26 @@ bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEi
     if (!p.begin(&pdf)) return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
     QtLeinwand lw(p, breite, hoehe);
     SchaubildZeichnen(lw, ziel, e, s);
+    lw.Abschliessen();
     p.end();
   } else if (endung == QLatin1String("png") || endung == QLatin1String("jpg") || endung == QLatin1String("jpeg") ||
              endung == QLatin1String("bmp")) {
     const QImage bild = SchaubildBild(e, s, rahmen, halb, weiss);
     if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
-    const QByteArray format = endung == QLatin1String("jpeg") ? QByteArray("jpg") : endung.toLatin1();
-    QImageWriter schreiber(&datei, format);
-    if (format == "jpg") schreiber.setQuality(90);
-    if (!schreiber.write(bild)) {
-      datei.cancelWriting();
-      return fehler(schreiber.errorString());
+    if (endung == QLatin1String("png")) {
+      const QByteArray png = PngKodieren(bild);
+      if (png.isEmpty() || datei.write(png) != png.size()) {
+        datei.cancelWriting();
+        return fehler(png.isEmpty() ? QStringLiteral("PNG konnte nicht erzeugt werden.") : datei.errorString());
+      }
+    } else {
+      const QByteArray format = endung == QLatin1String("jpeg") ? QByteArray("jpg") : endung.toLatin1();
+      QImageWriter schreiber(&datei, format);
+      if (format == "jpg") schreiber.setQuality(90);
+      if (!schreiber.write(bild)) {
+        datei.cancelWriting();
+        return fehler(schreiber.errorString());
+      }
     }
   } else {
     return fehler(QStringLiteral("unbekanntes Bildformat \"%1\" (möglich sind png, jpg, bmp, svg und pdf)")
