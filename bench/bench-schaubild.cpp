@@ -61,8 +61,12 @@ const Plotbeispiel& Beispiel(const std::string& name) {
   std::exit(1);
 }
 
-// Processor time (user + system) of a whole child process, in ms; -1 when it failed.
-double ProzessMs(const std::vector<std::string>& befehl) {
+struct Prozesszeit {
+  double cpu = -1, uhr = -1;  // ms: user + system, and wall clock
+};
+
+// Processor time (user + system) and wall clock of a whole child process; -1 when it failed.
+Prozesszeit ProzessMs(const std::vector<std::string>& befehl) {
   std::vector<char*> argv;
   for (const std::string& a : befehl) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -71,24 +75,28 @@ double ProzessMs(const std::vector<std::string>& befehl) {
   posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_MONOTONIC, &t0);
   const int fehler = posix_spawnp(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&aktionen);
-  if (fehler != 0) return -1;
+  if (fehler != 0) return {};
   int status = 0;
   rusage r{};
-  if (wait4(pid, &status, 0, &r) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  if (wait4(pid, &status, 0, &r) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  clock_gettime(CLOCK_MONOTONIC, &t1);
   auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-  return ms(r.ru_utime) + ms(r.ru_stime);
+  return {ms(r.ru_utime) + ms(r.ru_stime),
+          static_cast<double>(t1.tv_sec - t0.tv_sec) * 1e3 + static_cast<double>(t1.tv_nsec - t0.tv_nsec) / 1e6};
 }
 
 // Best of several runs, the two programs in turns so a busy moment hits both alike.
-std::pair<double, double> Vergleich(const std::vector<std::string>& wir, const std::vector<std::string>& peer) {
-  double a = 1e300, b = 1e300;
+std::pair<Prozesszeit, Prozesszeit> Vergleich(const std::vector<std::string>& wir, const std::vector<std::string>& peer) {
+  Prozesszeit a{1e300, 1e300}, b{1e300, 1e300};
   for (int i = 0; i < 9; ++i) {
-    const double x = ProzessMs(wir), y = ProzessMs(peer);
-    if (x < 0 || y < 0) return {-1, -1};
-    a = std::min(a, x);
-    b = std::min(b, y);
+    const Prozesszeit x = ProzessMs(wir), y = ProzessMs(peer);
+    if (x.cpu < 0 || y.cpu < 0) return {};
+    a = {std::min(a.cpu, x.cpu), std::min(a.uhr, x.uhr)};
+    b = {std::min(b.cpu, y.cpu), std::min(b.uhr, y.uhr)};
   }
   return {a, b};
 }
@@ -159,16 +167,17 @@ bool ExportGegenGnuplot(const std::string& ordner) {
   bool gut = true;
   for (const Fall& f : faelle) {
     const auto [wir, peer] = Vergleich(f.wir, f.peer);
-    if (wir < 0) {
+    if (wir.cpu < 0) {
       std::printf("%s: ein Programm fehlt oder scheiterte (gnuplot aus scripts/abhaengigkeiten?)\n", f.name);
       gut = false;
       continue;
     }
-    const double verhaeltnis = wir / peer;
-    std::printf("Export %s, 3 Kurven x 2401 Werte, 1366x768: %.1f ms, gnuplot %.1f ms, Verhaeltnis %.2f", f.name, wir,
-                peer, verhaeltnis);
+    // The bound is on processor time: on a shared machine the wall clock also counts waiting.
+    const double verhaeltnis = wir.cpu / peer.cpu;
+    std::printf("Export %s, 3 Kurven x 2401 Werte, 1366x768: Rechenzeit %.1f ms, gnuplot %.1f ms, Verhaeltnis %.2f",
+                f.name, wir.cpu, peer.cpu, verhaeltnis);
     if (f.grenze > 0) std::printf(" (Grenze %.1f)", f.grenze);
-    std::printf("\n");
+    std::printf("; Uhrzeit %.1f ms, gnuplot %.1f ms, Verhaeltnis %.2f\n", wir.uhr, peer.uhr, wir.uhr / peer.uhr);
     if (f.grenze > 0 && verhaeltnis > f.grenze) gut = false;
   }
   fs::remove_all(tmp);

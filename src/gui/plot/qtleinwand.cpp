@@ -37,7 +37,26 @@ QtLeinwand::~QtLeinwand() { Abschliessen(); }
 
 void QtLeinwand::Abschliessen() {
   if (!offen_.isEmpty()) zug_.append(offen_.back());
-  if (zug_.size() >= 2) p_.drawPolyline(zug_.constData(), static_cast<int>(zug_.size()));
+  if (zug_.size() >= 2) {
+    if (zweiPixelDuenn_) {
+      // The usual pen of curves and axes without antialiasing: three one-pixel lines side by
+      // side cover the two pixels of the stroked band, through the fast line drawer instead of
+      // a filled outline.
+      for (const QPoint versatz : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
+        p_.translate(versatz);
+        p_.drawPolyline(zug_.constData(), static_cast<int>(zug_.size()));
+        p_.translate(-versatz);
+      }
+    } else if (zug_.size() == 2 && (zug_[0].x() == zug_[1].x() || zug_[0].y() == zug_[1].y()) &&
+               p_.testRenderHint(QPainter::Antialiasing)) {
+      // Grid, ticks and axes lie on whole pixels: smoothing would only blur them, at a cost.
+      p_.setRenderHint(QPainter::Antialiasing, false);
+      p_.drawPolyline(zug_.constData(), 2);
+      p_.setRenderHint(QPainter::Antialiasing, true);
+    } else {
+      p_.drawPolyline(zug_.constData(), static_cast<int>(zug_.size()));
+    }
+  }
   zug_.clear();
   offen_.clear();
 }
@@ -52,9 +71,21 @@ void QtLeinwand::StiftAnwenden() {
   pen.setCapStyle(Qt::RoundCap);
   // Round joins would give the stroker an arc at every sample.
   pen.setJoinStyle(Qt::BevelJoin);
+  zweiPixelDuenn_ = pen.width() == 2 && pen.style() == Qt::SolidLine && !p_.testRenderHint(QPainter::Antialiasing);
+  if (zweiPixelDuenn_) pen.setWidth(1);
   p_.setPen(pen);
   gesetzterStift_ = stift;
   stiftGesetzt_ = true;
+}
+
+void QtLeinwand::BreiterStift() {
+  if (!zweiPixelDuenn_) return;
+  // Outlines are stroked as they are: the side-by-side lines only serve runs of segments.
+  QPen pen = p_.pen();
+  pen.setWidth(2);
+  p_.setPen(pen);
+  stiftGesetzt_ = false;
+  zweiPixelDuenn_ = false;
 }
 
 void QtLeinwand::PinselAnwenden() {
@@ -77,6 +108,7 @@ void QtLeinwand::SchriftAnwenden() {
     f.setPointSize(schrift.groesse < 1 ? 1 : schrift.groesse);
   f.setBold(schrift.fett);
   p_.setFont(f);
+  oberlaenge_ = p_.fontMetrics().ascent();
   gesetzteSchrift_ = schrift;
   schriftGesetzt_ = true;
 }
@@ -110,6 +142,7 @@ void QtLeinwand::LineTo(int x, int y) {
 void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
   Abschliessen();
   StiftAnwenden();
+  BreiterStift();
   PinselAnwenden();
   p_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
@@ -117,6 +150,7 @@ void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
 void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
   Abschliessen();
   StiftAnwenden();
+  BreiterStift();
   PinselAnwenden();
   p_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
 }
@@ -124,11 +158,10 @@ void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
 void QtLeinwand::Text(int x, int y, const std::string& text) {
   Abschliessen();
   SchriftAnwenden();
-  // The text colour is the font's, not the pen's; the pen is restored for the next line.
-  p_.save();
+  // The text colour is the font's, not the pen's; the next line sets its pen again.
   p_.setPen(ZuQColor(schrift.farbe));
-  p_.drawText(QPoint(x, y + p_.fontMetrics().ascent()), ZuQString(text));
-  p_.restore();
+  stiftGesetzt_ = false;
+  p_.drawText(QPoint(x, y + oberlaenge_), ZuQString(text));
 }
 
 void QtLeinwand::Fuellen(Farbe farbe) {

@@ -28,6 +28,7 @@ public:
 private:
   // The painter is configured only when the public state changed since the last primitive.
   void StiftAnwenden();
+  void BreiterStift();
   void PinselAnwenden();
   void SchriftAnwenden();
 
@@ -44,4 +45,6 @@ private:
   Pinsel gesetzterPinsel_;
   Schrift gesetzteSchrift_;
   bool stiftGesetzt_ = false, pinselGesetzt_ = false, schriftGesetzt_ = false;
+  bool zweiPixelDuenn_ = false;  // the painter holds the two-pixel pen as a one-pixel one
+  int oberlaenge_ = 0;           // ascent of the font set last
 };
