@@ -126,7 +126,8 @@ void TForm7::Button2Click() {
     WertetafelErgebnis erg = WertetafelFuellen(
         Term ? Term() : std::string(), ZuCp1252(Edit1->text()), ZuCp1252(Edit2->text()), ZuCp1252(Edit3->text()),
         SE_Stellen->value(), ableitung, CheckBox2->isChecked(), [&] {
-          if (++berechnet % ZeilenJeBlick == 0 || uhr.elapsed() >= 20) {
+          // Not before the first row: on a busy machine preparing the table alone can take 20 ms.
+          if (++berechnet % ZeilenJeBlick == 0 || (berechnet > 1 && uhr.elapsed() >= 20)) {
             oberflaeche().Nachrichten();
             uhr.restart();
           }

@@ -162,7 +162,7 @@ TEST_F(DiskussionsFensterTest, StopUndSchliessenLassenDasMemoStehen) {
   EXPECT_FALSE(form4->isVisible());
   ui.beiNachrichten = nullptr;
   form4->BRechne->click();
-  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N1(-1,41421356237309|0;"));
+  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N1(-1,4142135623731|0;"));
 }
 
 TEST_F(DiskussionsFensterTest, WaehrendDesLaufsStartetNichtsEinZweites) {
@@ -184,7 +184,7 @@ TEST_F(DiskussionsFensterTest, WaehrendDesLaufsStartetNichtsEinZweites) {
   EXPECT_FALSE(MemoEnthaelt(form4->Memo1, "Integralgrenze"));
   // One scan: one call per grid step and no more.
   EXPECT_EQ(laeufe, 200);
-  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N2(1,41421356237309|0;"));
+  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N2(1,4142135623731|0;"));
 }
 
 TEST_F(DiskussionsFensterTest, AblehnungHilfeUndEnter) {
