@@ -211,6 +211,22 @@ TEST_F(DiskussionTest, FruehereFehlerMitAllenZeilen) {
   }
 }
 
+// Tens of thousands of zeros: the lists stop at 10 000 points each and say so; the inflection
+// text, far beyond 400 characters, is left out as ever.
+TEST_F(DiskussionTest, SehrVielePunkteWerdenBegrenzt) {
+  const auto e = Diskutieren("sin(1000*x)", "-40", "40", "1/2000");
+  ASSERT_TRUE(e.fehler.empty());
+  const std::string mehr = "Mehr als 10000 Punkte: Die weiteren sind nicht aufgef\xFChrt.";
+  // Heading, the two capped lists and the local symmetry of the sine.
+  ASSERT_EQ(e.zeilen.size(), 2u + 1 + 10000 + 1 + 1 + 10000 + 1 + 1);
+  EXPECT_EQ(e.zeilen[2], "Nullstellen (f(x)=0 und VZW von f):");
+  EXPECT_EQ(e.zeilen[2 + 10001], mehr);
+  EXPECT_EQ(e.zeilen[2 + 10002], "Punkte mit waagrechter Tangente (f'(x)=0 und VZW von f'):");
+  EXPECT_EQ(e.zeilen[2 + 10002 + 10001], mehr);
+  EXPECT_TRUE(e.zeilen.back().starts_with("Punktymmetrisch zu S(")) << e.zeilen.back();
+  EXPECT_EQ(e.punkte.size(), 20000u);
+}
+
 // The points handed to a graph: kind, place, value and name, sorted by x.
 TEST_F(DiskussionTest, PunkteMitArtWertUndName) {
   const auto e = Diskutieren("x^3-3*x", "-3", "3", "1/10");
