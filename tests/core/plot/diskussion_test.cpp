@@ -188,6 +188,11 @@ TEST_F(DiskussionTest, FruehereFehlerMitAllenZeilen) {
         "Punktymmetrisch zu S(0|0)(lokal)"}},
       {"x^2-4*x+4", "-10", "10", "1/10",
        {nullen, "N(2|0)", waagrecht, "T(2|0)", keineW, "Achsensymmetrisch zu x = 2(lokal)"}},
+      // A double zero off the grid: once, without sign-change zeros beside it.
+      {"(3*x-1)^2*(x+2)", "-3", "3", "1/10",
+       {nullen, "N1(-2|0;49) Tangente: y=49*x+98", "N(0,333333|0)", waagrecht, "H(-1,222222|16,93827)",
+        "T(0,333333|0)", wende, "W(-0,4444|8,4691;-16,3333) Tangente: y=-16,333*x+1,21",
+        "Punktymmetrisch zu S(-0,4444|8,4691)(lokal)"}},
       {"x/(x+1)/(x-1)", "-5", "5", "1/10",
        {nullen, "N1(-1|?; Sonderfall: Pol?)", "N2(0|0;-1) Tangente: y=-1*x+0", "N3(1|?; Sonderfall: Pol?)", keineH,
         wende, "W(0|0;-1) Tangente: y=-1*x+0", "Punktymmetrisch zu S(0|0)(lokal)"}},
