@@ -151,6 +151,10 @@ void TForm4sb::Scannen() {
   rechnet_ = true;
   stop_ = false;
   abbruchGemeldet_ = false;
+  if (eingabe_) {
+    SchaubildEingabe e = eingabe_->Eingabe();
+    if (BeispielbeschriftungAbgleichen(e.Liste, e.ETerm)) eingabe_->EingabeSetzen(e);
+  }
   BRechne->setText(QStringLiteral("Stop"));
   Sperren(true);
   DiskussionsErgebnis erg;
