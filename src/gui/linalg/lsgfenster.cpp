@@ -1,5 +1,6 @@
 // Task window "Aufgaben" (TFormLSG).
 #include "linalg/lsgfenster.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/dialogregel.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -426,12 +428,12 @@ void TFormLSG::Funktionen1Click() {
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(text, 1);
     layout->addWidget(schliessen, 0, Qt::AlignHCenter);
-    fenster->resize(926, 622);
-    QRect bildschirm(0, 0, 1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->availableGeometry();
-    fenster->move(bildschirm.center() - fenster->rect().center());
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), fenster);
+    connect(esc, &QShortcut::activated, fenster, &QWidget::close);
     funktionen_ = fenster;
   }
+  // At a large scale factor 926 x 622 is more than the screen: title bar and "Schließen" stay on it.
+  MittigSetzen(funktionen_, QSize(926, 622));
   funktionen_->show();
   funktionen_->raise();
 }

@@ -22,6 +22,7 @@
 #include "precision/bint.h"
 #include "precision/rechenblattbeispiele.h"
 #include "precision/rechenblattgenau.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
@@ -31,12 +32,7 @@
 
 namespace {
 
-std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
-  std::vector<std::string> z;
-  if (memo->document()->isEmpty()) return z;
-  for (const QString& s : memo->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QPlainTextEdit* memo) { return MemoZeilen(memo); }
 
 // A run's results, cleared results or an example: one undo step of the sheet.
 void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {

@@ -24,6 +24,7 @@
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
 #include "shell/rtfhinweis.h"
@@ -53,18 +54,9 @@ QTextEdit* Spalte(QWidget* eltern, const char* name) {
   return e;
 }
 
-std::vector<std::string> Zeilen(const QTextEdit* feld) {
-  std::vector<std::string> z;
-  if (feld->document()->isEmpty()) return z;
-  for (const QString& s : feld->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QTextEdit* feld) { return MemoZeilen(feld); }
 
-void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  feld->setPlainText(l.join(QLatin1Char('\n')));
-}
+void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) { MemoSetzen(feld, zeilen); }
 
 // Line i gets colour i mod 8 (no underlining here, unlike the real sheet).
 void Einfaerben(QTextEdit* feld) {

@@ -28,6 +28,7 @@
 #include "engine/texthilfen.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
@@ -266,26 +267,17 @@ void TForm1rechenblatt::MenuesAnlegen() {
   Rueckgaengig1 = eintrag(nullptr, QStringLiteral("Rückgängig\tCtrl+Z"), "Rueckgaengig1", [this] { RE1->undo(); });
 }
 
-std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const {
-  std::vector<std::string> z;
-  if (spalte->document()->isEmpty()) return z;
-  for (const QString& s : spalte->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const { return MemoZeilen(spalte); }
 
 void TForm1rechenblatt::SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  spalte->setPlainText(l.join(QLatin1Char('\n')));
+  MemoSetzen(spalte, zeilen);
 }
 
 void TForm1rechenblatt::ModellLesen() {
   blatt_.eingabe = Zeilen(RE1);
   blatt_.werte = Zeilen(RE2);
   blatt_.terme = Zeilen(RE_term);
-  blatt_.vorgabe.clear();
-  if (!REvorgabe->document()->isEmpty())
-    for (const QString& s : REvorgabe->toPlainText().split(QLatin1Char('\n'))) blatt_.vorgabe.push_back(ZuCp1252(s));
+  blatt_.vorgabe = MemoZeilen(REvorgabe);
 }
 
 void TForm1rechenblatt::Faerben(QTextEdit* spalte) {

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "lsgfenstertest.h"
+#include "shell/bildschirmplatz.h"
 #include "calculator/rechnerfenster.h"
 #include "engine/cp1252.h"
 #include "engine/dateiname.h"
@@ -281,7 +282,17 @@ TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
   EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
-  EXPECT_EQ(liste->size(), QSize(926, 622));
+  // 926 x 622 where the screen has room; smaller screens (or scale factors) get the whole free area.
+  const QRect frei = FreierBereich(liste);
+  if (frei.width() >= 960 && frei.height() >= 680)
+    EXPECT_EQ(liste->size(), QSize(926, 622));
+  EXPECT_TRUE(frei.contains(liste->frameGeometry()));
+  // Esc closes it like "Schließen".
+  liste->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+  QTest::keyClick(liste, Qt::Key_Escape);
+  EXPECT_FALSE(liste->isVisible());
+  fenster->Funktionen1->trigger();
   auto* feld = liste->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
   ASSERT_NE(feld, nullptr);
   EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);
