@@ -24,10 +24,8 @@ public:
 };
 
 void NormalisiertPruefen(const bint& b) {
-  if (b.size() < 2 || (b[0] != 1 && b[0] != -1)) std::abort();
-  for (size_t i = 1; i < b.size(); ++i)
-    if (b[i] < 0 || b[i] > 9999) std::abort();
-  if (b.size() > 2 && b.back() == 0) std::abort();
+  // The raw integer is m * 10^d with d >= 0; zero is stored as 0 * 10^0.
+  if (b.d < 0 || (sgn(b.m) == 0 && b.d != 0)) std::abort();
 }
 }  // namespace
 

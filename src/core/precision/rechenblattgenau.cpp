@@ -24,20 +24,14 @@ constexpr long kFormelBreite = 30;
 // end in ...334 instead of 7/3's ...333.
 constexpr int kSchutzstellen = 4;
 
-// The text of v rounded to the shown precision.
-std::string Anzeigetext(const bint& v) {
+// The text of v rounded to the shown precision and the text of v itself.
+void Texte(const bint& v, std::string& gezeigt, std::string& gespeichert) {
   GenauZustand& z = genauZustand();
-  if (z.Nachkommastellen < kSchutzstellen) return BintText(v);
-  bint r = Betrag(v);
-  bool auf = r.size() >= 2 && r[1] >= 5000;
-  r.erase(r.begin() + 1);
-  if (r.size() < 2) r = {1, 0};
-  if (auf) r = BintAddieren(r, GanzzahlZuBint(1));
-  if (v[0] < 0) r = BintSubtrahieren(GanzzahlZuBint(0), r);
-  z.Nachkommastellen -= kSchutzstellen;
-  std::string t = BintText(r);
-  z.Nachkommastellen += kSchutzstellen;
-  return t;
+  if (z.Nachkommastellen < kSchutzstellen) {
+    gespeichert = gezeigt = BintText(v);
+    return;
+  }
+  BintTexte(v, kSchutzstellen, gespeichert, gezeigt);
 }
 
 std::string& Variablentext(const std::string& name) {
@@ -84,6 +78,12 @@ bool Leer(const std::vector<std::string>& zeilen) {
   for (const auto& z : zeilen)
     if (!z.empty()) return false;
   return true;
+}
+
+// A value beyond what the sheet holds ends the run; the line says how large it is.
+std::string ZuGrosseZeile(const std::string& f, const BintZuGross& z) {
+  genauZustand().AbbruchGewuenscht = true;
+  return Auffuellen(f, kFormelBreite) + "  Fehler: " + z.what();
 }
 
 void VariablenLeeren() {
@@ -185,14 +185,12 @@ std::string ZeileGenau(const std::string& zeile) {
     std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
     std::string r;
     try {
-      bint v = BintWert(XErsetzen(f.substr(e + 1)));
-      std::string w = Anzeigetext(v);
-      if (w.size() >= 994) {
-        genauZustand().AbbruchGewuenscht = true;
-        return Auffuellen(f, kFormelBreite) + "  Fehler: Wert zu groß"_cp;
-      }
-      VariableSetzen(name, BintText(v));
+      std::string w, gespeichert;
+      Texte(BintWert(XErsetzen(f.substr(e + 1))), w, gespeichert);
+      VariableSetzen(name, gespeichert);
       r = fehler + w;
+    } catch (const BintZuGross& z) {
+      return ZuGrosseZeile(f, z);
     } catch (const std::exception&) {
       VariableSetzen(name, "0");
       r = "Fehler!";
@@ -201,7 +199,11 @@ std::string ZeileGenau(const std::string& zeile) {
   }
   std::string r;
   try {
-    r = fehler + Anzeigetext(BintWert(XErsetzen(f)));
+    std::string w, gespeichert;
+    Texte(BintWert(XErsetzen(f)), w, gespeichert);
+    r = fehler + w;
+  } catch (const BintZuGross& z) {
+    return ZuGrosseZeile(f, z);
   } catch (const std::exception&) {
     r.clear();
   }

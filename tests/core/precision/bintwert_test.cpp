@@ -41,11 +41,11 @@ TEST_F(BintWertTest, TermsAtTheWorkingPrecision) {
       {"nue(50)", "0"},
       {"nue(0)", "1"},
       {"2^3^2", "64"},
-      {"2*-3", "-3"},
+      {"2*-3", "-6"},
       {"10-4-3", "3"},
       {"-2^2", "-4"},
       {"2^(-1)", "0,5"},
-      {"2^-1", "0"},  // split at the minus first: 2^0 - 1
+      {"2^-1", "0,5"},  // a sign after an operator belongs to the operand
       {"a*b+ab", "0"},
       {"2a", "5"},
       {"1/2(\xFE+a/\xFE)", "1,916666666666666666666666666666666667"},

@@ -9,6 +9,7 @@
 #include "engine/termzustand.h"
 #include "precision/bint.h"
 #include "precision/rechenblattbeispiele.h"
+#include "support/ziffernrechnung.h"
 
 namespace {
 
@@ -86,12 +87,17 @@ TEST_F(GenauBlattTest, ErrorsStayOnTheirLine) {
 TEST_F(GenauBlattTest, HighPowers) {
   const auto& beispiel = GenauBeispiele()[kBeispielPotenzen];
   EXPECT_EQ(beispiel.modul, 1000000);
+  // Every power fits the sheet at 36 places: 9002^887 has 3508 digits, all of them shown.
   auto g = Genau(beispiel.zeilen);
-  std::size_t i256 = 0;
-  while (g[i256].rfind("x256=", 0) != 0) ++i256;
-  EXPECT_EQ(g[i256], Z("x256=x128*x128", "Fehler: Wert zu groß"_cp));
-  EXPECT_EQ(g[i256 - 1].size(), 32u + 507u);  // 9002^128 has 507 digits
-  EXPECT_EQ(g[i256 + 1], "x512=x256*x256");
+  std::string potenz = "1";
+  for (int i = 0; i < 887; ++i) potenz = ZiffernProdukt(potenz, "9002");
+  ASSERT_EQ(g[g.size() - 3].rfind("y=y*x512", 0), 0u);
+  EXPECT_EQ(g[g.size() - 3], Z("y=y*x512", potenz));
+  EXPECT_FALSE(genauZustand().AbbruchGewuenscht);
+  // Only an integer part beyond the sheet's digits ends the run, with its size.
+  auto gross = Genau({"a=3", "b=10^5000000", "c=a+1"});
+  EXPECT_EQ(gross[1], Z("b=10^5000000", "Fehler: Wert zu groß: etwa 5000001 Stellen vor dem Komma, höchstens 4000000"_cp));
+  EXPECT_EQ(gross[2], "c=a+1");
   EXPECT_TRUE(genauZustand().AbbruchGewuenscht);
 
   // 9002^887 mod 10^6 by exact integer arithmetic.
