@@ -27,6 +27,16 @@ bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::
   return false;
 }
 
+bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i] == name) {
+      args.erase(args.begin() + static_cast<long>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 // The rest of the arguments after options is exactly one term ("--" allows a leading "-").
 bool EinTerm(std::vector<std::string>& args, std::string& term) {

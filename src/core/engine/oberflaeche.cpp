@@ -27,6 +27,10 @@ std::string einzeilig(const std::string& text) {
 
 Oberflaeche& oberflaeche() { return installiert ? *installiert : standard(); }
 void OberflaecheSetzen(Oberflaeche* o) { installiert = o; }
+void OberflaecheZuruecksetzen() {
+  installiert = nullptr;
+  standard() = ProtokollOberflaeche{};
+}
 
 void ProtokollOberflaeche::Schreiben(std::string zeile) {
   if (Ausgabe) Ausgabe(zeile);

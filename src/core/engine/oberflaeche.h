@@ -73,3 +73,5 @@ private:
 Oberflaeche& oberflaeche();
 // nullptr restores the default protocol implementation.
 void OberflaecheSetzen(Oberflaeche* o);
+// The default implementation again, with an empty protocol and default answers.
+void OberflaecheZuruecksetzen();

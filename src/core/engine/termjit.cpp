@@ -481,6 +481,7 @@ JitCode::~JitCode() {
 
 void JitErlauben(bool ja) { erlaubt = ja; }
 bool JitErlaubt() { return erlaubt; }
+void JitZuruecksetzen() { erlaubt = true; }
 
 namespace {
 // Constants worth a register for the whole batch: those compared with or loaded most often,

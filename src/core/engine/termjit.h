@@ -32,3 +32,5 @@ size_t JitWerte(const JitCode& j, const Real* xs, Real* ys, size_t n);
 // Tests switch the generator off to compare it with the interpreter.
 void JitErlauben(bool ja);
 bool JitErlaubt();
+// Generator allowed again, as at program start.
+void JitZuruecksetzen();

@@ -45,6 +45,8 @@ bool IstGanzzahl(Real eps, Real x);
 Real Pruefen(Real v);
 // Drops every cached parsed term (tests; the cache also notices Dezimalzeichen itself).
 void TermCacheLeeren();
+// The cache, the folding mode and the machine-code switch as at program start (tests).
+void TermAuswertungZuruecksetzen();
 
 // Code with a side effect (reports, new parameters) calls this first: while a constant
 // part of a term is computed ahead of time it aborts that attempt instead.

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "draw3d/ansicht.h"
+#include "shell/dialogregel.h"
 #include "draw3d/skript3d.h"
 #include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
@@ -22,6 +23,7 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -53,10 +55,7 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
 
   Memo1 = new QPlainTextEdit(zentral);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont schrift(QStringLiteral("Courier New"), 16);
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setBold(true);
-  Memo1->setFont(schrift);
+  Memo1->setFont(Festbreitenschrift(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* haupt = new QVBoxLayout(zentral);
@@ -104,11 +103,11 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
   Bildschirmausschnitt1 = PopupMenu3D->addAction(QStringLiteral("Bidschirmausschnitt speichern"));
   connect(Bildschirmausschnitt1, &QAction::triggered, this, [] { BildschirmfotoZeigen(); });
 
-  OeffnenDialog = [this](const QString& ordner) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
+  OeffnenDialog = [](const QString& ordner) {
+    return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
   };
-  SpeichernDialog = [this](const QString& vorschlag) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"));
+  SpeichernDialog = [](const QString& vorschlag) {
+    return DateiSpeichernDialog(QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"));
   };
 
   resize(900, 500);

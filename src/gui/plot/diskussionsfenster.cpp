@@ -25,6 +25,7 @@
 #include "shell/qtext.h"
 #include "shell/sicher.h"
 #include "shell/textanzeige.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -95,9 +96,7 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont courier(QStringLiteral("Courier New"), 13);
-  courier.setStyleHint(QFont::Monospace);
-  Memo1->setFont(courier);
+  Memo1->setFont(Festbreitenschrift(13));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* spalten = new QVBoxLayout(this);

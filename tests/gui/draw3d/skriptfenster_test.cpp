@@ -20,6 +20,7 @@
 #include "plot/schaubildfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -29,11 +30,8 @@ class Skriptfenster3DTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
+    FrischerZustand(ordner, ui, QStringLiteral("zustand"));
     Modulkennung() = '3';
-    OberflaecheSetzen(&ui);
     form2 = std::make_unique<TForm2sb>();
     form2->BildschirmVorgeben(QRect(0, 0, 1366, 768));
     form3 = std::make_unique<TForm3D>(form2.get());
