@@ -119,16 +119,18 @@ Naeherung ExpNaeherung(const bint& x, long k, long bits) {
 }
 
 // Sine and cosine of x at 2^-b within fehler units, b chosen from bits.
-void SinCos(const bint& x, long bits, mpz_class& sinus, mpz_class& kosinus, long& b, mpz_class& fehler) {
+void SinCos(const bint& x, bool grad, long bits, mpz_class& sinus, mpz_class& kosinus, long& b, mpz_class& fehler) {
   const long s = Halbierungen(bits);
   const double g = Groesse(x);
   b = bits + 2 * s + 64 + static_cast<long>(std::max(0.0, g) * kBitsJeStelle);
-  const mpz_class X = Binaer(x, b), H = bintreihen::Pi(b + 2) >> 3;
+  const mpz_class H = bintreihen::Pi(b + 2) >> 3;
+  // Degrees: x pi/180 from the exact x, so that sin(30°) is exactly 1/2.
+  mpz_class X = grad ? mpz_class(Mal(Binaer(x, b), H, b) / 90) : Binaer(x, b);
   // x = k pi/2 + r, |r| <= pi/4 (H is pi/2 at 2^-b, within one unit).
   mpz_class k;
   RundTeilen(k, X, H);
   mpz_class r = X - k * H;
-  const mpz_class rfehler = abs(k) + 2;
+  const mpz_class rfehler = abs(k) + 2 + (grad ? mpz_class(std::max(1.0, std::pow(10.0, std::min(g, 300.0)))) : mpz_class(0));
   r >>= static_cast<mp_bitcnt_t>(s);
   const mpz_class r2 = Mal(r, r, b);
   mpz_class S = r, t = r;
@@ -257,32 +259,32 @@ bint FestLn(const bint& x) {
   });
 }
 
-bint FestSin(const bint& x) {
+bint FestSin(const bint& x, bool grad) {
   if (IstNull(x)) return {};
-  return Genau([&x](long bits) {
+  return Genau([&x, grad](long bits) {
     Naeherung e;
     mpz_class c;
-    SinCos(x, bits, e.Y, c, e.bits, e.fehler);
+    SinCos(x, grad, bits, e.Y, c, e.bits, e.fehler);
     return e;
   });
 }
 
-bint FestCos(const bint& x) {
+bint FestCos(const bint& x, bool grad) {
   if (IstNull(x)) return Ganz(1);
-  return Genau([&x](long bits) {
+  return Genau([&x, grad](long bits) {
     Naeherung e;
     mpz_class s;
-    SinCos(x, bits, s, e.Y, e.bits, e.fehler);
+    SinCos(x, grad, bits, s, e.Y, e.bits, e.fehler);
     return e;
   });
 }
 
-bint FestTan(const bint& x) {
+bint FestTan(const bint& x, bool grad) {
   if (IstNull(x)) return {};
-  return Genau([&x](long bits) {
+  return Genau([&x, grad](long bits) {
     Naeherung e;
     mpz_class s, c, f;
-    SinCos(x, bits, s, c, e.bits, f);
+    SinCos(x, grad, bits, s, c, e.bits, f);
     if (sgn(c) == 0 || mpz_cmpabs(c.get_mpz_t(), f.get_mpz_t()) <= 0) {
       // cos x lies within its error of 0: more bits.
       e.Y = 0;

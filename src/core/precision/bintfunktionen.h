@@ -9,7 +9,8 @@ bint FestE();
 bint FestExp(const bint& x);
 // BintFehler for x <= 0.
 bint FestLn(const bint& x);
-bint FestSin(const bint& x);
-bint FestCos(const bint& x);
-bint FestTan(const bint& x);
+// grad: x in degrees.
+bint FestSin(const bint& x, bool grad = false);
+bint FestCos(const bint& x, bool grad = false);
+bint FestTan(const bint& x, bool grad = false);
 bint FestArctan(const bint& x);

@@ -202,9 +202,12 @@ bool Auswerter::Aufruf(Sicht name, Sicht argument, int tiefe, bint& r) {
   // The sheet turns every x into 0xFE, also the one of exp.
   else if (name == "exp" || name == "e\xFEp") r = FestExp(arg());
   else if (name == "ln") r = FestLn(arg());
-  else if (name == "sin") r = FestSin(arg());
-  else if (name == "cos") r = FestCos(arg());
-  else if (name == "tan") r = FestTan(arg());
+  else if (name == "sin" || name == "cos" || name == "tan") {
+    // "sin(30°)": the degrees themselves reach the function.
+    const bool grad = argument.back() == '\xB0';
+    const bint x = grad ? Wert(argument.substr(0, argument.size() - 1), tiefe) : arg();
+    r = name == "sin" ? FestSin(x, grad) : name == "cos" ? FestCos(x, grad) : FestTan(x, grad);
+  }
   else if (name == "arctan" || name == "atn") r = FestArctan(arg());
   else return false;
   return true;
@@ -327,9 +330,20 @@ bint BintWert(const std::string& term) {
   if (genauZustand().AbbruchGewuenscht) return FestGanz(0);
   oberflaeche().Nachrichten();
   std::string t = term;
-  // Degrees as the Real engine reads them.
-  const std::string grad = "°"_cp;
-  for (std::size_t p = 0; (p = t.find(grad, p)) != std::string::npos; p += 7) t.replace(p, grad.size(), "*Pi/180");
+  // Degrees as the Real engine reads them (x° is x*Pi/180), except where a lone number or
+  // name in degrees is the whole argument of sin, cos or tan: there they reach it exactly.
+  for (std::size_t p = t.find('\xB0'); p != std::string::npos; p = t.find('\xB0', p)) {
+    std::size_t a = p;
+    while (a > 0 && (IstZiffer(t[a - 1]) || IstBuchstabe(t[a - 1]) || t[a - 1] == ',' || t[a - 1] == '.' || t[a - 1] == ' ')) --a;
+    const bool allein = a < p && a >= 4 && t[a - 1] == '(' && p + 1 < t.size() && t[p + 1] == ')' &&
+                        (t.compare(a - 4, 3, "sin") == 0 || t.compare(a - 4, 3, "cos") == 0 || t.compare(a - 4, 3, "tan") == 0);
+    if (allein) {
+      ++p;
+    } else {
+      t.replace(p, 1, "*Pi/180");
+      p += 7;
+    }
+  }
   if (Klammertiefe(t) > kMaxTiefe) throw BintZuTief("Term zu lang/zu tief verschachtelt");
   t = MalEinfuegen(t);
   Auswerter a;

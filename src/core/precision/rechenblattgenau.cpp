@@ -191,6 +191,9 @@ std::string ZeileGenau(const std::string& zeile) {
       r = fehler + w;
     } catch (const BintZuGross& z) {
       return ZuGrosseZeile(f, z);
+    } catch (const BintZuTief& z) {
+      VariableSetzen(name, "0");
+      r = z.what();
     } catch (const std::exception&) {
       VariableSetzen(name, "0");
       r = "Fehler!";
@@ -204,6 +207,11 @@ std::string ZeileGenau(const std::string& zeile) {
     r = fehler + w;
   } catch (const BintZuGross& z) {
     return ZuGrosseZeile(f, z);
+  } catch (const BintZuTief& z) {
+    r = z.what();
+  } catch (const BintUnbekannt&) {
+    // A function the sheet does not know is no silent empty result.
+    r = "Fehler!";
   } catch (const std::exception&) {
     r.clear();
   }

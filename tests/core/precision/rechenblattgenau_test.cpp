@@ -216,3 +216,20 @@ TEST_F(GenauBlattTest, ExamplesOnlyIntoAnEmptySheet) {
   }
 }
 }  // namespace
+
+namespace {
+TEST_F(GenauBlattTest, UnknownFunctionsDeepTermsAndConstants) {
+  const std::string tief = std::string(2000, '(') + "1" + std::string(2000, ')');
+  auto g = Genau({"a=foo(2)", "foo(2)", "b=" + tief, tief, "c=sin(30\xB0)+a", "p=Pi"});
+  EXPECT_EQ(g[0], Z("a=foo(2)", "Fehler!"));
+  EXPECT_EQ(g[1], Z("foo(2)", "Fehler!"));
+  EXPECT_EQ(g[2], ("b=" + tief).substr(0) + "  Term zu lang/zu tief verschachtelt");
+  EXPECT_EQ(g[3], tief + "  Term zu lang/zu tief verschachtelt");
+  EXPECT_EQ(g[4], Z("c=sin(30\xB0)+a", "0,5"));
+  EXPECT_EQ(g[5], Z("p=Pi", "3,141592653589793238462643383279502884"));
+  // Shown at the places asked for, stored finer: a later line keeps every shown digit.
+  g = Genau({"p=Pi", "q=p*1000000"}, 8);
+  EXPECT_EQ(g[0], Z("p=Pi", "3,14159265"));
+  EXPECT_EQ(g[1], Z("q=p*1000000", "3141592,65359"));
+}
+}  // namespace
