@@ -34,7 +34,10 @@ void OberflaecheZuruecksetzen() {
 
 void ProtokollOberflaeche::Schreiben(std::string zeile) {
   if (Ausgabe) Ausgabe(zeile);
-  Protokoll.push_back(std::move(zeile));
+  if (Protokoll.size() < HoechstZeilen)
+    Protokoll.push_back(std::move(zeile));
+  else
+    ++Ungespeichert;
 }
 
 bool ProtokollOberflaeche::Antwort() {

@@ -1,6 +1,7 @@
 #include "plot/diskussionsmarken.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
@@ -10,6 +11,7 @@
 namespace {
 
 std::string NameAusText(const DiskussionsPunkt& p, const std::vector<std::string>& zeilen) {
+  if (!p.name.empty()) return p.name;
   for (const std::string& z : zeilen) {
     const size_t stelle = p.text.empty() ? std::string::npos : z.find(p.text);
     if (stelle == std::string::npos) continue;
@@ -28,7 +30,8 @@ std::vector<Diskussionsmarke> DiskussionsmarkenAus(const DiskussionsErgebnis& er
   const std::string vorher = tz.Parameterliste();
   if (k.setztParameter) tz.ParameterlisteSetzen(k.parameterliste);
   for (const DiskussionsPunkt& p : ergebnis.punkte) {
-    const std::optional<Real> y = StillerWert(k.term, p.x);
+    // The discussion's own value: machine code declines some exact points (0^3 at x = 0).
+    const std::optional<Real> y = std::isfinite(p.y) ? std::optional<Real>(p.y) : StillerWert(k.term, p.x);
     if (!y) continue;
     const std::string name = NameAusText(p, ergebnis.zeilen);
     // The same point found twice (a zero that is also an inflection point keeps both names).
