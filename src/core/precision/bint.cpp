@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "bintintern.h"
+#include "bintreihen.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -27,7 +28,11 @@ Zehnerpotenzen gPotenzen;
 }  // namespace
 
 GenauZustand& genauZustand() { return gZustand; }
-void GenauZustandZuruecksetzen() { gZustand = GenauZustand{}; }
+void GenauZustandZuruecksetzen() {
+  gZustand = GenauZustand{};
+  gPotenzen = Zehnerpotenzen{};
+  bintreihen::VorratLeeren();
+}
 
 bint::bint(std::initializer_list<long long> zeichenUndLimbs) {
   if (zeichenUndLimbs.size() < 2) return;

@@ -35,7 +35,10 @@ bint FestFakultaet(long long n) {
   const double ziffern = std::lgamma(static_cast<double>(n)) / std::log(10.0);
   if (ziffern > ErlaubteStellen() + 16) ZuGross(std::floor(ziffern) + 1);
   if (Unterbrechen()) return {};
-  mpz_class f = n > 2 ? Bereich(2, n - 1) : mpz_class(1);
+  // GMP's own factorial takes a few milliseconds below this; beyond it the tree polls "Stop".
+  mpz_class f;
+  if (n < 20000) mpz_fac_ui(f.get_mpz_t(), static_cast<unsigned long>(n - 1));
+  else f = Bereich(2, n - 1);
   if (Unterbrechen()) return {};
   return FestMultiplizieren(bint(std::move(f), skala), bint(mpz_class(static_cast<long>(n)), skala));
 }

@@ -221,7 +221,9 @@ bint FestLn(const bint& x) {
       return Genau([a, b, c](long bits) {
         const long g = bits + 64;
         Naeherung e;
-        e.Y = (a - b) * Ln2(g) + (b + c) * Ln10(g);
+        e.Y = 0;
+        if (a != b) e.Y += (a - b) * Ln2(g);
+        if (b + c != 0) e.Y += (b + c) * Ln10(g);
         e.bits = g;
         e.fehler = 4 * (std::labs(a - b) + std::labs(b + c)) + 4;
         return e;

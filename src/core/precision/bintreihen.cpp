@@ -121,6 +121,8 @@ Vorrat gPi, gE, gLn2, gLn10;
 
 }  // namespace
 
+void VorratLeeren() { gPi = gE = gLn2 = gLn10 = Vorrat{}; }
+
 void Fortschritt(const std::string& was, double teil, double ganz) {
   std::string titel = "Rechenblatt rechnet " + was;
   if (ganz > 0) titel += " (" + std::to_string(static_cast<int>(std::min(99.0, 100.0 * teil / ganz))) + " %)";

@@ -19,6 +19,8 @@ mpz_class Pi(long bits);
 mpz_class E(long bits);
 mpz_class Ln2(long bits);
 mpz_class Ln10(long bits);
+// Forgets the kept constants (a reset of the sheet's state).
+void VorratLeeren();
 // atanh(1/x) (alternierend: arctan(1/x)) at 2^-bits within 2 units, x >= 2.
 mpz_class AtanhKehrwert(unsigned long x, long bits, bool alternierend);
 
