@@ -12,6 +12,7 @@
 #include "engine/termzustand.h"
 #include "precision/bint.h"
 #include "precision/bintwert.h"
+#include "precision/modrechnung.h"
 #include "precision/rechenblattgenau.h"
 
 namespace {
@@ -51,6 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (daten[0] & 16) {
     // The whole line through the sheet, which catches per line.
     (void)ZeileGenau(term);
+    return 0;
+  }
+  if (daten[0] & 32) {
+    // The exact integer terms of the modulo-n run: a value in [0, n) or no answer.
+    termZustand().ParameterlisteSetzen("  a=12  \xFE=3  b=-7  c=2,5  ");
+    const long n = 2 + (daten[0] >> 6) * 999999;
+    long r = -1;
+    if (ModWert(term, n, r) && (r < 0 || r >= n)) std::abort();
     return 0;
   }
   try {

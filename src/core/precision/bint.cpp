@@ -169,7 +169,19 @@ void ZuGross(double vorKommaStellen) {
                    " Stellen vor dem Komma, höchstens "_cp + std::to_string(gZustand.MaxStellen));
 }
 
-void Groessepruefen(double stellen) {
+double GenaueStellenzahl(const bint& b) {
+  if (sgn(b.m) == 0) return 1;
+  std::size_t s = mpz_sizeinbase(b.m.get_mpz_t(), 10);
+  // GMP's count may be one too large.
+  if (s > 1 && mpz_cmpabs(b.m.get_mpz_t(), Zehnhoch(s - 1).get_mpz_t()) < 0) --s;
+  return static_cast<double>(s) + static_cast<double>(b.d);
+}
+
+void Groessepruefen(const bint& a, const bint& b) {
+  if (Stellenzahl(a) + Stellenzahl(b) <= ErlaubteStellen()) return;
+  // Near the bound the exact digits decide, so that a product is refused whatever the
+  // numbers' inner form.
+  const double stellen = GenaueStellenzahl(a) + GenaueStellenzahl(b);
   if (stellen > ErlaubteStellen()) ZuGross(stellen - 2.0 * std::max(0, gZustand.Nachkommastellen));
 }
 

@@ -24,7 +24,8 @@ mpz_class OhneStellen(const bint& b, unsigned long s);
 // Decimal digits of |m| (no sign), "0" for zero. Very long numbers are split so that
 // "Stop" is felt while they are written; after a stop the text is incomplete.
 std::string Dezimal(const mpz_class& m);
-// Digits of the raw integer (mantissa digits and d zeros), without the sign.
+// Digits of the raw integer (mantissa digits and d zeros), without the sign; GMP's count,
+// which may be one too large.
 double Stellenzahl(const bint& b);
 
 // Lets window events run and reports whether the user asked to stop.
@@ -32,9 +33,10 @@ bool Unterbrechen();
 // Lets window events run before work on numbers of that many bits, so that "Stop" lands
 // between the long steps; true if the user asked to stop.
 bool VorLangerArbeit(std::size_t bits);
-// Throws BintFehler("Wert zu groß ...") if a raw integer of that many digits exceeds the
-// digits the sheet can hold.
-void Groessepruefen(double stellen);
+// Throws BintZuGross if the raw product of a and b may exceed the digits the sheet holds.
+void Groessepruefen(const bint& a, const bint& b);
+// The exact digit count of the raw integer.
+double GenaueStellenzahl(const bint& b);
 // BintFehler("Wert zu groß") naming the integer digits of the refused value.
 [[noreturn]] void ZuGross(double vorKommaStellen);
 // The digits Groessepruefen lets a result have.

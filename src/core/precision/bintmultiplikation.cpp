@@ -14,7 +14,7 @@ std::size_t Bits(const bint& b) { return mpz_sizeinbase(b.m.get_mpz_t(), 2); }
 
 bint Produkt(const bint& a, const bint& b) {
   if (IstNull(a) || IstNull(b)) return {};
-  Groessepruefen(Stellenzahl(a) + Stellenzahl(b));
+  Groessepruefen(a, b);
   VorLangerArbeit(std::min(Bits(a), Bits(b)));
   bint p(a.m * b.m, a.d + b.d);
   VorLangerArbeit(std::min(Bits(a), Bits(b)));

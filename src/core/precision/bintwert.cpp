@@ -113,10 +113,32 @@ bool Verbindet(Sicht t, std::size_t i) {
 
 class Auswerter {
 public:
+  explicit Auswerter(const std::string& text) : text_(text), partner_(text.size(), kKeiner) {
+    std::vector<std::size_t> offen;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '(') {
+        offen.push_back(i);
+      } else if (text[i] == ')' && !offen.empty()) {
+        partner_[offen.back()] = i;
+        offen.pop_back();
+      }
+    }
+  }
   bint Wert(Sicht eingabe, int tiefe);
 
 private:
+  static constexpr std::size_t kKeiner = static_cast<std::size_t>(-1);
+  const std::string& text_;
+  // For each "(" of the text the position of its ")": a bracketed sub-term is found
+  // without scanning it, so deep nesting costs no more than its length.
+  std::vector<std::size_t> partner_;
   long aufrufe_ = 0;
+
+  // t = "( ... )" with the first bracket closed by the last.
+  bool Geklammert(Sicht t) const {
+    const std::size_t a = static_cast<std::size_t>(t.data() - text_.data());
+    return t.size() >= 2 && t.front() == '(' && partner_[a] == a + t.size() - 1;
+  }
 
   void Syntaxfehler(Sicht t) { oberflaeche().Hinweis("Syntaxf. in " + std::string(t)); }
   bool Kette(Sicht t, char op, int tiefe, bint& r);
@@ -215,24 +237,16 @@ bool Auswerter::Aufruf(Sicht name, Sicht argument, int tiefe, bint& r) {
 
 bint Auswerter::Einzeln(Sicht t, int tiefe) {
   if (t.front() == '(') {
-    int klammer = 0;
-    std::size_t zu = 0;
-    for (std::size_t i = 0; i < t.size() && zu == 0; ++i) {
-      if (t[i] == '(') ++klammer;
-      else if (t[i] == ')' && --klammer == 0) zu = i;
-    }
-    const Sicht innen = zu ? Trimmen(t.substr(1, zu - 1)) : Sicht();
-    if (zu != t.size() - 1 || innen.empty()) {
-      Syntaxfehler(t);
-      return FestGanz(0);
-    }
-    return Wert(innen, tiefe);
+    // Geklammert() took "( ... )": what is left has text after its closing bracket, or none.
+    Syntaxfehler(t);
+    return FestGanz(0);
   }
   if (IstBuchstabe(t.front())) {
     std::size_t n = 0;
     while (n < t.size() && (IstBuchstabe(t[n]) || IstZiffer(t[n]))) ++n;
     const Sicht name = t.substr(0, n);
-    if (n < t.size() && t[n] == '(' && t.back() == ')') {
+    const std::size_t klammer = static_cast<std::size_t>(t.data() - text_.data()) + n;
+    if (n < t.size() && t[n] == '(' && partner_[klammer] == klammer + (t.size() - n) - 1) {
       const std::string s(name);
       const Sicht argument = Trimmen(t.substr(n + 1, t.size() - n - 2));
       bint r;
@@ -241,7 +255,7 @@ bint Auswerter::Einzeln(Sicht t, int tiefe) {
         return FestGanz(0);
       }
       // A variable before a bracket multiplies it.
-      if (IstParameter(s)) return FestMultiplizieren(BintParameterWert(s), Einzeln(t.substr(n), tiefe));
+      if (IstParameter(s)) return FestMultiplizieren(BintParameterWert(s), Wert(t.substr(n), tiefe));
       if (Aufruf(name, argument, tiefe, r)) return r;
       throw BintUnbekannt("Unbekannte Funktion " + s);
     }
@@ -269,6 +283,14 @@ bint Auswerter::Wert(Sicht eingabe, int tiefe) {
   if (++aufrufe_ % kTermeJeNachricht == 0) oberflaeche().Nachrichten();
   Sicht t = Trimmen(eingabe);
   if (t.empty()) return FestGanz(0);
+  if (Geklammert(t)) {
+    const Sicht innen = Trimmen(t.substr(1, t.size() - 2));
+    if (innen.empty()) {
+      Syntaxfehler(t);
+      return FestGanz(0);
+    }
+    return Wert(innen, tiefe);
+  }
   bint r;
   for (char op : {'+', '*', '/', '^'})
     if (Kette(t, op, tiefe, r)) return r;
@@ -346,7 +368,7 @@ bint BintWert(const std::string& term) {
   }
   if (Klammertiefe(t) > kMaxTiefe) throw BintZuTief("Term zu lang/zu tief verschachtelt");
   t = MalEinfuegen(t);
-  Auswerter a;
+  Auswerter a(t);
   return a.Wert(t, 0);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/texthilfen.h"
 #include "engine/wurzeltext.h"
 #include "engine/zahltext.h"
+#include "modrechnung.h"
 #include "rechenblattbeispiele.h"
 
 namespace {
@@ -86,6 +87,16 @@ std::string ZuGrosseZeile(const std::string& f, const BintZuGross& z) {
   return Auffuellen(f, kFormelBreite) + "  Fehler: " + z.what();
 }
 
+// Modulo n an integer term is computed exactly (powers by modular exponentiation); any
+// other term by the Real engine and then reduced.
+Real ModOderReal(const std::string& term) {
+  long r = 0;
+  if (ModWert(term, genauZustand().ModulN, r)) return static_cast<Real>(r);
+  Real a = Wert(term);
+  ModReduzieren(a);
+  return a;
+}
+
 void VariablenLeeren() {
   GenauZustand& z = genauZustand();
   z.Namen1.clear();
@@ -139,8 +150,7 @@ std::string ZeileReal(const std::string& zeile) {
     std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
     try {
       fehler.clear();
-      Real a = Wert(XErsetzen(f.substr(e + 1)));
-      ModReduzieren(a);
+      Real a = ModOderReal(XErsetzen(f.substr(e + 1)));
       std::string w = FormatFloat("0.##################", a);
       if (n >= 2 && HatDezimalzeichen(w)) {
         fehler += Modfehler();
@@ -158,8 +168,7 @@ std::string ZeileReal(const std::string& zeile) {
   }
   try {
     fehler.clear();
-    Real a = Wert(XErsetzen(f));
-    ModReduzieren(a);
+    Real a = ModOderReal(XErsetzen(f));
     r = fehler + Wertetext(a);
     if (n >= 2 && HatDezimalzeichen(r)) {
       fehler += Modfehler();

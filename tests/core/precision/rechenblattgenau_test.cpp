@@ -233,3 +233,26 @@ TEST_F(GenauBlattTest, UnknownFunctionsDeepTermsAndConstants) {
   EXPECT_EQ(g[1], Z("q=p*1000000", "3141592,65359"));
 }
 }  // namespace
+
+namespace {
+// Modulo n, integer terms are exact: powers by modular exponentiation, products of any size.
+TEST_F(GenauBlattTest, ModuloTermsAreExact) {
+  unsigned long long p = 1;
+  for (int i = 0; i < 887; ++i) p = p * 9002 % 1000000;
+  auto r = Real_({"y=9002^887", "x=3", "2x^2+1", "v=10^30+7", "w=-(x+4)(x-5)*x^3", "u=y*y^(2^5)", "t=7/2"}, 1000000);
+  const auto gruppiert = [](unsigned long long v) {
+    std::string t = std::to_string(v);
+    if (t.size() > 3) t.insert(t.size() - 3, " ");
+    return t;
+  };
+  EXPECT_EQ(r[0], Z("y=9002^887", gruppiert(p)));
+  EXPECT_EQ(r[2], Z("2x^2+1", "19"));
+  EXPECT_EQ(r[3], Z("v=10^30+7", "7"));
+  EXPECT_EQ(r[4], Z("w=-(x+4)(x-5)*x^3", "378"));  // 7 * 2 * 27
+  unsigned long long u = p;
+  for (int i = 0; i < 32; ++i) u = u * p % 1000000;
+  EXPECT_EQ(r[5], Z("u=y*y^(2^5)", gruppiert(u)));
+  EXPECT_EQ(r[6], Z("t=7/2", " Fehler mod: nur ganze Zahlen erlaubt 0"));
+  EXPECT_TRUE(termZustand().LetzterFehler.find("aufspalten") == std::string::npos);
+}
+}  // namespace
