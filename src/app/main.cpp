@@ -24,6 +24,8 @@
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "quorbelversion.h"
+#include "shell/bildschirmplatz.h"
+#include "shell/dialogregel.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
@@ -83,6 +85,9 @@ int main(int argc, char** argv) {
     return status;
   }
 
+  // Every window and dialog keeps to the free screen area and to the one dialog rule.
+  PlatzregelEinrichten();
+  DialogRegelEinrichten();
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
   // The graph window is shared by the plot and the 3D drawing; the input window draws into it.
@@ -105,17 +110,17 @@ int main(int argc, char** argv) {
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
   fRechne.StartfensterSetzen(&formStart);
-  QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.Button3, [&fRechne] { fRechne.UntenRechtsZeigen(); });
-  QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
 
   form8rechenblattauswahl.ReellOeffnen = [&form1rechenblatt] { form1rechenblatt.AusAuswahlZeigen(); };
   form8rechenblattauswahl.KomplexOeffnen = [&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); };
-  QObject::connect(&form1rechenblatt2, &TForm1rechenblatt2::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form1rechenblatt2, &TForm1rechenblatt2::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   form8rechenblattauswahl.GenauOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenGenau(); };
   form8rechenblattauswahl.ModOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenModulo(); };
-  QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &QWidget::show);
-  QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &TFormStart::Zurueckkehren);
+  QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
 
   // The five modes of the task window.
@@ -124,7 +129,7 @@ int main(int argc, char** argv) {
   // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
   formLSG.RechnerVerbinden(&fRechne);
   formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
-  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
                                                            {formStart.BGeometrie, 'g'}, {formStart.Button4, 'k'},
                                                            {formStart.BAlgebra, 'a'}};
@@ -133,11 +138,11 @@ int main(int argc, char** argv) {
 
   TForm3D form3D(&form2sb);
   form3D.FehlerfensterVerbergen = [&form6] { form6.hide(); };
-  QObject::connect(&form3D, &TForm3D::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form3D, &TForm3D::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.B3D, [&form3D] { form3D.Oeffnen(); });
   formLSG.ZeichnenVerbinden([&form3D](const std::vector<std::string>& zeilen) { form3D.SkriptZeichnen(zeilen); });
 
-  QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.BSchaubild, [&form1sb] { form1sb.Oeffnen(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);

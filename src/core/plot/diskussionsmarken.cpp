@@ -60,13 +60,16 @@ void DiskussionsmarkenZeichnen(Leinwand& lw, const Zeichenziel& ziel, const Scha
   const int v = s.Verkleinerung < 1 ? 1 : s.Verkleinerung;
   // Sizes follow the target: 5 pixels on a 1600 pixel screen, as much on paper.
   const int r = std::max(3, ziel.W / 320 / v);
-  lw.stift = {ziel.kurvenfarbe, std::max(1, s.Dicke), Stiftart::Durchgezogen};
+  // In the colour of the discussed curve, as the renderer chose it.
+  const Farbe farbe = Kurvenfarbe(e.ETerm, Kurvennummer(e.Liste, e.ETerm), false, FarbwahlFuer(ziel, s));
+  lw.stift = {farbe, std::max(1, s.Dicke), Stiftart::Durchgezogen};
   lw.pinsel.art = Pinselart::Leer;
-  lw.schrift.farbe = ziel.kurvenfarbe;
+  lw.schrift.farbe = farbe;
   lw.schrift.fett = true;
   lw.schrift.groesse = 12;
   for (const Diskussionsmarke& mk : s.Marken) {
-    const int x = PixelX(ziel.W, m.XCm(mk.x), v) + ziel.xVersatz, y = PixelY(ziel.H, m.YCm(mk.y), v);
+    const int x = PixelX(Bildrahmen(ziel.W, ziel.H), m.XCm(mk.x), v) + ziel.xVersatz,
+              y = PixelY(Bildrahmen(ziel.W, ziel.H), m.YCm(mk.y), v);
     if (x < -r || y < -r || x > 3 * ziel.W / 2 + ziel.xVersatz + r || y > ziel.H + r) continue;
     lw.Ellipse(x - r, y - r, x + r, y + r);
     lw.Text(x + r + 2, y - 3 * r - 12, mk.name);

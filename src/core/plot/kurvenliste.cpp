@@ -8,7 +8,9 @@
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
 #include "engine/texthilfen.h"
+#include "plot/kurvenfarben.h"
 #include "engine/zustandsdatei.h"
+#include "plot/diskussionsbeispiele.h"
 
 namespace {
 
@@ -67,8 +69,10 @@ std::string TDurchX(const std::string& zeile) {
   return r;
 }
 
-Kurvenzeile KurvenzeileLesen(const std::string& zeile) {
+Kurvenzeile KurvenzeileLesen(const std::string& listenzeile) {
   Kurvenzeile k;
+  // The colour word is for the renderer; the term and its parameters never see it.
+  const std::string zeile = FarbangabeAbtrennen(listenzeile, k.farbwort);
   k.zeile = TDurchX(zeile);
   k.hellrot = zeile.find("...") != std::string::npos;
   std::string term = k.zeile;
@@ -145,6 +149,8 @@ bool IstEinfacheZahl(const std::string& text) {
 }
 
 void TermInListe(SchaubildEingabe& e) {
+  // A discussion example's label must not name an earlier function.
+  BeispielbeschriftungAbgleichen(e.Liste, e.ETerm);
   const std::string t = Getrimmt(e.ETerm);
   for (const std::string& z : e.Liste)
     if (Getrimmt(z) == t) return;

@@ -27,6 +27,7 @@
 #include "plot/schaubildausgabe.h"
 #include "plot/schaubildbedienung.h"
 #include "plot/schaubildfenster.h"
+#include "plot/schaubildoptionen.h"
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
 #include "engine/texthilfen.h"
@@ -83,10 +84,7 @@ const char* const SchaubildHilfe =
 
 constexpr int Listenabstand = 200;
 
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
-  return QRect(0, 0, 1024, 768);
-}
+QRect Bildschirm() { return FreierBereich(); }
 
 QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
   auto* e = new QLineEdit(text, eltern);
@@ -266,6 +264,14 @@ void TForm1sb::MenuesAnlegen() {
   QMenu* extras = leiste->addMenu(QStringLiteral("E&xtras"));
   Vordergrund1 = extras->addAction(QStringLiteral("Fenster immer im Vordergrund"));
   Vordergrund1->setObjectName(QStringLiteral("Vordergrund1"));
+  extras->addSeparator();
+  SchaubildOptionenLesen(Einstellungen);
+  KurvenFarbig1 = eintrag(extras, QStringLiteral("Kurven farbig"), "KurvenFarbig1", [this] { KurvenFarbig1Click(); });
+  KurvenFarbig1->setCheckable(true);
+  KurvenFarbig1->setChecked(Einstellungen.KurvenFarbig);
+  Legende1 = eintrag(extras, QStringLiteral("Legende"), "Legende1", [this] { Legende1Click(); });
+  Legende1->setCheckable(true);
+  Legende1->setChecked(Einstellungen.Legende);
 }
 
 void TForm1sb::DiskussionAnschliessen(Diskussionsanschluss anschluss) {
@@ -453,8 +459,8 @@ void TForm1sb::ListeBearbeiten() {
   const QRect schirm = Bildschirm();
   const QRect rahmen = frameGeometry();
   if (schirm.bottom() - rahmen.bottom() < Listenabstand)
-    move(x(), qMax(schirm.top(), schirm.bottom() - Listenabstand - rahmen.height()));
-  form3_->move(frameGeometry().left(), frameGeometry().bottom() + 1);
+    VerschiebenNach(this, QPoint(rahmen.left(), qMax(schirm.top(), schirm.bottom() - Listenabstand - rahmen.height())));
+  VerschiebenNach(form3_, QPoint(frameGeometry().left(), frameGeometry().bottom() + 1));
   SchaubildEingabe e = Eingabe();
   LeereListenzeilenLoeschen(e);
   form3_->ZeilenSetzen(e.Liste);
@@ -486,6 +492,18 @@ void TForm1sb::Dick1Click() {
 
 void TForm1sb::Millimeter1Click() {
   Einstellungen.Millimeterlinien = Millimeter1->isChecked();
+  Schaubild1Click();
+}
+
+void TForm1sb::KurvenFarbig1Click() {
+  Einstellungen.KurvenFarbig = KurvenFarbig1->isChecked();
+  SchaubildOptionenSchreiben(Einstellungen);
+  Schaubild1Click();
+}
+
+void TForm1sb::Legende1Click() {
+  Einstellungen.Legende = Legende1->isChecked();
+  SchaubildOptionenSchreiben(Einstellungen);
   Schaubild1Click();
 }
 
@@ -537,7 +555,7 @@ void TForm1sb::BeispielClick(int nummer) {
   SchaubildEingabe e = Eingabe();
   BeispielAnwenden(b, e, Einstellungen);
   EingabeSetzen(e);
-  if (b.obenLinks) move(Bildschirm().topLeft());
+  if (b.obenLinks) VerschiebenNach(this, Bildschirm().topLeft());
   Schaubild1Click(true);
   if (b.diskussion && diskussion_.beispielMitDiskussion) {
     Einstellungen.DiskussionAktiv = true;
@@ -583,7 +601,7 @@ void TForm1sb::GraphKlick() {
 }
 
 void TForm1sb::GraphSchliessen() {
-  move(Bildschirm().topLeft());
+  VerschiebenNach(this, Bildschirm().topLeft());
   if (Einstellungen.DiskussionAktiv && diskussion_.fensterUnten) diskussion_.fensterUnten();
   show();
   raise();

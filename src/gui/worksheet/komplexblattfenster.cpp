@@ -24,7 +24,9 @@
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/qtext.h"
+#include "shell/rueckgaengig.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
@@ -52,18 +54,9 @@ QTextEdit* Spalte(QWidget* eltern, const char* name) {
   return e;
 }
 
-std::vector<std::string> Zeilen(const QTextEdit* feld) {
-  std::vector<std::string> z;
-  if (feld->document()->isEmpty()) return z;
-  for (const QString& s : feld->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QTextEdit* feld) { return MemoZeilen(feld); }
 
-void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  feld->setPlainText(l.join(QLatin1Char('\n')));
-}
+void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) { MemoSetzen(feld, zeilen); }
 
 // Line i gets colour i mod 8 (no underlining here, unlike the real sheet).
 void Einfaerben(QTextEdit* feld) {
@@ -89,6 +82,13 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget* parent)
     : QMainWindow(parent), Form2(einstellungen) {
   setObjectName(QStringLiteral("Form1rechenblatt2"));
+  // While the sheet is visible, reports outside its own computation go into its
+  // value column, at the row its closed-form column has reached.
+  fehlerziel_.melden = [this](const std::string& meldung) {
+    std::vector<std::string> werte = Zeilen(RE2);
+    AbbruchEintragen(werte, static_cast<size_t>(Zeilen(RE_term).size()), meldung);
+    ZeilenSetzen(RE2, werte);
+  };
   setWindowTitle(QStringLiteral("Rechenblatt: Komplexe Zahlen      Hinweis: cis(30°)=cos(30°)+i*sin(30°)"));
 
   auto* mitte = new QWidget(this);
@@ -168,6 +168,9 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   Reche1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
   ZeilenwertSuchen1 =
       Punkt(Kontextmenue, QStringLiteral("Term für einen Zeilenwert suchen (bis ca. 120 Sekunden)"), "ZeilenwertSuchen1");
+  // The field handles Ctrl+Z itself; the item names the key and works from the mouse.
+  Rueckgaengig1 = Punkt(Kontextmenue, QStringLiteral("Rückgängig\tCtrl+Z"), "Rueckgaengig1");
+  connect(Rueckgaengig1, &QAction::triggered, RE1, &QTextEdit::undo);
   RE1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RE1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { Kontextmenue->popup(RE1->mapToGlobal(p)); });
@@ -205,6 +208,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   for (const auto& [a, b] : beispiele) connect(a, &QAction::triggered, this, [this, b = b] { BeispielZeigen(b); });
 
   RE1->installEventFilter(this);
+  SpaltenAnFuehrendesFeldBinden(RE1, {RE2, RE_term});
   gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   QRect s = FreierBereich(this);
@@ -213,10 +217,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   kopfAnordnen_ = kopfAnordnen;
 }
 
-TForm1rechenblatt2::~TForm1rechenblatt2() {
-  auto& z = blattZustand();
-  if (z.KomplexblattFehler) z.KomplexblattFehler = nullptr;
-}
+TForm1rechenblatt2::~TForm1rechenblatt2() { BlattzielAbmelden(&fehlerziel_); }
 
 void TForm1rechenblatt2::Oeffnen() {
   std::vector<std::string> zeilen;
@@ -236,26 +237,29 @@ void TForm1rechenblatt2::ModellLesen() {
   blatt_.terme = Zeilen(RE_term);
 }
 
-void TForm1rechenblatt2::ModellZeigen() {
-  ZeilenSetzen(RE1, blatt_.eingabe);
+void TForm1rechenblatt2::ModellZeigen(Spaltenschritt& schritt) {
   ZeilenSetzen(RE2, blatt_.werte);
   ZeilenSetzen(RE_term, blatt_.terme);
-}
-
-void TForm1rechenblatt2::Faerben() {
-  for (QTextEdit* e : {RE1, RE2, RE_term}) Einfaerben(e);
+  Einfaerben(RE2);
+  Einfaerben(RE_term);
+  // The input column's rewrite and colours are one undo step that brings the old results back.
+  schritt.Abschliessen([this](QTextCursor& c) {
+    TextImSchrittErsetzen(c, ZeilenText(blatt_.eingabe));
+    Einfaerben(RE1);
+  });
 }
 
 void TForm1rechenblatt2::Rechnen() {
   // The caret keeps its place across the rewrite of the input column.
   const int stelle = RE1->textCursor().position();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
   RE2->clear();
   RE_term->clear();
   try {
-    Laufanzeige anzeige(this);
+    Laufanzeige anzeige(this, blatt_.Fortschritt);
     // A "stop" line asks the user to check the values above it, so they must be on view.
-    blattZustand().VorRueckfrage = [this] {
+    blatt_.VorRueckfrage = [this] {
       ZeilenSetzen(RE2, blatt_.werte);
       ZeilenSetzen(RE_term, blatt_.terme);
     };
@@ -263,10 +267,9 @@ void TForm1rechenblatt2::Rechnen() {
   } catch (const std::exception&) {
     // The line loop catches every error of a line; nothing else is expected here.
   }
-  blattZustand().VorRueckfrage = nullptr;
+  blatt_.VorRueckfrage = nullptr;
   if (!TonAus1->isChecked()) TonSpielen(5, 440);
-  ModellZeigen();
-  Faerben();
+  ModellZeigen(schritt);
   gleichlauf_->Angleichen();
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(stelle, RE1->document()->characterCount() - 1));
@@ -274,8 +277,7 @@ void TForm1rechenblatt2::Rechnen() {
 }
 
 void TForm1rechenblatt2::Berechnen1Click() {
-  // From a menu: the input column as plain text again, without the old colours.
-  RE1->setPlainText(RE1->toPlainText());
+  // From a menu the old colours go; the run colours every line anew in the same undo step.
   Rechnen();
 }
 
@@ -285,13 +287,13 @@ void TForm1rechenblatt2::ZeilenwertSuchen1Click() {
   BitteGeduld->setVisible(true);
   QCoreApplication::processEvents();
   const int e = RE1->textCursor().blockNumber();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
   try {
     KomplexZeilenwertSuchen(blatt_, e);
   } catch (const std::exception&) {
   }
-  ModellZeigen();
-  Faerben();
+  ModellZeigen(schritt);
   BitteGeduld->setVisible(false);
 }
 
@@ -299,14 +301,18 @@ void TForm1rechenblatt2::Oeffnen1Click() {
   QString pfad = DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
-  if (TextdateiLesen(pfad.toStdString(), zeilen)) ZeilenSetzen(RE1, zeilen);
+  std::string grund;
+  if (TextdateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &grund))
+    ZeilenSetzen(RE1, zeilen);
+  else
+    oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gelesen werden: " + grund);
 }
 
 void TForm1rechenblatt2::Speichern1Click() {
   QString pfad = DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   std::string grund;
-  if (!TextdateiSchreiben(pfad.toStdString(), Zeilen(RE1), &grund))
+  if (!TextdateiSchreiben(QFile::encodeName(pfad).toStdString(), Zeilen(RE1), &grund))
     oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gespeichert werden: " + grund);
 }
 
@@ -336,9 +342,10 @@ void TForm1rechenblatt2::NurBerechnungen1Click() {
 
 void TForm1rechenblatt2::AllesLoeschen1Click() {
   if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
-  RE1->clear();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   RE2->clear();
   RE_term->clear();
+  schritt.Abschliessen([](QTextCursor& c) { TextImSchrittErsetzen(c, QString()); });
 }
 
 void TForm1rechenblatt2::Vordergrund1Click() {
@@ -358,9 +365,10 @@ void TForm1rechenblatt2::Hinweis1Click() {
 }
 
 void TForm1rechenblatt2::BeispielZeigen(KomplexBeispiel b) {
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
   if (!KomplexBeispielLaden(blatt_, b)) return;
-  ModellZeigen();
+  ModellZeigen(schritt);
 }
 
 bool TForm1rechenblatt2::eventFilter(QObject* objekt, QEvent* ereignis) {
@@ -398,17 +406,11 @@ void TForm1rechenblatt2::showEvent(QShowEvent* ereignis) {
     Teiler->setSizes({w * 3 / 10, w * 4 / 10, w - w * 7 / 10});
   }
   QMetaObject::invokeMethod(this, kopfAnordnen_, Qt::QueuedConnection);
-  // While the sheet is visible, reports outside its own computation go into its
-  // value column, at the row its closed-form column has reached.
-  blattZustand().KomplexblattFehler = [this](const std::string& meldung) {
-    std::vector<std::string> werte = Zeilen(RE2);
-    AbbruchEintragen(werte, static_cast<size_t>(Zeilen(RE_term).size()), meldung);
-    ZeilenSetzen(RE2, werte);
-  };
+  BlattzielAnmelden(&fehlerziel_);
 }
 
 void TForm1rechenblatt2::hideEvent(QHideEvent* ereignis) {
-  blattZustand().KomplexblattFehler = nullptr;
+  BlattzielAbmelden(&fehlerziel_);
   QMainWindow::hideEvent(ereignis);
 }
 

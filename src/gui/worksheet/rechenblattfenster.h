@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "worksheet/blattziel.h"
 #include "worksheet/rechenblatt.h"
 
 class QAction;
@@ -76,6 +77,7 @@ public:
   QAction* Test1;
   QAction* Reche1;            // context menu of RE1
   QAction* Zeilenwertsuchen1; // context menu of RE1
+  QAction* Rueckgaengig1;     // context menu of RE1: undoes "Rechnen", "Alles löschen", typing
 
   // Set by "Berechnungen stoppen", reset when a computation starts.
   bool Stopp = false;
@@ -131,6 +133,7 @@ private:
   void GleichungsloeserVerbinden();
 
   Rechenblatt blatt_;
+  const Blattziel fehlerziel_{&blatt_.werte, &blatt_.terme, {}};
   bool rechnet_ = false;
   Zeilengleichlauf* gleichlauf_;
 };

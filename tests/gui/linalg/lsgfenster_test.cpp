@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "lsgfenstertest.h"
+#include "shell/bildschirmplatz.h"
 #include "calculator/rechnerfenster.h"
 #include "engine/cp1252.h"
 #include "engine/dateiname.h"
@@ -83,11 +84,11 @@ TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
     QStringList menues;
   };
   const Fall faelle[] = {
-      {'l', "Linare Gleichungssysteme", {"Datei", "LSG", "Hilfe", "Extras"}},
-      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Gleichungen", "Hilfe", "Extras"}},
-      {'g', "Geometrie im Raum", {"Datei", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
-      {'k', "Kettenbrüche", {"Datei", "Kettenbrüche", "Hilfe", "Extras"}},
-      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Algebra", "Hilfe", "Extras"}},
+      {'l', "Linare Gleichungssysteme", {"Datei", "Bearbeiten", "LSG", "Hilfe", "Extras"}},
+      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Bearbeiten", "Gleichungen", "Hilfe", "Extras"}},
+      {'g', "Geometrie im Raum", {"Datei", "Bearbeiten", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
+      {'k', "Kettenbrüche", {"Datei", "Bearbeiten", "Kettenbrüche", "Hilfe", "Extras"}},
+      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Bearbeiten", "Algebra", "Hilfe", "Extras"}},
   };
   for (const Fall& f : faelle) {
     fenster->Oeffnen(f.modus);
@@ -99,11 +100,11 @@ TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
   // The 3D window opened in front of this one: only "Zeichne" among the task menus.
   Modulkennung() = '3';
   fenster->FormActivate();
-  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Zeichne", "Hilfe", "Extras"}));
+  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Bearbeiten", "Zeichne", "Hilfe", "Extras"}));
 
   QStringList leiste;
   for (QAction* a : fenster->menuBar()->actions()) leiste << a->text();
-  EXPECT_EQ(leiste, (QStringList{"Datei", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
+  EXPECT_EQ(leiste, (QStringList{"Datei", "Bearbeiten", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
                                  "Hilfe", "Extras"}));
   QStringList geometrie;
   for (QAction* a : fenster->MGeometrie->actions()) geometrie << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -161,18 +162,15 @@ TEST_F(LsgFensterTest, SchliessenImModulDreiLaesstDessenZustandInRuhe) {
   EXPECT_EQ(g, std::vector<std::string>{"Ebene Dreieck A(4 2 3)B(1 1 5)C(-1 -2 4)"});
 }
 
-TEST_F(LsgFensterTest, AllesLoeschenFragtAbDerZwanzigstenTaste) {
+// A message in between (it activates the window again) once reset the key count, and the typed
+// task went without a question.
+TEST_F(LsgFensterTest, AllesLoeschenFragtNachEinerMeldungNochImmer) {
   fenster->Oeffnen('l');
-  Feld(QStringLiteral("n=2"));
-  for (int i = 0; i < 19; ++i) QTest::keyClick(fenster->Memo1, Qt::Key_Right);
-  fenster->Bloeschen->click();
-  EXPECT_EQ(Feld(), QString());
-  EXPECT_TRUE(ui.fragen.empty());
-  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("0"));
-
-  fenster->Oeffnen('l');
-  Feld(QStringLiteral("n=2"));
-  for (int i = 0; i < 20; ++i) QTest::keyClick(fenster->Memo1, Qt::Key_Right);
+  Feld(QString());
+  QTest::keyClicks(fenster->Memo1, QStringLiteral("n=2"));
+  fenster->MErluterung3Click();
+  QEvent aktiviert(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(fenster.get(), &aktiviert);
   ui.Antworten = {false};
   fenster->Bloeschen->click();
   EXPECT_EQ(ui.fragen, std::vector<std::string>{"Wirklich alles löschen?"_cp});
@@ -180,6 +178,11 @@ TEST_F(LsgFensterTest, AllesLoeschenFragtAbDerZwanzigstenTaste) {
   EXPECT_EQ(fenster->amenu->text(), QStringLiteral("0"));
   fenster->Bloeschen->click();
   EXPECT_EQ(Feld(), QString());
+
+  // An empty field is cleared at once.
+  ui.fragen.clear();
+  fenster->Bloeschen->click();
+  EXPECT_TRUE(ui.fragen.empty());
 }
 
 TEST_F(LsgFensterTest, RechnenWaehltDenCodeUndMeldet) {
@@ -279,7 +282,17 @@ TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
   EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
-  EXPECT_EQ(liste->size(), QSize(926, 622));
+  // 926 x 622 where the screen has room; smaller screens (or scale factors) get the whole free area.
+  const QRect frei = FreierBereich(liste);
+  if (frei.width() >= 960 && frei.height() >= 680)
+    EXPECT_EQ(liste->size(), QSize(926, 622));
+  EXPECT_TRUE(frei.contains(liste->frameGeometry()));
+  // Esc closes it like "Schließen".
+  liste->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+  QTest::keyClick(liste, Qt::Key_Escape);
+  EXPECT_FALSE(liste->isVisible());
+  fenster->Funktionen1->trigger();
   auto* feld = liste->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
   ASSERT_NE(feld, nullptr);
   EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -401,6 +414,22 @@ TEST_F(LsgFensterTest, ProduktsucheEndetUeberDasStopfenster) {
     IstWahresProdukt(ZuCp1252(z));
   }
   termZustand().StoppAngefordert = false;
+}
+
+// The window only hides for the calculator; reopened from the start window it reads its state
+// file, which must hold what the field held.
+TEST_F(LsgFensterTest, KettenbruchFeldUeberstehtDieUebergabe) {
+  TFRechne rechner;
+  fenster->RechnerVerbinden(&rechner);
+  fenster->Oeffnen('k');
+  Feld(QString());
+  QTest::keyClicks(fenster->Memo1, QStringLiteral("[1 2 3]"));
+  fenster->Menuepunkte.at("EingabeKettenbruch1")->trigger();
+  ASSERT_FALSE(fenster->isVisible());
+  ASSERT_TRUE(rechner.isVisible());
+  rechner.close();
+  fenster->Oeffnen('k');
+  EXPECT_TRUE(Feld().startsWith(QStringLiteral("[1 2 3]"))) << Feld().toStdString();
 }
 
 // "Eingabe Kettenbruch" hands the value of the first 40 terms to the calculator, which

@@ -190,6 +190,27 @@ TEST_F(RechenblattfensterTest, BeispielAusDreiZeilenInBeidenLaeufen) {
   EXPECT_EQ(f.Memo1->toPlainText(), QString());
 }
 
+// Both runs and "Alles löschen" are steps of the sheet's undo history, as typing is.
+TEST_F(RechenblattfensterTest, StrgZNimmtLaeufeUndLoeschenZurueck) {
+  TFormRechenblatt& f = *fenster;
+  f.OeffnenGenau();
+  Blatt({"a=5/3", "c=a+1"});
+  const QString vorher = f.Memo1->toPlainText();
+  f.Button2Click();
+  const QString real = f.Memo1->toPlainText();
+  ASSERT_TRUE(real.contains(QStringLiteral(" = 8/3"))) << real.toStdString();
+  f.SpinEdit1->setValue(8);
+  f.Button5->click();
+  const QString genau = f.Memo1->toPlainText();
+  ASSERT_TRUE(genau.contains(QStringLiteral("2,66666667"))) << genau.toStdString();
+  f.Button3->click();
+  ASSERT_EQ(f.Memo1->toPlainText(), QString());
+  for (const QString& stand : {genau, real, vorher}) {
+    QTest::keyClick(f.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Memo1->toPlainText(), stand);
+  }
+}
+
 TEST_F(RechenblattfensterTest, ModulRechnung) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenModulo();
@@ -291,16 +312,20 @@ TEST_F(RechenblattfensterTest, StopUnterbrichtLangeWurzel) {
   f.SpinEdit1->setValue(1000000);
   QElapsedTimer uhr;
   bool warAn = false;
+  QString titelBeimStop;
   QTimer::singleShot(300, &f, [&] {
     warAn = f.Bstop->isEnabled() && f.Memo1->isReadOnly() && !f.Button5->isEnabled() && !f.SpinEdit1->isEnabled();
     uhr.start();
     f.Bstop->click();
+    titelBeimStop = f.windowTitle();
   });
   f.Button5->click();
   ASSERT_TRUE(uhr.isValid()) << "the run never let the timer fire";
   EXPECT_LT(uhr.elapsed(), 500);
   EXPECT_TRUE(warAn);
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechnung wird abgebrochen!"));
+  EXPECT_EQ(titelBeimStop, QStringLiteral("Rechnung wird abgebrochen!"));
+  // Once the run has ended, the notice goes.
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
   EXPECT_FALSE(f.Bstop->isEnabled());
   EXPECT_TRUE(f.Button5->isEnabled());
   EXPECT_FALSE(f.Memo1->isReadOnly());
@@ -317,8 +342,11 @@ TEST_F(RechenblattfensterTest, GestoppterRealLaufLaesstStopAn) {
   f.Button6->click();
   ui.beiNachrichten = nullptr;
   EXPECT_EQ(Blatt(), (QStringList{Zeile("a=1", QStringLiteral("1")), "b=a+1", "c=b+1", "d=c+1"}));
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechnung wird abgebrochen!"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
   EXPECT_TRUE(f.Bstop->isEnabled());
+  // "Stop" between runs stops nothing and leaves the caption alone.
+  f.Bstop->click();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
   EXPECT_TRUE(f.Button6->isEnabled());
   // A new run starts afresh.
   f.Button6->click();
