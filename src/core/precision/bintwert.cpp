@@ -31,7 +31,10 @@ using Sicht = std::string_view;
 bint FestGanz(long long i) { return bint(mpz_class(static_cast<long>(i)), static_cast<long>(bintintern::Skala())); }
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
-bool IstBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\xFE' || c == '_'; }
+// Names may hold the sheet's x (0xFE) and the letters of CP1252 from 0xC0 on (ä, ö, ü, ß).
+bool IstBuchstabe(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0xC0;
+}
 bool IstOperator(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
 
 Sicht Trimmen(Sicht t) {

@@ -44,7 +44,9 @@ private:
     if (modulo) mpz_mod(v.get_mpz_t(), v.get_mpz_t(), n_.get_mpz_t());
     else if (mpz_sizeinbase(v.get_mpz_t(), 2) > kHoechstBits) throw Unpassend{};
   }
-  static bool Buchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '\xFE' || c == '_'; }
+  static bool Buchstabe(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0xC0;
+  }
   static bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
   mpz_class Summe(bool modulo) {
