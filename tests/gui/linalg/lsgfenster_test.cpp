@@ -284,8 +284,9 @@ TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
   EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
   // 926 x 622 where the screen has room; smaller screens (or scale factors) get the whole free area.
   const QRect frei = FreierBereich(liste);
-  if (frei.width() >= 960 && frei.height() >= 680)
+  if (frei.width() >= 960 && frei.height() >= 680) {
     EXPECT_EQ(liste->size(), QSize(926, 622));
+  }
   EXPECT_TRUE(frei.contains(liste->frameGeometry()));
   // Esc closes it like "Schließen".
   liste->activateWindow();
