@@ -60,8 +60,19 @@ int main(int argc, char** argv) {
   }
   bool exportieren = false;
   for (int i = 1; i < argc; ++i) exportieren |= !std::strcmp(argv[i], "--export");
-  // A picture for a worksheet needs no display.
-  if (exportieren && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (exportieren) {
+    // A picture for a worksheet needs no display and no widgets: the lean start keeps a batch
+    // of pictures fast.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    DezimalzeichenSetzen(DezimalzeichenBestimmen(QLocale::system().decimalPoint() == QStringLiteral(".") ? '.' : ','));
+    static ProtokollOberflaeche protokoll;
+    protokoll.Ausgabe = [](const std::string& zeile) { std::fprintf(stderr, "%s\n", Cp1252ZuUtf8(zeile).c_str()); };
+    OberflaecheSetzen(&protokoll);
+    const int status = ExportBefehl(QGuiApplication::arguments().mid(1));
+    OberflaecheSetzen(nullptr);
+    return status;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
@@ -75,15 +86,6 @@ int main(int argc, char** argv) {
     QApplication::installTranslator(&qtDeutsch);
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
-
-  if (exportieren) {
-    static ProtokollOberflaeche protokoll;
-    protokoll.Ausgabe = [](const std::string& zeile) { std::fprintf(stderr, "%s\n", Cp1252ZuUtf8(zeile).c_str()); };
-    OberflaecheSetzen(&protokoll);
-    const int status = ExportBefehl(QApplication::arguments().mid(1));
-    OberflaecheSetzen(nullptr);
-    return status;
-  }
 
   // Every window and dialog keeps to the free screen area and to the one dialog rule.
   PlatzregelEinrichten();
