@@ -122,7 +122,8 @@ TEST_F(RechenblattfensterTest, AufbauUndVorgaben) {
     menue << titel->text();
     for (QAction* a : titel->menu()->actions()) menue << QStringLiteral("  ") + a->text();
   }
-  EXPECT_EQ(menue, (QStringList{"Datei", "  Einlesen", "  Speichern", "  Schließen", "Beispiele",
+  EXPECT_EQ(menue, (QStringList{"Datei", "  Einlesen", "  Speichern", "  Drucken …", "  Export nach LaTeX",
+                                "  Schließen", "Beispiele",
                                 "  Beispiel quadratische Gleichung", "  Beispiel Heronverfahren",
                                 "  Beispiel Wahrscheinlichkeitsrechnung", "  Beispiel: Hohe Potenzen"}));
 }
