@@ -243,6 +243,26 @@ std::optional<Real> Vorzeichenwurzel(D&& d, F&& fein, Real h, Real l, Real r, Re
   return x;
 }
 
+// The roots of the estimate d in the window [l, r] with centre c, each with the sign of d to
+// its left. Both halves: equal samples at the ends of a window can hide a pair of roots. A
+// root on the centre itself leaves the estimate there at 0: then the whole window.
+struct Fensterwurzel {
+  Real x;
+  bool linksPositiv;
+};
+template <class D, class F>
+std::vector<Fensterwurzel> FensterWurzeln(D&& d, F&& fein, Real h, const Real enden[3], const Real werte[3],
+                                          Real rauschen) {
+  const bool mitte = std::fabs(werte[1]) > rauschen;
+  const Real e[3] = {enden[0], mitte ? enden[1] : enden[2], enden[2]};
+  const Real w[3] = {werte[0], mitte ? werte[1] : werte[2], werte[2]};
+  std::vector<Fensterwurzel> r;
+  for (int i = 0; i < (mitte ? 2 : 1); ++i)
+    if (const auto x = Vorzeichenwurzel(d, fein, h, e[i], e[i + 1], w[i], w[i + 1], rauschen))
+      r.push_back({*x, w[i] > 0});
+  return r;
+}
+
 void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
   const Real h = Stencilschritt(c, 1e-3L);
   auto d = [&](Real t) { return Ableitung1(t, h); };
@@ -253,28 +273,23 @@ void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
   // Rounding noise of the estimate: a flat piece must not change sign by chance.
   const Real groesse = std::max<Real>({1, std::fabs(*fl), std::fabs(*fr)});
   const Real rauschen = 1e-15L * groesse / h;
-  // Both halves: equal samples at the ends of a window can hide a pair of extrema. An
-  // extremum on the centre itself leaves the estimate there at 0: then the whole window.
-  const bool mitte = std::fabs(*dc) > rauschen;
-  const Real enden[3] = {l, mitte ? c : r, r};
-  const Real ableitungen[3] = {*dl, mitte ? *dc : *dr, *dr};
-  for (int i = 0; i < (mitte ? 2 : 1); ++i) {
-    const auto x = Vorzeichenwurzel(d, fein, h, enden[i], enden[i + 1], ableitungen[i], ableitungen[i + 1], rauschen);
-    if (!x) continue;
-    const auto y = f(*x);
+  const Real enden[3] = {l, c, r}, ableitungen[3] = {*dl, *dc, *dr};
+  for (const Fensterwurzel& w : FensterWurzeln(d, fein, h, enden, ableitungen, rauschen)) {
+    const Real x = w.x;
+    const auto y = f(x);
     if (!y || std::fabs(*y) > Wertgrenze) {
-      Symmetrie(*x);
+      Symmetrie(x);
       continue;
     }
-    const bool hoch = ableitungen[i] > 0;
+    const bool hoch = w.linksPositiv;
     // A genuine extremum lies above (below) both window ends.
     const Real toleranz = 1e-12L * groesse;
     if (hoch ? (*y < std::max(*fl, *fr) - toleranz) : (*y > std::min(*fl, *fr) + toleranz)) continue;
     const std::string text =
-        std::string(hoch ? "H(" : "T(") + FormatFloat("0.######", *x) + "|" + FormatFloat("0.#####", *y) + ")";
-    Symmetrie(*x);
-    if (std::fabs(*y) <= 1e-13L * groesse) BeruehrpunktMelden(*x);
-    if (!Schonda(waagrecht, *x, text)) Einfuegen(waagrecht, {hoch ? 'H' : 'T', *x, *y, text, {}});
+        std::string(hoch ? "H(" : "T(") + FormatFloat("0.######", x) + "|" + FormatFloat("0.#####", *y) + ")";
+    Symmetrie(x);
+    if (std::fabs(*y) <= 1e-13L * groesse) BeruehrpunktMelden(x);
+    if (!Schonda(waagrecht, x, text)) Einfuegen(waagrecht, {hoch ? 'H' : 'T', x, *y, text, {}});
   }
 }
 
@@ -300,12 +315,8 @@ void DiskussionsSuche::WendepunktSuchen(Real l, Real c, Real r) {
   const auto fl = f(l), fr = f(r);
   if (!dl || !dc || !dr || !fl || !fr) return;
   const Real rauschen = 1e-15L * std::max<Real>({1, std::fabs(*fl), std::fabs(*fr)}) / (h * h);
-  const bool mitte = std::fabs(*dc) > rauschen;
-  const Real enden[3] = {l, mitte ? c : r, r};
-  const Real ableitungen[3] = {*dl, mitte ? *dc : *dr, *dr};
-  for (int i = 0; i < (mitte ? 2 : 1); ++i)
-    if (const auto x = Vorzeichenwurzel(d, fein, h, enden[i], enden[i + 1], ableitungen[i], ableitungen[i + 1], rauschen))
-      WendeText(*x);
+  const Real enden[3] = {l, c, r}, ableitungen[3] = {*dl, *dc, *dr};
+  for (const Fensterwurzel& w : FensterWurzeln(d, fein, h, enden, ableitungen, rauschen)) WendeText(w.x);
 }
 
 void DiskussionsSuche::PolVorzeichen(Real e, Real st, int n, long& budget) {
