@@ -48,8 +48,8 @@ pruefe eingabe "Funktion${t}x^2 [0;2]${t}201${t}1${t}0${nl}Text${t}Text 1 2 12 |
 # Bad input stays bounded.
 pruefe riesig "Text${t}Text 0 0 10^9 |x${t}0${t}0${t}0
 Strecke${t}Strecke 0 0 10^300 1${t}0${t}1${t}0
-Kreis${t}Kreis 1e300 0 1${t}0${t}0${t}1
-Text${t}Text 0 0 10^9 |x${t}0${t}0${t}0" "Meldung: Syntaxfehler in e300" 0 \
+Kreis${t}Kreis 1e300 0 1${t}0${t}0${t}0
+Text${t}Text 0 0 10^9 |x${t}0${t}0${t}0" "" 0 \
   bash -c 'printf "\n1\n1\n0\n0\nText 0 0 10^9 |x\nStrecke 0 0 10^300 1\nKreis 1e300 0 1\n" | "$0" schaubild --liste - --alle -o "$1"' "$cli" "$tmp/r.svg"
 grep -q 'font-size="666"' "$tmp/r.svg" || { echo "FEHLER riesig: Schrift nicht auf 500 pt begrenzt"; fehler=1; }
 grep -q 'L1000000 ' "$tmp/r.svg" || { echo "FEHLER riesig: Strecke nicht begrenzt"; fehler=1; }

@@ -27,6 +27,7 @@
 #include "plot/schaubildfenster.h"
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
+#include "plot/schaubildhilfe.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
@@ -43,25 +44,6 @@ const char* const TextEinfuegenHinweis =
 
 const char* const XHinweis =
     "Das Men\xFC wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der alten Stelle eingeblendet.";
-
-const char* const SchaubildHilfe =
-    "Schaubilder zeichnen\r\r"
-    "Ein Klick auf das Schaubild blendet dieses Eingabefenster aus oder wieder ein.\r"
-    "\xDC" "ber die Liste (Datei|Liste ...) k\xF6nnen beliebig viele Kurven, Texte, Kreise, Rechtecke und Strecken "
-    "gezeichnet werden, wenn \"Zeichne alle Kurven\" angekreuzt ist.\r"
-    "\"Auch Ableitung zeichnen\" zeichnet zu jeder Kurve das Schaubild der Ableitung in Rot.\r"
-    "LEx und LEy sind die L\xE4ngeneinheiten der Achsen in cm (z. B. 1/2 oder 2).\r"
-    "M(x0|y0) ist der Punkt in der Mitte des Bildschirms; so l\xE4sst sich das Schaubild verschieben.\r"
-    "Hinter dem Term kann nach zwei Leerstellen ein Intervall [a;b] oder Parameter wie a=1/3 b=-3 stehen.\r\r"
-    "Funktionen:\r"
-    "sin, cos, tan, cot     Winkelfunktionen (Bogenma\xDF)\r"
-    "arcsin, arccos, arctan Umkehrfunktionen\r"
-    "exp, ln, lg            e-Funktion, nat\xFCrlicher und Zehnerlogarithmus\r"
-    "sqrt, wurzel           Quadratwurzel\r"
-    "abs                    Betrag\r"
-    "int                    gr\xF6\xDFte ganze Zahl, die nicht gr\xF6\xDF" "er ist (Gau\xDF" "klammer)\r"
-    "sgn                    Vorzeichen\r"
-    "Pi, e                  Konstanten";
 
 constexpr int Listenabstand = 200;
 
@@ -472,7 +454,7 @@ void TForm1sb::Schrittweite1Click() {
 }
 
 void TForm1sb::Hinweise1Click() {
-  oberflaeche().Hinweis(SchaubildHilfe);
+  oberflaeche().Hinweis(SchaubildHilfeText());
   Schaubild1Click();
 }
 

@@ -278,7 +278,7 @@ TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
 // and report must be the one the interpreter gives sample by sample.
 TEST_F(ZeichneZeileTest, VorausgerechneteProbenWieEinzeln) {
   const char* zeilen[] = {"x/(x+1)/(x-1)", "ln(x)", "1/x", "tan(x)", "exp(x^2)", "wur(x)+1/(x-3)",
-                          "sin(Pi*x)  [-2;3,5]", "x^-2  [-1;1]", "rnd*x", "a*x^2  a=2"};
+                          "sin(Pi*x)  [-2;3,5]", "x^-2  [-1;1]", "rnd(9)*x", "a*x^2  a=2"};
   struct Bild {
     std::vector<std::tuple<int, int, int, int, int>> punkte;
     Zeilenergebnis r;
