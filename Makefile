@@ -6,29 +6,31 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SEKUNDEN ?= 60
 # Seconds per fuzz target in the smoke run of make test.
 FUZZ_KURZ ?= 15
+# make test builds with warnings as errors (ON stays in the build tree's cache).
+WERROR ?=
 
 .PHONY: run test abhaengigkeiten build test-asan test-fuzz bench fuzz fuzz-bau paket paket-pruefen clean
 
 abhaengigkeiten:
 	@scripts/abhaengigkeiten
 
-$(BUILD)/CMakeCache.txt: | abhaengigkeiten
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-
-build: abhaengigkeiten $(BUILD)/CMakeCache.txt
+build: abhaengigkeiten
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WERROR),-DQUORBEL_WERROR=$(WERROR))
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
 	$(BUILD)/bin/quorbel
 
+test: WERROR = ON
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
-	$(MAKE) test-asan
-	$(MAKE) test-fuzz
+	scripts/gemischt-pruefen $(BUILD)
+	$(MAKE) test-asan WERROR=ON
+	$(MAKE) test-fuzz WERROR=ON
 
 # Core tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: abhaengigkeiten
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_GUI=OFF -DQUORBEL_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQUORBEL_GUI=OFF -DQUORBEL_SANITIZE=ON $(if $(WERROR),-DQUORBEL_WERROR=$(WERROR))
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
@@ -48,7 +50,7 @@ bench: abhaengigkeiten
 
 # libFuzzer targets (clang, ASan+UBSan); every fuzz/fuzz-*.cpp is one.
 fuzz-bau: abhaengigkeiten
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_GUI=OFF -DBUILD_TESTING=OFF -DQUORBEL_FUZZ=ON $(if $(WERROR),-DQUORBEL_WERROR=$(WERROR))
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target quorbel-fuzz
 
 fuzz: fuzz-bau

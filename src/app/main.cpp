@@ -138,7 +138,6 @@ int main(int argc, char** argv) {
   formLSG.ZeichnenVerbinden([&form3D](const std::vector<std::string>& zeilen) { form3D.SkriptZeichnen(zeilen); });
 
   QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &QWidget::show);
-  QObject::connect(&form1sb, &TForm1sb::NeugestartetBeenden, &formStart, &QWidget::close);
   formStart.ModulAktivieren(formStart.BSchaubild, [&form1sb] { form1sb.Oeffnen(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);

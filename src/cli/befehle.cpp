@@ -31,6 +31,16 @@ bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::
   return false;
 }
 
+bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {
+  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    if (args[i] == name) {
+      args.erase(args.begin() + static_cast<long>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace {
 // At most 20 significant digits, but no more than the value needs to read back as itself:
 // 10^-3 is 0.001, not the 0.00099999999999999999996 that the twentieth digit of the nearest

@@ -31,6 +31,8 @@ int GleichungBefehl(std::vector<std::string>& args);
 void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
 bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler);
+// Removes the switch "--name" from args (not after "--"); false if it is absent.
+bool FlagNehmen(std::vector<std::string>& args, const std::string& name);
 
 // quorbel-cli termsuche [--form NAME] [--nenner E] [--fehler E] WERT-TERM
 int TermsucheBefehl(std::vector<std::string>& args);

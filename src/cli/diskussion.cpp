@@ -10,16 +10,6 @@
 
 namespace {
 
-bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {
-  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-    if (args[i] == name) {
-      args.erase(args.begin() + static_cast<long>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
 // Engine reports of undefined points are part of the search, not news for the user.
 struct OhneMeldungen {
   ProtokollOberflaeche& o;

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   static ProtokollOberflaeche protokoll;
   protokoll.Feld.clear();
   protokoll.Ausgabe = zeileAusgeben;
+  // Every line goes to stderr at once; the few kept are all a command ever looks back at.
+  protokoll.HoechstZeilen = 16;
   OberflaecheSetzen(&protokoll);
 
   std::vector<std::string> args;

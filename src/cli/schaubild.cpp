@@ -15,17 +15,6 @@
 
 namespace {
 
-bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--") return false;
-    if (args[i] == name) {
-      args.erase(args.begin() + static_cast<long>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
 // A list file (ETerm, ELEx, ELEy, Ex0, Ey0, then the list) from a path or "-" (stdin).
 bool ListendateiLesen(const std::string& pfad, SchaubildEingabe& e) {
   std::vector<std::string> zeilen;

@@ -98,17 +98,6 @@ void ListeAusgeben(const Aufzeichnung& a) {
   }
 }
 
-bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--") return false;
-    if (args[i] == name) {
-      args.erase(args.begin() + static_cast<long>(i));
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 int Zeichne3DBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {

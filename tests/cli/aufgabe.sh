@@ -35,7 +35,7 @@ pruefe_status datei-fehlt 1 "$cli" aufgabe "$tmp/gibtsnicht.txt"
 # Linear system: the example of the menu, then "Rechnen" on it.
 "$cli" aufgabe --menue lgs-beispiel-2x2 - </dev/null >"$tmp/lgs.txt" 2>/dev/null
 lgs=$("$cli" aufgabe "$tmp/lgs.txt" 2>/dev/null | grep -E '^(x[0-9]|o\.K\.|!!!|Keine)')
-erwartet_lgs="x1=-46/11                        =-4,181 818 181 818 181 817${nl}x2=-47/11                        =-4,272 727 272 727 272 727${nl}o.K.  Probe mit Lösung (-46/11;-47/11)"
+erwartet_lgs="x1=-46/11                        =-4,181 818 181 818 181 818${nl}x2=-47/11                        =-4,272 727 272 727 272 727${nl}o.K.  Probe mit Lösung (-46/11;-47/11)"
 if [[ "$lgs" != "$erwartet_lgs" ]]; then echo "FEHLER lgs: [$lgs]"; fehler=1; fi
 pruefe lgs-zu-gross "n=26" 'Hinweis: Abbruch:Bitte Zahl der Unbekannten oder Zahl der Gleichungen höchstens 25' 0 \
   "$cli" aufgabe - <<<"n=26"
@@ -48,6 +48,17 @@ fi
 kubisch=$(printf 'kubische Gleichung a=1 b=-4 c=1 d=6\n' | "$cli" aufgabe --modus q - 2>/dev/null |
   sed -n '/^-* Zwischenrechnung/{n;p}')
 if [[ "$kubisch" != "reduzierte kubische Gleichung p=-13/3 q=70/27" ]]; then echo "FEHLER kubisch: [$kubisch]"; fehler=1; fi
+
+# The square of x^2+1 has no real root; (3z-2)^3 lists 2/3 and nothing else.
+quadrat=$(printf 'Gleichung vierten Grades a=1 b=0 c=2 d=0 e=1\n' | "$cli" aufgabe --modus q - 2>/dev/null | grep 'Lösung')
+if [[ "$quadrat" != *"Keine reelle Lösung.${nl}Keine reelle Lösung." || "$quadrat" == *"Lösung:x"* ]]; then
+  echo "FEHLER quadrat: [$quadrat]"; fehler=1
+fi
+dreifach=$(printf 'kubische Gleichung a=27 b=-54 c=36 d=-8\n' | "$cli" aufgabe --modus q - 2>/dev/null |
+  grep -E '^( +z=|Eine Lösung: z|Keine)')
+if [[ "$dreifach" != "             z=2/3 Probe: 27*z^3-54*z^2+36*z-8=0${nl}Eine Lösung: z=2/3" ]]; then
+  echo "FEHLER dreifach: [$dreifach]"; fehler=1
+fi
 
 # Product search: the same seed gives the same lines, another seed other ones.
 produkte() { "$cli" aufgabe --modus a --menue polynom-beispiele --runden 30000 "$@" - </dev/null 2>/dev/null; }

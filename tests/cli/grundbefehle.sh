@@ -3,27 +3,7 @@
 set -u
 cli=$1
 fehler=0
-pruefe() {  # name, expected stdout, expected stderr, expected exit status, command...
-  local name=$1 aus=$2 err=$3 rc=$4
-  shift 4
-  local a e r
-  a=$("$@" 2>/tmp/cli-err.$$); r=$?
-  e=$(cat /tmp/cli-err.$$)
-  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
-    echo "FEHLER $name:"
-    echo "  stdout: [$a] erwartet [$aus]"
-    echo "  stderr: [$e] erwartet [$err]"
-    echo "  status: $r erwartet $rc"
-    fehler=1
-  fi
-}
-pruefe_status() {  # name, expected exit status, command... (usage text not compared)
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
+source "$(dirname "$0")/gemeinsam.bash"
 export QUORBEL_DEZIMALZEICHEN=,
 pruefe wert-einfach "118" "" 0 "$cli" wert "2*8+4*(27-3/2)"
 pruefe wert-links "64" "" 0 "$cli" wert "2^3^2"
@@ -47,5 +27,4 @@ QUORBEL_DEZIMALZEICHEN=. pruefe text-punkt "0.5" "" 0 "$cli" text ZahlText "1/2"
 pruefe_status aufruf-leer 2 "$cli"
 pruefe_status aufruf-unbekannt 2 "$cli" rechnen "1"
 pruefe_status aufruf-option 2 "$cli" wert -x
-rm -f /tmp/cli-err.$$
 exit $fehler

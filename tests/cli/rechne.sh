@@ -3,29 +3,9 @@
 set -u
 cli=$1
 fehler=0
-pruefe() {  # name, expected stdout, expected stderr, expected exit status, command...
-  local name=$1 aus=$2 err=$3 rc=$4
-  shift 4
-  local a e r
-  # The trailing x keeps the empty result lines; the subshell hands on the command's status.
-  a=$("$@" 2>/tmp/cli-err.$$; r=$?; echo x; exit $r); r=$?
-  a=${a%x}
-  e=$(cat /tmp/cli-err.$$)
-  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
-    echo "FEHLER $name:"
-    echo "  stdout: [$a] erwartet [$aus]"
-    echo "  stderr: [$e] erwartet [$err]"
-    echo "  status: $r erwartet $rc"
-    fehler=1
-  fi
-}
-pruefe_status() {  # name, expected exit status, command...
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
+source "$(dirname "$0")/gemeinsam.bash"
+# The calculator prints empty result lines: compare them too.
+pruefe_leerzeilen=1
 export QUORBEL_DEZIMALZEICHEN=,
 nl=$'\n'
 pruefe vorgabe "118${nl}${nl}" "" 0 "$cli" rechne "2*8+4*(27-3/2)"
@@ -51,5 +31,4 @@ pruefe_status ohne-term 2 "$cli" rechne
 pruefe_status zwei-arten 2 "$cli" rechne --pfz --wurzel "12"
 pruefe_status zwei-terme 2 "$cli" rechne "1" "2"
 pruefe_status option-ohne-wert 2 "$cli" rechne "1" -p
-rm -f /tmp/cli-err.$$
 exit $fehler

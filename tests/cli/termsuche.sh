@@ -3,27 +3,7 @@
 set -u
 cli=$1
 fehler=0
-pruefe() {  # name, expected stdout, expected stderr, expected exit status, command...
-  local name=$1 aus=$2 err=$3 rc=$4
-  shift 4
-  local a e r
-  a=$("$@" 2>/tmp/cli-err.$$); r=$?
-  e=$(cat /tmp/cli-err.$$)
-  if [[ "$a" != "$aus" || "$e" != "$err" || $r -ne $rc ]]; then
-    echo "FEHLER $name:"
-    echo "  stdout: [$a] erwartet [$aus]"
-    echo "  stderr: [$e] erwartet [$err]"
-    echo "  status: $r erwartet $rc"
-    fehler=1
-  fi
-}
-pruefe_status() {  # name, expected exit status, command... (usage text not compared)
-  local name=$1 rc=$2
-  shift 2
-  "$@" >/dev/null 2>&1
-  local r=$?
-  if [[ $r -ne $rc ]]; then echo "FEHLER $name: status $r erwartet $rc"; fehler=1; fi
-}
+source "$(dirname "$0")/gemeinsam.bash"
 export QUORBEL_DEZIMALZEICHEN=,
 # The quick search, one case per form it reaches.
 pruefe bruch-klein "1/50000" "" 0 "$cli" termsuche "0,00002"
@@ -69,5 +49,4 @@ pruefe_status aufruf-ohne-term 2 "$cli" termsuche
 pruefe_status aufruf-form 2 "$cli" termsuche --form Unbekannt "2"
 pruefe_status aufruf-nenner 2 "$cli" termsuche --nenner zehn "2"
 pruefe_status aufruf-fehler 2 "$cli" termsuche --fehler 3 "2"
-rm -f /tmp/cli-err.$$
 exit $fehler

@@ -45,9 +45,7 @@ status=$(printf 'Punkt(1 1 1)\n' | "$cli" zeichne3d --liste --ansicht "100;1;2;0
 # SVG: valid XML, labels escaped.
 printf 'PUNKT <(1|2|3)\nStrecke &(0|0|0) B(1|1|1)\n' >"$tmp/x.txt"
 pruefe svg "PUNKT <(1|2|3)${nl}Strecke &(0|0|0) B(1|1|1)" "" 0 "$cli" zeichne3d --svg "$tmp/bild.svg" "$tmp/x.txt"
-if command -v xmllint >/dev/null; then
-  xmllint --noout "$tmp/bild.svg" || { echo "FEHLER svg: ungültig"; fehler=1; }
-fi
+xmllint --noout "$tmp/bild.svg" || { echo "FEHLER svg: ungültig (oder xmllint fehlt: scripts/abhaengigkeiten)"; fehler=1; }
 grep -q '&lt;' "$tmp/bild.svg" && grep -q '&amp;' "$tmp/bild.svg" || { echo "FEHLER svg: nicht maskiert"; fehler=1; }
 pruefe_status svg-unschreibbar 1 "$cli" zeichne3d --svg "$tmp/gibtsnicht/bild.svg" "$tmp/x.txt"
 

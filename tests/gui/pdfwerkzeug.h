@@ -18,3 +18,7 @@ inline int Seiten(const QString& pdf) {
     if (z.startsWith(QLatin1String("Pages:"))) return z.mid(6).trimmed().toInt();
   return -1;
 }
+
+// Printed text with every run of white space as one blank: how many blanks pdftotext puts
+// between words depends on the installed fonts' metrics, the words themselves do not.
+inline QString OhneLeerraumfolgen(const QString& text) { return text.simplified(); }

@@ -115,6 +115,17 @@ bool AnsichtMenueKlick(Zeichnung3D& z, Leinwand& lw, const std::string& menuepun
   return true;
 }
 
+bool AnsichtMenueKlicks(Zeichnung3D& z, Leinwand& lw, const std::vector<std::string>& menuepunkte) {
+  if (!z.ansicht) return false;
+  Ansicht neu = *z.ansicht;
+  bool geaendert = false;
+  for (const std::string& p : menuepunkte) geaendert |= AnsichtAendern(neu, p);
+  if (!geaendert) return false;
+  z.ansicht = neu;
+  Zeichne3D(lw, *z.ansicht, z.skript, z.bildschirmBreite, z.bildschirmHoehe);
+  return true;
+}
+
 bool BeispielHinzufuegen(Zeichnung3D& z, const std::string& menuepunkt) {
   for (const Skriptbeispiel& b : Skriptbeispiele()) {
     if (b.menuepunkt != menuepunkt) continue;

@@ -32,6 +32,8 @@ bool StandardeinheitenZeichnen(Zeichnung3D& z, Leinwand& leinwand);
 // A view item of the pop-up menu: changes the current view and redraws. False, and nothing
 // changed, while no picture exists or for a text that is no view item.
 bool AnsichtMenueKlick(Zeichnung3D& z, Leinwand& leinwand, const std::string& menuepunkt);
+// Several view items (a drag, a wheel turn) applied in order, then one redraw.
+bool AnsichtMenueKlicks(Zeichnung3D& z, Leinwand& leinwand, const std::vector<std::string>& menuepunkte);
 // An item of the "Beispiel" menu: appends its line and shows its hint. False for an unknown item.
 bool BeispielHinzufuegen(Zeichnung3D& z, const std::string& menuepunkt);
 // "Beispiel mit Erklärung": only into an empty script, else the hint to clear it first.

@@ -27,10 +27,17 @@ std::string einzeilig(const std::string& text) {
 
 Oberflaeche& oberflaeche() { return installiert ? *installiert : standard(); }
 void OberflaecheSetzen(Oberflaeche* o) { installiert = o; }
+void OberflaecheZuruecksetzen() {
+  installiert = nullptr;
+  standard() = ProtokollOberflaeche{};
+}
 
 void ProtokollOberflaeche::Schreiben(std::string zeile) {
   if (Ausgabe) Ausgabe(zeile);
-  Protokoll.push_back(std::move(zeile));
+  if (Protokoll.size() < HoechstZeilen)
+    Protokoll.push_back(std::move(zeile));
+  else
+    ++Ungespeichert;
 }
 
 bool ProtokollOberflaeche::Antwort() {

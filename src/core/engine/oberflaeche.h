@@ -46,6 +46,10 @@ public:
   std::string Titel;
   // Called with every new protocol line (the CLI prints it at once).
   void (*Ausgabe)(const std::string& zeile) = nullptr;
+  // Lines kept in Protokoll; later ones are only counted. A batch run that mutes the
+  // engine's reports of undefined points would otherwise keep millions of them.
+  size_t HoechstZeilen = static_cast<size_t>(-1);
+  long Ungespeichert = 0;
 
   void FehlerAnzeigen(const std::string& text, long anzahl) override;
   void Nachrichten() override {}
@@ -73,3 +77,5 @@ private:
 Oberflaeche& oberflaeche();
 // nullptr restores the default protocol implementation.
 void OberflaecheSetzen(Oberflaeche* o);
+// The default implementation again, with an empty protocol and default answers.
+void OberflaecheZuruecksetzen();

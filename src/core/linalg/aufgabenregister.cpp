@@ -36,3 +36,9 @@ Aufgabenhandler HandlerFuerMenuepunkt(const std::string& name) {
   const auto i = reg().menue.find(name);
   return i == reg().menue.end() ? nullptr : i->second;
 }
+
+std::vector<std::string> RegistrierteMenuepunkte() {
+  std::vector<std::string> namen;
+  for (const auto& [name, handler] : reg().menue) namen.push_back(name);
+  return namen;
+}

@@ -44,3 +44,5 @@ Aufgabenfamilie EigenwerteAufgaben();
 // Handler of a task code or a menu item; nullptr if none is registered.
 Aufgabenhandler HandlerFuerCode(int code);
 Aufgabenhandler HandlerFuerMenuepunkt(const std::string& name);
+// Control names of every menu item that has a handler (for the check against the menus).
+std::vector<std::string> RegistrierteMenuepunkte();

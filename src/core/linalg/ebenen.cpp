@@ -120,6 +120,15 @@ std::string cp(const char* utf8) { return Utf8ZuCp1252(utf8); }
 
 std::string P(const Vektor3& v, const std::string& trenner = "|") { return Punkttext(v[0], v[1], v[2], trenner); }
 
+// Typed fractions such as 6/5 are rounded binary numbers: equality of computed values holds
+// only up to rounding against the size of what was multiplied and added.
+constexpr Real Vergleichstoleranz = 1e-12L;
+bool Gleich(Real a, Real b) { return std::fabs(a - b) <= Vergleichstoleranz * std::max(std::fabs(a), std::fabs(b)); }
+bool AufEbene(const Vektor3& n, Real d, const Vektor3& p) {
+  const Real skala = std::fabs(n[0] * p[0]) + std::fabs(n[1] * p[1]) + std::fabs(n[2] * p[2]) + std::fabs(d);
+  return std::fabs(Skalar(n, p) - d) <= Vergleichstoleranz * skala;
+}
+
 void Ebenenpunkte(Aufgabenfenster& f, const Ebene& e) {
   std::string t = "Ebenenpunkte: ";
   std::vector<std::pair<Real, Real>> genommen;
@@ -141,9 +150,10 @@ void Ebenenpunkte(Aufgabenfenster& f, const Ebene& e) {
         const Real c = e.d - x1 * e.n1 - x2 * e.n2;
         std::string punkt;
         if (e.n3 == 0 && c == 0)
-          punkt = " (" + ZahlText(x1) + "|" + ZahlText(x2) + "|beliebig)";
+          punkt = " (" + OhneZiffernluecken(ZahlText(x1)) + "|" + OhneZiffernluecken(ZahlText(x2)) + "|beliebig)";
         else if (e.n3 != 0 && IstGanzzahl(1e-12L, c / e.n3))
-          punkt = " (" + ZahlText(x1) + "|" + ZahlText(x2) + "|" + ZahlText(std::round(c / e.n3) + 0) + ")";
+          punkt = " (" + OhneZiffernluecken(ZahlText(x1)) + "|" + OhneZiffernluecken(ZahlText(x2)) + "|" +
+                  OhneZiffernluecken(ZahlText(std::round(c / e.n3) + 0)) + ")";
         if (punkt.empty()) continue;
         ++anzahl;
         t += punkt;
@@ -282,8 +292,8 @@ void ZweiEbenen1Click(Aufgabenfenster& f, const std::string& sender) {
     return;
   }
   if (Parallel(n1, n2)) {
-    const bool verschieden = e2[0] * e1[3] != e1[0] * e2[3] || e2[1] * e1[3] != e1[1] * e2[3] ||
-                             e2[2] * e1[3] != e1[2] * e2[3];
+    const bool verschieden = !Gleich(e2[0] * e1[3], e1[0] * e2[3]) || !Gleich(e2[1] * e1[3], e1[1] * e2[3]) ||
+                             !Gleich(e2[2] * e1[3], e1[2] * e2[3]);
     f.Anhaengen(verschieden ? "Die Ebenen sind parallel (aber nicht identisch)" : "Die Ebenen sind identisch");
     return;
   }
@@ -304,7 +314,7 @@ void ZweiEbenen1Click(Aufgabenfenster& f, const std::string& sender) {
                   "," + GemischtText(x[1]) + "," + GemischtText(x[2]) + ")");
     }
   }
-  const bool aufGerade = Skalar(n1, p) == e1[3] && Skalar(n2, p) == e2[3];
+  const bool aufGerade = AufEbene(n1, e1[3], p) && AufEbene(n2, e2[3], p);
   f.Anhaengen("P(" + GemischtText(p[0]) + "|" + GemischtText(p[1]) + "|" + GemischtText(p[2]) +
               (aufGerade ? ") ist Punkt der Schnittgeraden" : ") ist kein Punkt der Schnittgeraden"));
 }

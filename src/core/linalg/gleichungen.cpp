@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,35 @@ Real Bogen(Real grad) { return grad * Pi / 180; }
 
 // Real cube root, also of a negative number.
 Real Kubikwurzel(Real v) { return v < 0 ? -std::cbrt(-v) : std::cbrt(v); }
+
+// v as 0 where it is rounding noise against the magnitudes it was computed from: an
+// absolute bound would snap genuine small values of small equations and miss the noise of
+// large ones.
+Real NullGegen(Real v, Real skala, Real toleranz) { return std::fabs(v) <= toleranz * skala ? Real(0) : v; }
+
+// Rounding noise of the reduced cubic's coefficients, relative to the terms they come from.
+constexpr Real KoeffizientToleranz = 1e-15L;
+// The discriminant (q/2)^2 + (p/3)^3 cancels two terms of its own size.
+constexpr Real DiskriminanteToleranz = 1e-12L;
+
+Real CardanoDiskriminante(Real p, Real q) {
+  const Real a = (q / 2) * (q / 2), b = (p / 3) * (p / 3) * (p / 3);
+  return NullGegen(P(a + b), std::max(a, std::fabs(b)), DiskriminanteToleranz);
+}
+
+// Newton steps on x^3 + p*x + q kept only while they lower the residual: a root from the
+// closed formulas loses digits to cancellation, a double root gains nothing and stays.
+Real Nachbessern(Real x, Real p, Real q) {
+  auto rest = [&](Real v) { return std::fabs((v * v + p) * v + q); };
+  for (int i = 0; i < 4; ++i) {
+    const Real ableitung = 3 * x * x + p;
+    if (ableitung == 0) break;
+    const Real neu = x - ((x * x + p) * x + q) / ableitung;
+    if (!std::isfinite(neu) || !(rest(neu) < rest(x))) break;
+    x = neu;
+  }
+  return x;
+}
 
 // Polar angle in degrees of re + i*im with im >= 0, folded into [0, 180].
 Real Winkel(Real re, Real im) {
@@ -145,8 +175,8 @@ void QuadratischLoesen(Aufgabenfenster& f, const std::string& buchstabe, int ind
     return;
   }
   const Real m = P(-b / (2 * a)) + 0;  // + 0: no "-0"
-  Real d = P(b * b - 4 * a * c);
-  IstNegativ(d);
+  // A double root computed from rounded coefficients leaves noise in d of their size.
+  const Real d = NullGegen(P(b * b - 4 * a * c), std::max(b * b, std::fabs(4 * a * c)), DiskriminanteToleranz);
   const std::string x = buchstabe + ZahlText(index), y = buchstabe + ZahlText(index + 1);
   const std::string mText = GemischtText(m);
   if (d < 0) {
@@ -189,7 +219,7 @@ void quadreatischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
 // --------------------------------------------------------------- reduced cubic
 
 Real KubischeNullstelle(int k, Real p, Real q) {
-  const Real d = NullWennKlein(P((q / 2) * (q / 2) + (p / 3) * (p / 3) * (p / 3)));
+  const Real d = CardanoDiskriminante(p, q);
   const Real f = -q / 2;
   if (d < 0) {
     const Real g = std::sqrt(-d);
@@ -198,18 +228,37 @@ Real KubischeNullstelle(int k, Real p, Real q) {
     const Real rho = std::cbrt(r);
     Real psi = phi / 3;
     if (k > 0) psi += 120 * k;
-    return P(2 * rho * std::cos(Bogen(psi)));
+    return P(Nachbessern(2 * rho * std::cos(Bogen(psi)), p, q));
   }
   const Real w = std::sqrt(d);
-  return P(Kubikwurzel(f + w) + Kubikwurzel(f - w));
+  return P(Nachbessern(Kubikwurzel(f + w) + Kubikwurzel(f - w), p, q));
 }
+
+namespace {
+
+// Every real root of x^3 + p*x + q = 0, a double one once.
+std::vector<Real> KubischeNullstellen(Real p, Real q) {
+  const Real d = CardanoDiskriminante(p, q);
+  if (d < 0) return {KubischeNullstelle(0, p, q), KubischeNullstelle(1, p, q), KubischeNullstelle(2, p, q)};
+  const Real einfach = KubischeNullstelle(0, p, q);
+  if (d > 0) return {einfach};
+  // d = 0: the double root -cbrt(-q/2) beside the simple one 2*cbrt(-q/2).
+  return {einfach, P(-Kubikwurzel(-q / 2))};
+}
+
+void ReduziertNullSetzen(Real& p, Real& q, Real skalaP, Real skalaQ) {
+  p = NullGegen(p, skalaP, KoeffizientToleranz);
+  q = NullGegen(q, skalaQ, KoeffizientToleranz);
+}
+
+}  // namespace
 
 void redkubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
   if (!Vorbereiten(f, 32, BeispielReduziert(), "red", "reduzierte kubische Gleichung")) return;
   const Real p = f.Zahl(1, 1), q = f.Zahl(1, 2);
   NurZeilen(f, 1);
   for (const char* k : CardanoKopf) f.Anhaengen(Utf8ZuCp1252(k));
-  const Real d = NullWennKlein(P((q / 2) * (q / 2) + (p / 3) * (p / 3) * (p / 3)));
+  const Real d = CardanoDiskriminante(p, q);
   f.Anhaengen("d=(q/2)^2+(p/3)^3=" + ExaktText(d));
   auto probe = [&](Real x) { return ZahlText(P(x * x * x + p * x + q)); };
   if (d < 0) {
@@ -284,8 +333,11 @@ void kubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
   const Real A = P(b / a), B = P(c / a), C = P(d / a);
   f.Anhaengen("A=" + GemischtText(A) + " B=" + GemischtText(B) + " C=" + GemischtText(C) + "   z^3" +
               VorzeichenExaktText(A) + "*z^2" + VorzeichenExaktText(B) + "*z" + VorzeichenExaktText(C) + "=0");
-  const Real p = P(B - A * A / 3);
-  const Real q = P(C + A * A * A * 0.074074074074074074075L - A * B / 3);
+  Real p = P(B - A * A / 3);
+  Real q = P(C + A * A * A * 0.074074074074074074075L - A * B / 3);
+  // A triple root leaves p and q as rounding noise; the sub-task must see the zeros it shows.
+  ReduziertNullSetzen(p, q, std::max(std::fabs(B), A * A / 3),
+                      std::max({std::fabs(C), std::fabs(A * A * A) * 2 / 27, std::fabs(A * B) / 3}));
   f.Anhaengen("reduzierte kubische Gleichung mit x=z" + VorzeichenExaktText(A / 3) + " => p=" + ExaktText(p) +
               " q=" + ExaktText(q));
   f.Anhaengen("x^3" + VorzeichenExaktText(p) + "*x" + VorzeichenExaktText(q) + "=0");
@@ -311,6 +363,98 @@ void kubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
 
 // --------------------------------------------------------------- quartic
 
+namespace {
+
+struct Ferrari {
+  Real z = 0, y = 0, s = 0, t = 0;
+  // x^4 + A*x^3 + B*x^2 + C*x + D = (x^2 + f1*x + f0) * (x^2 + g1*x + g0)
+  Real f1 = 0, f0 = 0, g1 = 0, g0 = 0;
+};
+
+// Newton on the four equations of the factorisation: the closed formulas leave the
+// quadratics with the rounding of a cubic root; a few steps bring them to the precision of
+// the coefficients. A step is kept only while it lowers the residual (with a common root of
+// the two factors the system is singular, and the formula's values stay).
+void FaktorenNachbessern(Real A, Real B, Real C, Real D, Ferrari& z) {
+  auto rest = [&](const Real v[4], Real r[4]) {
+    r[0] = v[0] + v[2] - A;
+    r[1] = v[1] + v[3] + v[0] * v[2] - B;
+    r[2] = v[0] * v[3] + v[1] * v[2] - C;
+    r[3] = v[1] * v[3] - D;
+    return std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]) + std::fabs(r[3]);
+  };
+  Real v[4] = {z.f1, z.f0, z.g1, z.g0}, r[4];
+  Real fehler = rest(v, r);
+  for (int schritt = 0; schritt < 8 && fehler > 0; ++schritt) {
+    Real m[4][5] = {{1, 0, 1, 0, -r[0]},
+                    {v[2], 1, v[0], 1, -r[1]},
+                    {v[3], v[2], v[1], v[0], -r[2]},
+                    {0, v[3], 0, v[1], -r[3]}};
+    bool singulaer = false;
+    for (int i = 0; i < 4 && !singulaer; ++i) {
+      int pivot = i;
+      for (int k = i + 1; k < 4; ++k)
+        if (std::fabs(m[k][i]) > std::fabs(m[pivot][i])) pivot = k;
+      if (!(std::fabs(m[pivot][i]) > 1e-300L)) singulaer = true;
+      std::swap(m[i], m[pivot]);
+      for (int k = 0; k < 4 && !singulaer; ++k) {
+        if (k == i) continue;
+        const Real h = m[k][i] / m[i][i];
+        for (int c = i; c < 5; ++c) m[k][c] -= h * m[i][c];
+      }
+    }
+    if (singulaer) break;
+    Real neu[4], rNeu[4];
+    for (int i = 0; i < 4; ++i) neu[i] = v[i] + m[i][4] / m[i][i];
+    const Real fehlerNeu = rest(neu, rNeu);
+    if (!std::isfinite(fehlerNeu) || !(fehlerNeu < fehler)) break;
+    std::copy(neu, neu + 4, v);
+    std::copy(rNeu, rNeu + 4, r);
+    fehler = fehlerNeu;
+  }
+  z.f1 = v[0], z.f0 = v[1], z.g1 = v[2], z.g0 = v[3];
+  z.s = (z.f1 - z.g1) / 2;
+  z.t = (z.f0 - z.g0) / 2;
+}
+
+// Step 2 of Ferrari's method. The largest real root y of the resolvent is the one with
+// s^2 = A^2/4 + 2y - B >= 0; where rounding makes s^2 negative the root is the wrong one
+// (a double root that the closed formula did not give), never a reason to take s = 0.
+Ferrari FerrariZerlegen(Real A, Real B, Real C, Real D, Real k2, Real p, Real q) {
+  std::vector<Real> zs = KubischeNullstellen(p, q);
+  std::sort(zs.begin(), zs.end(), std::greater<Real>());
+  Ferrari e;
+  Real s2 = -1;
+  for (const Real z : zs) {
+    const Real y = P(z - k2 / 3);
+    const Real kandidat = NullGegen(P(A * A / 4 + 2 * y - B), std::max({A * A / 4, std::fabs(2 * y), std::fabs(B)}),
+                                    DiskriminanteToleranz);
+    if (kandidat >= 0 || z == zs.front()) {
+      e.z = z, e.y = y, s2 = kandidat;
+      if (kandidat >= 0) break;
+    }
+  }
+  const Real y = e.y;
+  const Real s = s2 > 0 ? std::sqrt(s2) : 0;
+  // s*t = (A*y - C)/2 and t^2 = y^2 - D hold both; each form of t is taken where it does not
+  // divide by a small s or lose its size to cancellation.
+  const Real t2 = NullGegen(P(y * y - D), std::max(y * y, std::fabs(D)), DiskriminanteToleranz);
+  Real t;
+  if (s != 0 && s2 >= std::fabs(t2)) {
+    t = P((A * y - C) / (2 * s));
+  } else {
+    t = t2 > 0 ? std::sqrt(t2) : 0;
+    if (A * y - C < 0) t = -t;
+  }
+  e.s = s, e.t = t;
+  e.f1 = P(A / 2 + s), e.f0 = P(y + t), e.g1 = P(A / 2 - s), e.g0 = P(y - t);
+  FaktorenNachbessern(A, B, C, D, e);
+  return e;
+}
+
+}  // namespace
+
+
 void Gleichung4Grades1Click(Aufgabenfenster& f, const std::string&) {
   if (!Vorbereiten(f, 34, BeispielViertenGrades(), "vierten", "Gleichung 4. Grades")) return;
   const Real a = f.Zahl(1, 1), b = f.Zahl(1, 2), c = f.Zahl(1, 3), d = f.Zahl(1, 4), e = f.Zahl(1, 5);
@@ -329,26 +473,20 @@ void Gleichung4Grades1Click(Aufgabenfenster& f, const std::string&) {
   f.Anhaengen("\r\n1.Schritt:");
   f.Anhaengen("y^3" + VorzeichenExaktText(k2) + "*y^2" + VorzeichenExaktText(k1) + "*y" + VorzeichenExaktText(k0) +
               "=0");
-  const Real p = P(k1 - k2 * k2 / 3);
-  const Real q = P(k2 * k2 * k2 * 0.074074074074074074075L - k2 * k1 / 3 + k0);
+  const Real skala1 = std::max(std::fabs(A * C) / 4, std::fabs(D));
+  const Real skala0 = std::max({std::fabs(4 * B * D), std::fabs(A * A * D), C * C}) / 8;
+  Real p = P(k1 - k2 * k2 / 3);
+  Real q = P(k2 * k2 * k2 * 0.074074074074074074075L - k2 * k1 / 3 + k0);
+  ReduziertNullSetzen(p, q, std::max(skala1, k2 * k2 / 3),
+                      std::max({std::fabs(k2 * k2 * k2) * 2 / 27, std::fabs(k2) * skala1 / 3, skala0}));
   f.Anhaengen("reduzierte kubische Gleichung p=" + ExaktText(p) + " q=" + ExaktText(q));
   f.Anhaengen("z^3" + VorzeichenExaktText(p) + "*z" + VorzeichenExaktText(q) + "=0");
-  const Real z = std::max({KubischeNullstelle(0, p, q), KubischeNullstelle(1, p, q), KubischeNullstelle(2, p, q)});
-  const Real y = P(z - k2 / 3);
-  f.Anhaengen("Eine Lösung: z="_cp + ExaktText(z));
-  f.Anhaengen("             y=" + ExaktText(y));
-  // s = 0 and a negative radicand are decided here, not left to a failing division or root.
-  const Real s2 = NullWennKlein(P(A * A / 4 + 2 * y - B));
-  const Real s = s2 > 0 ? std::sqrt(s2) : 0;
-  Real t = 0;
-  if (s != 0) {
-    t = P((A * y - C) / (2 * s));
-  } else {
-    const Real t2 = NullWennKlein(P(y * y - D));
-    if (t2 > 0) t = std::sqrt(t2);
-  }
+  const Ferrari zerlegung = FerrariZerlegen(A, B, C, D, k2, p, q);
+  f.Anhaengen("Eine Lösung: z="_cp + ExaktText(zerlegung.z));
+  f.Anhaengen("             y=" + ExaktText(zerlegung.y));
+  const Real s = zerlegung.s, t = zerlegung.t;
+  const Real f1 = zerlegung.f1, f0 = zerlegung.f0, g1 = zerlegung.g1, g0 = zerlegung.g0;
   f.Anhaengen("2. Schritt: s=" + GemischtText(s) + " t=" + GemischtText(t));
-  const Real f1 = P(A / 2 + s), f0 = P(y + t), g1 = P(A / 2 - s), g0 = P(y - t);
   f.Anhaengen("Zu lösen bleibt:(x^2"_cp + VorzeichenExaktText(f1) + "*x" + VorzeichenExaktText(f0) + ")*(" + "x^2" +
               VorzeichenExaktText(g1) + "*x" + VorzeichenExaktText(g0) + ")=0");
   QuadratischLoesen(f, "x", 1, 1, f1, f0);

@@ -1,5 +1,7 @@
 #include "punkttext.h"
 
+#include <string>
+
 #include "engine/brueche.h"
 #include "engine/termwert.h"
 #include "engine/wurzeltext.h"
@@ -8,15 +10,21 @@
 namespace {
 // A coordinate computed as 0/(-n) is -0; points never show "-0".
 Real ohneMinusNull(Real x) { return x == 0 ? Real(0) : x; }
+std::string Koordinate(Real x) { return OhneZiffernluecken(GemischtText(ohneMinusNull(x))); }
 }  // namespace
 
+std::string OhneZiffernluecken(std::string zahl) {
+  std::erase(zahl, ' ');
+  return zahl;
+}
+
 std::string Punkttext(Real x1, Real x2, Real x3, const std::string& trenner) {
-  return "(" + GemischtText(ohneMinusNull(x1)) + trenner + GemischtText(ohneMinusNull(x2)) + trenner +
-         GemischtText(ohneMinusNull(x3)) + ")";
+  return "(" + Koordinate(x1) + trenner + Koordinate(x2) + trenner + Koordinate(x3) + ")";
 }
 
 std::string Punkttext4(Real x1, Real x2, Real x3) {
-  return "(" + ZahlTextStellen(4, x1) + "|" + ZahlTextStellen(4, x2) + "|" + ZahlTextStellen(4, x3) + ")";
+  return "(" + OhneZiffernluecken(ZahlTextStellen(4, x1)) + "|" + OhneZiffernluecken(ZahlTextStellen(4, x2)) + "|" +
+         OhneZiffernluecken(ZahlTextStellen(4, x3)) + ")";
 }
 
 std::string Klammertext(Real x) {

@@ -5,7 +5,10 @@
 
 #include "engine/real.h"
 
-// "(x1|x2|x3)" with mixed numbers; trenner " " writes "(x1 x2 x3)".
+// A number text without the blanks of its digit groups: the 3D script and the readers of the
+// task field split numbers at blanks.
+std::string OhneZiffernluecken(std::string zahl);
+// "(x1|x2|x3)" with mixed numbers, without digit-group blanks; trenner " " writes "(x1 x2 x3)".
 std::string Punkttext(Real x1, Real x2, Real x3, const std::string& trenner = "|");
 // The same with four decimal places.
 std::string Punkttext4(Real x1, Real x2, Real x3);

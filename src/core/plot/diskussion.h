@@ -11,22 +11,30 @@
 
 // f(x), or nothing when the engine reported an error (an undefined point, never a 0).
 std::optional<Real> Fwert(const std::string& term, Real x);
-// Central difference quotient with a step scaled to |x|, divided by the step actually taken.
+// f'(x) from central differences with a step scaled to |x|, rounded to the twelve
+// significant digits it is good for. Errors of f go to LetzterFehler as in TermWert.
 Real Fsteigung(const std::string& term, Real x);
+// A slope as a fraction or mixed number when it is one, else with twelve significant digits.
+std::string SteigungsText(Real m);
 // a <= 0 <= b or b <= 0 <= a.
 bool Wechsel(Real a, Real b);
 // "y=" + m + "*x" + n with "0.###", a "+" before a non-negative n.
 std::string TangentenText(Real m, Real x, Real y);
 
+// One result of the discussion as the memo lists it (also what a graph marks).
 struct DiskussionsPunkt {
-  char art;  // 'N' zero, 'H' maximum, 'T' minimum, 'W' inflection
+  // 'N' zero with sign change, 'B' zero without one ("N(x|0)"), 'P' pole or gap
+  // ("Sonderfall"), 'H' maximum, 'T' minimum, 'W' inflection point.
+  char art;
   Real x;
-  std::string text;
+  Real y;            // NaN for 'P'
+  std::string text;  // the memo line, e.g. "N1(2|0;...", "H(1|2,71828)"
 };
 
 struct DiskussionsErgebnis {
   // Empty on refusal or stop.
   std::vector<std::string> zeilen;
+  // Zeros (with poles and gaps), then extrema, then inflection points, each sorted by x.
   std::vector<DiskussionsPunkt> punkte;
   // Refused input (German message); empty otherwise.
   std::string fehler;

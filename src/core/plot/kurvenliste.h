@@ -7,6 +7,12 @@
 
 #include "engine/real.h"
 
+// A point found by the curve discussion, marked on the graph with its name ("N1", "H", "W").
+struct Diskussionsmarke {
+  Real x = 0, y = 0;
+  std::string name;
+};
+
 // Module settings, kept for the life of the program.
 struct SchaubildEinstellungen {
   int Dicke = 2;                  // width of axes and curves
@@ -15,6 +21,11 @@ struct SchaubildEinstellungen {
   int Verkleinerung = 1;          // 2 only while a half-size picture is made
   bool DiskussionAktiv = false;
   std::string Listendatei;
+  // The points of the last discussion; drawn while the term is MarkenTerm and MarkenZeigen
+  // ("Punkte im Schaubild") is on.
+  std::vector<Diskussionsmarke> Marken;
+  std::string MarkenTerm;
+  bool MarkenZeigen = true;
 };
 
 // The input window's fields and the curve list (memo lines, CP1252).

@@ -52,3 +52,15 @@ int PixelY(int H, Real ycm, int verkleinerung) {
   const int p = PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12);
   return verkleinerung > 1 ? p / verkleinerung : p;
 }
+
+Real XCmAusPixel(int W, int H, Real px) {
+  (void)H;
+  const Real w = W > 0 ? W : 1;
+  return (px - w / 2) * 16 / w;
+}
+
+Real YCmAusPixel(int W, int H, Real py) {
+  (void)W;
+  const Real h = H > 0 ? H : 1;
+  return (h / 2 - py) * 12 / h;
+}

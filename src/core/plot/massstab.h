@@ -31,3 +31,9 @@ int PixelRunden(Real v);
 int PixelX(int W, Real xcm, int verkleinerung = 1);
 // round(H/2 - ycm * H/12) div verkleinerung.
 int PixelY(int H, Real ycm, int verkleinerung = 1);
+
+// The inverse of PixelX and PixelY on a full-size target of W x H pixels, without rounding:
+// the centimetres from the frame centre that a (fractional) pixel position stands for. Zoom,
+// pan and the read-out of the graph window rest on these, so they must follow PixelX/PixelY.
+Real XCmAusPixel(int W, int H, Real px);
+Real YCmAusPixel(int W, int H, Real py);

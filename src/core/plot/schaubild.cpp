@@ -1,6 +1,7 @@
 #include "plot/schaubild.h"
 
 #include "engine/termzustand.h"
+#include "plot/diskussionsmarken.h"
 
 std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText) {
   std::vector<Zeichenschritt> folge;
@@ -36,5 +37,6 @@ std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel&
     // The stop flag ends one line; the next line clears it and draws.
     r.push_back({z.zeile, ZeichneZeile(z.ableitung, z.zeile, lw, z.ueberschrift, ziel, e, s)});
   }
+  DiskussionsmarkenZeichnen(lw, ziel, e, s);
   return r;
 }

@@ -1,6 +1,9 @@
 #include "plot/wertetafel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
@@ -28,6 +31,9 @@ WertetafelErgebnis WertetafelFuellen(const std::string& termzeile, const std::st
     while (!text.empty() && text.back() == ' ') text.pop_back();
     while (!text.empty() && text.front() == ' ') text.erase(0, 1);
   }
+  // The term's parameters take effect first: the bounds may use them.
+  std::string term;
+  TermUndParameter(text, term);
   const Real a = WertOderNull(von), b = WertOderNull(bis), s = WertOderNull(schritt);
   if (b >= a) {
     if (!(s > 0) || a + s == a) {
@@ -41,23 +47,31 @@ WertetafelErgebnis WertetafelFuellen(const std::string& termzeile, const std::st
   }
   erg.zeilen.push_back("f(x)=" + text);
   erg.zeilen.push_back(ableitung ? " x       f(x)           f'(x)" : " x       f(x)");
-  std::string term;
-  TermUndParameter(text, term);
   const std::string format = "0." + std::string(static_cast<size_t>(std::max(0, stellen)), '#');
   if (b < a) return erg;
   const long n = static_cast<long>(std::floor((b - a) / s + 1e-9L));
   erg.zeilen.reserve(static_cast<size_t>(n) + 3);
+  // Computed from the start, not accumulated: 0.1 steps must end exactly on the end value.
+  std::vector<Real> xs(static_cast<size_t>(n) + 1), ys(xs.size());
+  for (long k = 0; k <= n; ++k) xs[static_cast<size_t>(k)] = std::min(b, a + static_cast<Real>(k) * s);
+  size_t vorab = 0;
   for (long k = 0; k <= n; ++k) {
     if (weiter && !weiter()) {
       erg.abgebrochen = true;
       return erg;
     }
-    // Computed from the start, not accumulated: 0.1 steps must end exactly on the end value.
-    Real x = a + k * s;
-    if (x > b) x = b;
+    const size_t i = static_cast<size_t>(k);
+    const Real x = xs[i];
     std::string zeile = FormatFloat("0.###", x) + " ";
     Auffuellen(zeile, 8);
-    const auto y = Fwert(term, x);
+    // Rows the machine code computes without a report come in one batch; the next row then
+    // goes through the engine alone, where its report arises in order.
+    if (vorab <= i) vorab = i + TermWerteVorab(term, xs.data() + i, ys.data() + i, xs.size() - i);
+    std::optional<Real> y;
+    if (i < vorab && std::isfinite(ys[i]))
+      y = ys[i];
+    else if (i >= vorab)
+      y = Fwert(term, x);
     if (!y) {
       zeile += "-";
       erg.zeilen.push_back(zeile);

@@ -21,6 +21,7 @@
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -73,12 +74,12 @@ TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
   LVerlauf->setObjectName(QStringLiteral("LVerlauf"));
   MParameter = new QPlainTextEdit(mitte);
   MParameter->setObjectName(QStringLiteral("MParameter"));
-  MParameter->setFont(Schrift("Courier New", 13, true));
+  MParameter->setFont(Festbreitenschrift(13, true));
   MParameter->setLineWrapMode(QPlainTextEdit::NoWrap);
   MParameter->setPlainText(QStringLiteral("x=1\nx0=0\nx'=0"));
   MVerlauf = new QPlainTextEdit(mitte);
   MVerlauf->setObjectName(QStringLiteral("MVerlauf"));
-  MVerlauf->setFont(Schrift("Courier New", 11, false));
+  MVerlauf->setFont(Festbreitenschrift(11));
   MVerlauf->setLineWrapMode(QPlainTextEdit::NoWrap);
   MVerlauf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The history is a list to pick from; typed keys (above all Enter) would break its lines.

@@ -9,9 +9,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "draw3d/ansicht.h"
+#include "shell/dialogregel.h"
 #include "draw3d/skript3d.h"
 #include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
@@ -22,6 +25,7 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -53,10 +57,7 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
 
   Memo1 = new QPlainTextEdit(zentral);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont schrift(QStringLiteral("Courier New"), 16);
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setBold(true);
-  Memo1->setFont(schrift);
+  Memo1->setFont(Festbreitenschrift(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* haupt = new QVBoxLayout(zentral);
@@ -104,11 +105,11 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
   Bildschirmausschnitt1 = PopupMenu3D->addAction(QStringLiteral("Bidschirmausschnitt speichern"));
   connect(Bildschirmausschnitt1, &QAction::triggered, this, [] { BildschirmfotoZeigen(); });
 
-  OeffnenDialog = [this](const QString& ordner) {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
+  OeffnenDialog = [](const QString& ordner) {
+    return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
   };
-  SpeichernDialog = [this](const QString& vorschlag) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"));
+  SpeichernDialog = [](const QString& vorschlag) {
+    return DateiSpeichernDialog(QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"));
   };
 
   resize(900, 500);
@@ -133,8 +134,48 @@ void TForm3D::GraphfensterAnschliessen() {
     m.rechtsKlick = [this](QPoint punkt) {
       PopupMenu3D->popup(schaubild_->Image1->mapToGlobal(punkt));
     };
+    // Left/right: the angle in 5 degree steps per 10 pixels; up/down: k per 20 pixels.
+    m.ziehen = [this](QPoint weg) {
+      const auto& p = AnsichtMenuepunkte();
+      zugRest_ += weg;
+      std::vector<std::string> schritte;
+      for (; zugRest_.x() >= 10; zugRest_.rx() -= 10) schritte.push_back(p[0]);
+      for (; zugRest_.x() <= -10; zugRest_.rx() += 10) schritte.push_back(p[1]);
+      for (; zugRest_.y() <= -20; zugRest_.ry() += 20) schritte.push_back(p[2]);
+      for (; zugRest_.y() >= 20; zugRest_.ry() -= 20) schritte.push_back(p[3]);
+      AnsichtSchritte(schritte);
+    };
+    // The wheel: all three units at once, a notch each.
+    m.rad = [this](QPointF, double stufen, Qt::KeyboardModifiers) {
+      const auto& p = AnsichtMenuepunkte();
+      std::vector<std::string> schritte;
+      const int n = static_cast<int>(std::lround(stufen));
+      for (int i = 0; i < std::abs(n); ++i)
+        for (size_t j : {2u, 4u, 6u}) schritte.push_back(p[n > 0 ? j : j + 1]);
+      AnsichtSchritte(schritte);
+    };
     schaubild_->ModulSetzen(modul, std::move(m));
   }
+}
+
+void TForm3D::AnsichtSchritte(const std::vector<std::string>& punkte) {
+  if (punkte.empty() || !z_.ansicht) return;
+  ausstehend_.insert(ausstehend_.end(), punkte.begin(), punkte.end());
+  if (!zeitgeber_) {
+    zeitgeber_ = new QTimer(this);
+    zeitgeber_->setSingleShot(true);
+    zeitgeber_->setInterval(0);
+    connect(zeitgeber_, &QTimer::timeout, this, [this] {
+      if (zeichnet_) {
+        zeitgeber_->start();
+        return;
+      }
+      const std::vector<std::string> schritte = std::move(ausstehend_);
+      ausstehend_.clear();
+      Zeichnen([&](Leinwand& lw) { return AnsichtMenueKlicks(z_, lw, schritte); });
+    });
+  }
+  if (!zeitgeber_->isActive()) zeitgeber_->start();
 }
 
 void TForm3D::ZurueckZumSkript() {

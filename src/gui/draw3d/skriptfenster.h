@@ -1,6 +1,7 @@
 #pragma once
 // Window "Skript fürs Zeichnen" (TForm3D): the 3D script and its drawing on the graph window.
 #include <QMainWindow>
+#include <QPoint>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include "draw3d/zeichne3d.h"
 
 class QMenu;
+class QTimer;
 class QPlainTextEdit;
 class QPushButton;
 class TForm2sb;
@@ -71,7 +73,13 @@ private:
   // Prepares the graph window, runs zeichnen on its canvas and shows the picture.
   bool Zeichnen(const std::function<bool(Leinwand&)>& zeichnen);
 
+  // Drag and wheel on the picture: view items collected until the next turn of the event loop.
+  void AnsichtSchritte(const std::vector<std::string>& punkte);
+
   TForm2sb* schaubild_;
   Zeichnung3D z_;
   bool zeichnet_ = false;
+  std::vector<std::string> ausstehend_;
+  QPoint zugRest_;
+  QTimer* zeitgeber_ = nullptr;
 };

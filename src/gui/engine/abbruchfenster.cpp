@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "engine/kodierung.h"
+#include "shell/dialogregel.h"
 #include "engine/primzahlen.h"
 
 namespace {
@@ -40,7 +41,8 @@ void TFormabbrechen::babbrechenClick() {
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
   box.setDefaultButton(QMessageBox::Yes);
-  if (box.exec() == QMessageBox::Yes) primZustand().AbbruchAngefordert = true;
+  box.setEscapeButton(QMessageBox::No);
+  if (DialogAusfuehren(box) == QMessageBox::Yes) primZustand().AbbruchAngefordert = true;
 }
 
 void TFormabbrechen::Zeigen(bool zeigen, QWidget* rechnerfenster) {

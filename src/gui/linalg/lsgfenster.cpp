@@ -1,5 +1,6 @@
 // Task window "Aufgaben" (TFormLSG).
 #include "linalg/lsgfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,16 +30,9 @@
 #include "shell/qtext.h"
 #include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
-
-QFont Courier(int pixel, bool fett) {
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(pixel);
-  f.setBold(fett);
-  return f;
-}
 
 QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
   auto* k = new QPushButton(text, eltern);
@@ -79,7 +73,7 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
 
   Memo1 = new QPlainTextEdit(zentral);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setFont(Courier(16, true));
+  Memo1->setFont(FestbreitenschriftPixel(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->installEventFilter(this);
@@ -99,15 +93,13 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
   modell_.StopfensterZeigen = [this](bool zeigen) { StopfensterZeigen(zeigen); };
   modell_.FeldZeigen = [this] { FeldZeigen(); };
 
-  OeffnenDialog = [this](const QString& ordner) {
-    const QStringList dateien =
-        QFileDialog::getOpenFileNames(this, QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
+  OeffnenDialog = [](const QString& ordner) {
+    const QStringList dateien = DateienOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
     return dateien.isEmpty() ? QString() : dateien.front();
   };
-  SpeichernDialog = [this](const QString& vorschlag) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"), vorschlag,
-                                        QStringLiteral("Alle Dateien (*)"), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+  SpeichernDialog = [](const QString& vorschlag) {
+    return DateiSpeichernDialog(QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"),
+                                QFileDialog::DontConfirmOverwrite);
   };
 
   // FormCreate: 50 pixels from the top left, 100 pixels smaller than the screen.
@@ -328,7 +320,7 @@ void TFormLSG::Funktionen1Click() {
     text->setObjectName(QStringLiteral("RichEdit1"));
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text->setFont(Courier(14, false));
+    text->setFont(FestbreitenschriftPixel(14));
     text->setPlainText(ZuQString(FunktionenText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     auto* schliessen = Knopf(fenster, QStringLiteral("Schließen"), "Button1");
     connect(schliessen, &QPushButton::clicked, fenster, &QWidget::close);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -19,12 +20,16 @@
 #include "engine/textdatei.h"
 #include "plot/diskussion.h"
 #include "plot/diskussionsbeispiele.h"
+#include "plot/diskussionsmarken.h"
 #include "plot/eingabefenster.h"
+#include "plot/schaubildbedienung.h"
+#include "plot/schaubildfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
 #include "shell/textanzeige.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -91,13 +96,20 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   spalte = 3;
   for (QPushButton* k : {Brechts, Blinks, BWertetafel, Bintegral}) raster->addWidget(k, 1, spalte++);
   raster->addWidget(BSchliessen, 0, spalte, 2, 1);
-  raster->setColumnStretch(spalte + 1, 1);
+  CBPunkte = new QCheckBox(QStringLiteral("Punkte im Schaubild"), oben_);
+  CBPunkte->setObjectName(QStringLiteral("CBPunkte"));
+  CBPunkte->setChecked(!eingabe_ || eingabe_->Einstellungen.MarkenZeigen);
+  connect(CBPunkte, &QCheckBox::toggled, this, [this](bool an) {
+    if (!eingabe_) return;
+    eingabe_->Einstellungen.MarkenZeigen = an;
+    if (eingabe_->Bedienung()) eingabe_->Bedienung()->NeuzeichnenPlanen();
+  });
+  raster->addWidget(CBPunkte, 0, spalte + 1, 2, 1);
+  raster->setColumnStretch(spalte + 2, 1);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont courier(QStringLiteral("Courier New"), 13);
-  courier.setStyleHint(QFont::Monospace);
-  Memo1->setFont(courier);
+  Memo1->setFont(Festbreitenschrift(13));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* spalten = new QVBoxLayout(this);
@@ -143,6 +155,12 @@ void TForm4sb::Scannen() {
     oberflaeche().Meldung(erg.fehler);
   else if (!erg.abgebrochen && !erg.zeilen.empty())
     MemoSetzen(Memo1, erg.zeilen);
+  if (eingabe_ && erg.fehler.empty() && !erg.abgebrochen) {
+    // The marks hold until the term changes; the graph shows them at once.
+    MarkenUebernehmen(eingabe_->Einstellungen, DiskussionsmarkenAus(erg, Termzeile()), Termzeile());
+    if (eingabe_->Bedienung() && eingabe_->Graphfenster() && eingabe_->Graphfenster()->isVisible())
+      eingabe_->Bedienung()->NeuzeichnenPlanen();
+  }
   if (abbruchGemeldet_) oberflaeche().Meldung("Abbruch");
 }
 

@@ -7,6 +7,7 @@
 
 #include "plot/diskussionsansicht.h"
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,6 +31,7 @@ public:
   QPushButton* BWertetafel;
   QPushButton* Bintegral;
   QPushButton* BSchliessen;
+  QCheckBox* CBPunkte;  // "Punkte im Schaubild": the found points marked on the graph
   QPlainTextEdit* Memo1;
 
   bool Rechnet() const { return rechnet_; }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <exception>
 
@@ -21,17 +21,22 @@
 #include "engine/termzustand.h"
 #include "plot/listenfenster.h"
 #include "plot/massstab.h"
+#include "plot/parameterfenster.h"
 #include "plot/plotbeispiele.h"
 #include "plot/schaubild.h"
 #include "plot/schaubildausgabe.h"
+#include "plot/schaubildbedienung.h"
 #include "plot/schaubildfenster.h"
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
+#include "engine/texthilfen.h"
 #include "plot/schaubildhilfe.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -44,6 +49,22 @@ const char* const TextEinfuegenHinweis =
 
 const char* const XHinweis =
     "Das Men\xFC wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der alten Stelle eingeblendet.";
+
+// What the graph window does with keys and mouse; the rest of the help comes from core.
+const char* const SchaubildTasten =
+    "Im Schaubild:\r"
+    "Mausrad                vergr\xF6\xDF" "ern/verkleinern um den Punkt unter der Maus\r"
+    "  mit Umschalt         nur die x-Achse, mit Strg nur die y-Achse\r"
+    "Ziehen (linke Taste)   Schaubild verschieben\r"
+    "+ / -                  vergr\xF6\xDF" "ern/verkleinern um die Mitte\r"
+    "Pfeiltasten            verschieben um 1 cm\r"
+    "Strg+0 oder Pos1       Ansicht vor dem Vergr\xF6\xDF" "ern und Verschieben\r"
+    "T                      Kurve verfolgen (Pfeiltasten links/rechts: 1 Pixel)\r"
+    "Strg+C                 Bild in die Zwischenablage\r"
+    "Strg+P                 Schaubild drucken\r"
+    "Strg+S                 Bild exportieren\r"
+    "F1                     diese Hilfe\r"
+    "Esc                    Eingabefenster zeigen";
 
 constexpr int Listenabstand = 200;
 
@@ -73,13 +94,10 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent
   setObjectName(QStringLiteral("Form1sb"));
   setWindowTitle(QStringLiteral("Eingabe Funktion Längeneinheiten Mitte"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  Neustart = [] { return QProcess::startDetached(QCoreApplication::applicationFilePath(), {}); };
 
   auto* mitte = new QWidget(this);
   ETerm = Feld(mitte, "ETerm", QString(), 0);
-  QFont courier(QStringLiteral("Courier New"), 13);
-  courier.setStyleHint(QFont::Monospace);
-  ETerm->setFont(courier);
+  ETerm->setFont(Festbreitenschrift(13));
   ETerm->setMinimumWidth(420);
   ELEx = Feld(mitte, "ELEx", QStringLiteral("1"), 60);
   ELEy = Feld(mitte, "ELEy", QStringLiteral("1"), 60);
@@ -94,9 +112,7 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent
   Label7->setCursor(Qt::PointingHandCursor);
   Label8 = Beschriftung(mitte, QStringLiteral("Liste"));
   Label8->setObjectName(QStringLiteral("Label8"));
-  QFont courierKlein(QStringLiteral("Courier New"), 10);
-  courierKlein.setStyleHint(QFont::Monospace);
-  Label8->setFont(courierKlein);
+  Label8->setFont(Festbreitenschrift(10));
   Label8->setAutoFillBackground(true);
 
   auto* raster = new QGridLayout(mitte);
@@ -128,6 +144,12 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent
   connect(CBAlle, &QCheckBox::toggled, this, [this] { KaestchenGeklickt(CBAlle); });
   for (QLineEdit* e : {ETerm, ELEx, ELEy, Ex0, Ey0}) e->installEventFilter(this);
   Label7->installEventFilter(this);
+  // A view typed into the fields is the one Ctrl+0 returns to.
+  for (QLineEdit* e : {ELEx, ELEy, Ex0, Ey0})
+    connect(e, &QLineEdit::textEdited, this, [this] {
+      if (bedienung_) bedienung_->AnsichtVergessen();
+    });
+  if (form2_) bedienung_ = new SchaubildBedienung(*this, *form2_);
   GraphfensterAnschliessen();
 
   SchaubildEingabe e;
@@ -164,6 +186,15 @@ void TForm1sb::MenuesAnlegen() {
   Millimeter1 = eintrag(schaubild, QStringLiteral("Millimeterlinien zeichnen"), "Millimeter1",
                         [this] { Millimeter1Click(); });
   Millimeter1->setCheckable(true);
+  schaubild->addSeparator();
+  Verfolgen1 = eintrag(schaubild, QStringLiteral("Kurve verfolgen\tT"), "Verfolgen1", [this] {
+    if (bedienung_) bedienung_->VerfolgenSetzen(Verfolgen1->isChecked());
+  });
+  Verfolgen1->setCheckable(true);
+  Parameter1 = eintrag(schaubild, QStringLiteral("Parameter …"), "Parameter1", [this] { ParameterClick(); });
+  AnsichtZurueck1 = eintrag(schaubild, QStringLiteral("Ansicht zurücksetzen\tStrg+0"), "AnsichtZurueck1", [this] {
+    if (bedienung_) bedienung_->AnsichtZuruecksetzen();
+  });
 
   QMenu* drucken = leiste->addMenu(QStringLiteral("D&rucken"));
   Drucken1 = eintrag(drucken, QStringLiteral("Schaubild drucken"), "Drucken1", [this] { SchaubildDrucken1Click(false); });
@@ -178,6 +209,7 @@ void TForm1sb::MenuesAnlegen() {
                              [this] { BildExportierenClick(false); });
   BildHalbExportieren1 = eintrag(drucken, QStringLiteral("Bild auf 50% verkleinert exportieren …"),
                                  "BildHalbExportieren1", [this] { BildExportierenClick(true); });
+  BildKopieren1 = eintrag(drucken, QStringLiteral("Bild kopieren\tStrg+C"), "BildKopieren1", [this] { BildKopieren(); });
   drucken->addSeparator();
   TextEinfuegen1 = eintrag(drucken, QStringLiteral("Text einfügen"), "TextEinfuegen1", [this] { TextEinfuegen1Click(); });
 
@@ -242,6 +274,8 @@ void TForm1sb::GraphfensterAnschliessen() {
   modul.rechtsKlick = [this](QPoint p) {
     form2_->TextEingabeZeigen(p, QStringLiteral("f(x) = ") + ETerm->text());
   };
+  bedienung_->Anschliessen(modul);
+  connect(bedienung_, &SchaubildBedienung::VerfolgenGeaendert, this, [this](bool an) { Verfolgen1->setChecked(an); });
   form2_->ModulSetzen('s', std::move(modul));
   connect(form2_, &TForm2sb::TextEingegeben, this,
           [this](QPoint lo, const QString& text) { Sicher([&] { TextAnhaengen(lo, text); }); });
@@ -275,6 +309,7 @@ void TForm1sb::EingabeSetzen(const SchaubildEingabe& e) {
   setzen(ELEy, e.ELEy);
   setzen(Ex0, e.Ex0);
   setzen(Ey0, e.Ey0);
+  if (bedienung_) bedienung_->AnsichtVergessen();
   form3_->ZeilenSetzen(e.Liste);
   // The program sets the boxes without the redraw a click would start.
   kaestchenStill_ = true;
@@ -283,6 +318,64 @@ void TForm1sb::EingabeSetzen(const SchaubildEingabe& e) {
   kaestchenStill_ = false;
   KaestchenFaerben();
   ListeAnzeigen();
+}
+
+void TForm1sb::SichtSetzen(const SchaubildEingabe& e) {
+  for (auto [feld, text] : {std::pair{ELEx, &e.ELEx}, {ELEy, &e.ELEy}, {Ex0, &e.Ex0}, {Ey0, &e.Ey0}}) {
+    const QString q = ZuQString(*text);
+    if (feld->text() != q) feld->setText(q);
+  }
+}
+
+void TForm1sb::InteraktivZeichnen() {
+  if (!form2_ || form2_->Zeichnet()) return;
+  QElapsedTimer uhr;
+  uhr.start();
+  const SchaubildEingabe e = Eingabe();
+  Leinwand& lw = form2_->Vorbereiten(farben::Schwarz, true);
+  Zeichenziel ziel = ZielBildschirm(form2_->Rahmen().width(), form2_->Rahmen().height(), Einstellungen);
+  ziel.abbrechbar = true;
+  ziel.hintergrundFuellen = false;
+  bool abgebrochen = false;
+  for (const GezeichneteZeile& g : SchaubildZeichnen(lw, ziel, e, Einstellungen)) abgebrochen |= g.ergebnis.abgebrochen;
+  form2_->Fertig();
+  FehlerfensterVerbergen();
+  zeichendauerMs_ = uhr.elapsed();
+  if (abgebrochen) {
+    show();
+    raise();
+  }
+}
+
+void TForm1sb::BildKopieren() {
+  const QSize rahmen = form2_ ? form2_->Rahmen() : Bildschirm().size();
+  QGuiApplication::clipboard()->setImage(SchaubildBild(Eingabe(), Einstellungen, rahmen, false, true));
+}
+
+void TForm1sb::HilfeZeigen() { oberflaeche().Hinweis(SchaubildHilfeText() + "\r\r" + SchaubildTasten); }
+
+void TForm1sb::ParameterClick() {
+  if (!parameterfenster_) parameterfenster_ = new TFormParameter(*this, this);
+  parameterfenster_->Aktualisieren();
+  // Beside the input window, where it covers the least of the graph.
+  const QRect frei = FreierBereich(this);
+  parameterfenster_->adjustSize();
+  const QSize g = parameterfenster_->sizeHint();
+  parameterfenster_->move(frei.right() - g.width() - 20, frei.top() + 40);
+  parameterfenster_->show();
+  parameterfenster_->raise();
+}
+
+void TForm1sb::ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu) {
+  std::vector<std::string> zeilen = form3_->Zeilen();
+  const bool eingabeFolgt = listenIndex < 0 || Getrimmt(ZuCp1252(ETerm->text())) == Getrimmt(alt);
+  if (listenIndex >= 0 && listenIndex < static_cast<int>(zeilen.size())) {
+    zeilen[static_cast<size_t>(listenIndex)] = neu;
+    form3_->ZeilenSetzen(zeilen);
+  }
+  if (eingabeFolgt) ETerm->setText(ZuQString(listenIndex < 0 ? neu : Getrimmt(neu)));
+  ListeAnzeigen();
+  if (bedienung_) bedienung_->NeuzeichnenPlanen();
 }
 
 void TForm1sb::Oeffnen() {
@@ -364,13 +457,11 @@ void TForm1sb::Listeloeschen1Click() {
   Schaubild1Click();
 }
 
+// Closes the module only: a restart of the whole program (as once intended) threw away every
+// other open window and the discussion's results, often after an Esc pressed by accident.
 void TForm1sb::Beenden1Click() {
   Einstellungen.DiskussionAktiv = false;
-  setWindowFlag(Qt::WindowStaysOnTopHint, false);
-  // Written before the restart, so the new instance finds the list.
-  SchaubildZustandSchreiben(Eingabe());
   close();
-  if (Neustart && Neustart()) emit NeugestartetBeenden();
 }
 
 void TForm1sb::Dick1Click() {
@@ -454,7 +545,7 @@ void TForm1sb::Schrittweite1Click() {
 }
 
 void TForm1sb::Hinweise1Click() {
-  oberflaeche().Hinweis(SchaubildHilfeText());
+  HilfeZeigen();
   Schaubild1Click();
 }
 

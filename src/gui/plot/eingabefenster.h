@@ -13,8 +13,10 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class SchaubildBedienung;
 class TForm2sb;
 class TForm3sb;
+class TFormParameter;
 
 // What the curve discussion and the value table hand in. Until Anschliessen() is given these,
 // the items of the menu "Diskussion" stay disabled.
@@ -41,14 +43,20 @@ public:
   void DiskussionAnschliessen(Diskussionsanschluss anschluss);
   // What the start window's "Schaubild" does.
   void Oeffnen();
-  // Asked by "Beenden": starts the program anew; true when that worked. Tests replace it.
-  std::function<bool()> Neustart;
 
   // The model as the widgets show it (fields, boxes, the list editor's lines).
   SchaubildEingabe Eingabe() const;
   void EingabeSetzen(const SchaubildEingabe& e);
   SchaubildEinstellungen Einstellungen;
   TForm2sb* Graphfenster() const { return form2_; }
+  // Zoom, pan, read-out, trace and keys of the graph.
+  SchaubildBedienung* Bedienung() const { return bedienung_; }
+  // Sets LEx, LEy, Ex0 and Ey0 from e (what zoom, pan and the sliders change).
+  void SichtSetzen(const SchaubildEingabe& e);
+  // The parameter window changed a line (listenIndex -1: ETerm) from alt to neu; ETerm
+  // follows a list line it equals. Redraws soon.
+  void ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu);
+  TFormParameter* Parameterfenster() const { return parameterfenster_; }
   TForm3sb* Listenfenster() const { return form3_; }
 
   QLineEdit* ETerm;
@@ -83,6 +91,10 @@ public:
   QAction* Integral1;
   std::vector<QAction*> DiskussionsBeispiele;
   QAction* Vordergrund1;
+  QAction* Verfolgen1;       // "Kurve verfolgen" (T in the graph)
+  QAction* Parameter1;       // "Parameter …"
+  QAction* AnsichtZurueck1;  // Ctrl+0 in the graph
+  QAction* BildKopieren1;    // Ctrl+C in the graph
 
   // Duration of the last redraw, for the speed check.
   qint64 LetzteZeichendauerMs() const { return zeichendauerMs_; }
@@ -106,11 +118,17 @@ public slots:
   void Schrittweite1Click();
   void Hinweise1Click();
   void LetzterFehler1Click();
+  // A redraw after a view change: no question, the windows stay as they are, the old picture
+  // stays on screen until the new one is ready.
+  void InteraktivZeichnen();
+  // The white picture, as "Bild exportieren" draws it, onto the clipboard.
+  void BildKopieren();
+  // The module's help with the keys of the graph.
+  void HilfeZeigen();
+  void ParameterClick();
 
 signals:
   void Geschlossen();
-  // "Beenden" restarted the program: the running instance ends.
-  void NeugestartetBeenden();
 
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -132,6 +150,8 @@ private:
   TForm2sb* form2_;
   TForm3sb* form3_;
   Diskussionsanschluss diskussion_;
+  SchaubildBedienung* bedienung_ = nullptr;
+  TFormParameter* parameterfenster_ = nullptr;
   bool kaestchenStill_ = false;
   bool xMeldungGezeigt_ = false;
   qint64 zeichendauerMs_ = 0;

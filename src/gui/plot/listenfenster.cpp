@@ -15,6 +15,7 @@
 #include "plot/eingabefenster.h"
 #include "plot/schaubildausgabe.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -49,10 +50,7 @@ TForm3sb::TForm3sb(TForm1sb* eingabe, QWidget* parent) : QWidget(parent, Qt::Win
 
   MListe = new QPlainTextEdit(this);
   MListe->setObjectName(QStringLiteral("MListe"));
-  QFont f(QStringLiteral("Courier New"), 13);
-  f.setStyleHint(QFont::Monospace);
-  f.setBold(true);
-  MListe->setFont(f);
+  MListe->setFont(Festbreitenschrift(13, true));
   MListe->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* leiste = new QHBoxLayout;

@@ -1,5 +1,6 @@
 // The graph on paper and in files.
 #include "plot/schaubildausgabe.h"
+#include "shell/dialogregel.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,11 +91,11 @@ bool ListeDrucken(const std::vector<std::string>& liste) {
 
 PlotDateidialoge& plotDateidialoge() {
   static PlotDateidialoge d{
-      [](QWidget* eltern, const QString& titel, const QString& vorgabe, const QString& filter) {
-        return QFileDialog::getSaveFileName(eltern, titel, vorgabe, filter);
+      [](QWidget*, const QString& titel, const QString& vorgabe, const QString& filter) {
+        return DateiSpeichernDialog(titel, vorgabe, filter);
       },
-      [](QWidget* eltern, const QString& titel, const QString& vorgabe, const QString& filter) {
-        return QFileDialog::getOpenFileName(eltern, titel, vorgabe, filter);
+      [](QWidget*, const QString& titel, const QString& vorgabe, const QString& filter) {
+        return DateiOeffnenDialog(titel, vorgabe, filter);
       }};
   return d;
 }
@@ -102,6 +103,17 @@ PlotDateidialoge& plotDateidialoge() {
 QString BildexportFilter() {
   return QStringLiteral(
       "PNG-Bild (*.png);;JPEG-Bild (*.jpg *.jpeg);;BMP-Bild (*.bmp);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)");
+}
+
+QImage SchaubildBild(const SchaubildEingabe& e, SchaubildEinstellungen s, QSize rahmen, bool halb, bool weiss) {
+  const int W = rahmen.width(), H = rahmen.height();
+  s.Verkleinerung = halb ? 2 : 1;
+  const int teiler = halb ? 2 : 1;
+  QImage bild(3 * W / 2 / teiler, H / teiler, QImage::Format_RGB32);
+  QPainter p(&bild);
+  QtLeinwand lw(p, bild.width(), bild.height());
+  SchaubildZeichnen(lw, weiss ? ZielBild(W, H) : ZielBildschirm(W, H, s), e, s);
+  return bild;
 }
 
 bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEinstellungen s, QSize rahmen,
@@ -139,12 +151,7 @@ bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEi
     p.end();
   } else if (endung == QLatin1String("png") || endung == QLatin1String("jpg") || endung == QLatin1String("jpeg") ||
              endung == QLatin1String("bmp")) {
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    {
-      QPainter p(&bild);
-      QtLeinwand lw(p, breite, hoehe);
-      SchaubildZeichnen(lw, ziel, e, s);
-    }
+    const QImage bild = SchaubildBild(e, s, rahmen, halb, weiss);
     if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
     const QByteArray format = endung == QLatin1String("jpeg") ? QByteArray("jpg") : endung.toLatin1();
     QImageWriter schreiber(&datei, format);

@@ -1,6 +1,7 @@
 #pragma once
 // The graph on paper and in files: printing the picture, printing the list as plain text, and
 // exporting the white picture as PNG, JPEG, BMP, SVG or PDF. Failures say so in German.
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -25,6 +26,9 @@ struct PlotDateidialoge {
       speichern, oeffnen;
 };
 PlotDateidialoge& plotDateidialoge();
+
+// The raster picture as BildExportieren draws it (3W/2 x H, halved with halb).
+QImage SchaubildBild(const SchaubildEingabe& e, SchaubildEinstellungen s, QSize rahmen, bool halb, bool weiss);
 
 // Filter text of the export dialog.
 QString BildexportFilter();

@@ -8,9 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QLabel>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include "plot/qtleinwand.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/modulkennung.h"
 
 namespace {
@@ -18,25 +21,52 @@ namespace {
 // Paints the picture 1:1 in logical pixels; a high-DPI picture carries its own pixel ratio.
 class Bildflaeche : public QWidget {
 public:
-  Bildflaeche(const QImage& bild, QWidget* eltern) : QWidget(eltern), bild_(bild) {
+  Bildflaeche(const QImage& bild, const std::optional<TForm2sb::Marke>& marke, QWidget* eltern)
+      : QWidget(eltern), bild_(bild), marke_(marke) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
   }
 
 protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* ereignis) override {
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (!bild_.isNull()) p.drawImage(QPoint(0, 0), bild_);
+    const QRect r = ereignis->rect();
+    if (!bild_.isNull()) {
+      const QRect bild(QPoint(0, 0), bild_.deviceIndependentSize().toSize());
+      const QRegion rest = QRegion(r).subtracted(bild);
+      for (const QRect& stueck : rest) p.fillRect(stueck, palette().window());
+      p.drawImage(QPoint(0, 0), bild_);
+    } else {
+      p.fillRect(r, palette().window());
+    }
+    if (marke_) MarkeMalen(p, *marke_);
   }
 
 private:
-  const QImage& bild_;
-};
+  void MarkeMalen(QPainter& p, const TForm2sb::Marke& m) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(255, 200, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(m.punkt, 6, 6);
+    QFont f = font();
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    QRect kasten = fm.boundingRect(QRect(0, 0, 2000, 200), Qt::AlignLeft | Qt::AlignTop, m.text).adjusted(-4, -2, 4, 2);
+    // Beside the ring, turned inwards near the right and top edges.
+    QPoint lage = m.punkt.toPoint() + QPoint(12, -12 - kasten.height());
+    if (lage.x() + kasten.width() > width()) lage.setX(m.punkt.toPoint().x() - 12 - kasten.width());
+    if (lage.y() < 0) lage.setY(m.punkt.toPoint().y() + 12);
+    kasten.moveTopLeft(lage);
+    p.fillRect(kasten, QColor(255, 255, 224));
+    p.setPen(Qt::black);
+    p.drawText(kasten.adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignTop, m.text);
+  }
 
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
-  return QRect(0, 0, 1024, 768);
-}
+  const QImage& bild_;
+  const std::optional<TForm2sb::Marke>& marke_;
+};
 
 }  // namespace
 
@@ -44,14 +74,21 @@ TForm2sb::TForm2sb(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   setObjectName(QStringLiteral("Form2sb"));
   setWindowTitle(QStringLiteral("Schaubild"));
   setFocusPolicy(Qt::StrongFocus);
-  const QRect schirm = Bildschirm();
+  const QRect schirm = FreierBereich(this);
   rahmen_ = schirm.size();
   setGeometry(schirm);
 
-  Image1 = new Bildflaeche(bild_, this);
+  Image1 = new Bildflaeche(bild_, marke_, this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(rect());
   Image1->installEventFilter(this);
+
+  Ablesung = new QLabel(this);
+  Ablesung->setObjectName(QStringLiteral("Ablesung"));
+  Ablesung->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 224, 220); color: black; "
+                                         "padding: 2px 6px; border: 1px solid gray; }"));
+  Ablesung->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Ablesung->hide();
 
   BFom2sb_x = new QPushButton(QStringLiteral("X"), this);
   BFom2sb_x->setObjectName(QStringLiteral("BFom2sb_x"));
@@ -88,30 +125,31 @@ const TForm2sb::Modul* TForm2sb::AktivesModul() const {
   return it == module_.end() ? nullptr : &it->second;
 }
 
-void TForm2sb::BildGroesseSetzen() {
+void TForm2sb::BildGroesseSetzen(QImage& bild) {
   const qreal dpr = devicePixelRatioF();
-  const QSize logisch(3 * rahmen_.width() / 2, rahmen_.height());
-  if (bild_.size() != logisch * dpr || bild_.devicePixelRatio() != dpr) {
-    bild_ = QImage(logisch * dpr, QImage::Format_RGB32);
-    bild_.setDevicePixelRatio(dpr);
+  if (bild.size() != rahmen_ * dpr || bild.devicePixelRatio() != dpr) {
+    bild = QImage(rahmen_ * dpr, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dpr);
   }
 }
 
-Leinwand& TForm2sb::Vorbereiten(Farbe hintergrund) {
+Leinwand& TForm2sb::Vorbereiten(Farbe hintergrund, bool imHintergrund) {
   leinwand_.reset();
   maler_.reset();
-  const QRect schirm = vorgabe_.isValid() ? vorgabe_ : Bildschirm();
-  rahmen_ = schirm.size();
-  const int breite = 3 * rahmen_.width() / 2;
-  setGeometry(schirm.x(), schirm.y(), breite, rahmen_.height());
-  Image1->setGeometry(0, 0, breite, rahmen_.height());
-  BFom2sb_x->move(breite - BFom2sb_x->width(), 0);
-  BFom2sb_x->raise();
-  show();
-  raise();
-  BildGroesseSetzen();
-  maler_ = std::make_unique<QPainter>(&bild_);
-  leinwand_ = std::make_unique<QtLeinwand>(*maler_, breite, rahmen_.height());
+  // Interactive redraws keep the place: the user may have the window where it is on purpose.
+  if (!imHintergrund || !isVisible()) {
+    const QRect bereich = vorgabe_.isValid() ? vorgabe_ : FreierBereich(this);
+    rahmen_ = bereich.size();
+    setGeometry(bereich);
+    show();
+    raise();
+    imHintergrund = false;
+  }
+  QImage& ziel = imHintergrund ? arbeit_ : bild_;
+  BildGroesseSetzen(ziel);
+  hintergrund_ = imHintergrund;
+  maler_ = std::make_unique<QPainter>(&ziel);
+  leinwand_ = std::make_unique<QtLeinwand>(*maler_, rahmen_.width(), rahmen_.height());
   leinwand_->Fuellen(hintergrund);
   return *leinwand_;
 }
@@ -119,7 +157,37 @@ Leinwand& TForm2sb::Vorbereiten(Farbe hintergrund) {
 void TForm2sb::Fertig() {
   leinwand_.reset();
   maler_.reset();
+  if (hintergrund_) bild_.swap(arbeit_);
+  hintergrund_ = false;
   Image1->update();
+}
+
+void TForm2sb::resizeEvent(QResizeEvent* ereignis) {
+  QWidget::resizeEvent(ereignis);
+  if (!Image1 || !BFom2sb_x || !Ablesung) return;
+  Image1->setGeometry(rect());
+  BFom2sb_x->move(width() - BFom2sb_x->width(), 0);
+  BFom2sb_x->raise();
+  Ablesung->move(4, height() - Ablesung->height() - 4);
+}
+
+void TForm2sb::MarkeSetzen(std::optional<Marke> marke) {
+  marke_ = std::move(marke);
+  Image1->update();
+}
+
+void TForm2sb::AblesungZeigen(const QPoint& punkt) {
+  const Modul* m = AktivesModul();
+  const QString text = m && m->ablesen ? m->ablesen(punkt) : QString();
+  if (text.isEmpty()) {
+    Ablesung->hide();
+    return;
+  }
+  Ablesung->setText(text);
+  Ablesung->adjustSize();
+  Ablesung->move(4, height() - Ablesung->height() - 4);
+  Ablesung->show();
+  Ablesung->raise();
 }
 
 void TForm2sb::TextEingabeZeigen(QPoint punkt, const QString& text) {
@@ -139,7 +207,7 @@ bool TForm2sb::eventFilter(QObject* objekt, QEvent* ereignis) {
       if (maus->button() == Qt::LeftButton) {
         gedrueckt_ = true;
         gezogen_ = false;
-        druckpunkt_ = pos;
+        druckpunkt_ = letzterPunkt_ = pos;
         return true;
       }
       if (maus->button() == Qt::RightButton && maus->modifiers() == Qt::NoModifier) {
@@ -153,16 +221,37 @@ bool TForm2sb::eventFilter(QObject* objekt, QEvent* ereignis) {
       break;
     }
     case QEvent::MouseMove: {
-      if (!gedrueckt_) break;
       auto* maus = static_cast<QMouseEvent*>(ereignis);
-      // Positions are local: after the window followed the mouse, the pointer is back at the
-      // press point, so the difference is always the movement since the last move.
-      const QPoint weg = maus->position().toPoint() - druckpunkt_;
+      const QPoint pos = maus->position().toPoint();
+      if (!gedrueckt_ || !(maus->buttons() & Qt::LeftButton)) {
+        gedrueckt_ = false;
+        AblesungZeigen(pos);
+        return true;
+      }
       // A trembling hand must not turn a click into a drag.
-      if (!gezogen_ && weg.manhattanLength() >= 4) gezogen_ = true;
-      if (gezogen_) move(pos() + weg);
+      if (!gezogen_ && (pos - druckpunkt_).manhattanLength() >= 4) gezogen_ = true;
+      if (gezogen_) {
+        const QPoint weg = pos - letzterPunkt_;
+        letzterPunkt_ = pos;
+        const Modul* m = AktivesModul();
+        if (m && m->ziehen && !weg.isNull()) m->ziehen(weg);
+      }
+      AblesungZeigen(pos);
       return true;
     }
+    case QEvent::Wheel: {
+      auto* rad = static_cast<QWheelEvent*>(ereignis);
+      // Some systems turn Shift+wheel into a horizontal wheel.
+      const QPoint winkel = rad->angleDelta();
+      const int delta = winkel.y() != 0 ? winkel.y() : winkel.x();
+      const Modul* m = AktivesModul();
+      if (m && m->rad && delta != 0) m->rad(rad->position(), delta / 120.0, rad->modifiers());
+      AblesungZeigen(rad->position().toPoint());
+      return true;
+    }
+    case QEvent::Leave:
+      Ablesung->hide();
+      break;
     case QEvent::MouseButtonRelease: {
       auto* maus = static_cast<QMouseEvent*>(ereignis);
       if (maus->button() != Qt::LeftButton || !gedrueckt_) break;
@@ -186,5 +275,6 @@ void TForm2sb::keyPressEvent(QKeyEvent* ereignis) {
     if (const Modul* m = AktivesModul(); m && m->esc) m->esc();
     return;
   }
+  if (const Modul* m = AktivesModul(); m && m->taste && m->taste(ereignis)) return;
   QWidget::keyPressEvent(ereignis);
 }

@@ -5,9 +5,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "plot/leinwand.h"
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPainter;
@@ -27,18 +29,39 @@ public:
     std::function<void()> esc;
     std::function<void()> schliessen;        // the "X" button
     std::function<void(QPoint)> rechtsKlick; // right button without modifier, picture pixel
+    // Left button held and moved (past the click tolerance): the movement since the last call.
+    std::function<void(QPoint weg)> ziehen;
+    // Wheel: notches (positive away from the user, fractions from fine wheels) at the picture point.
+    std::function<void(QPointF punkt, double stufen, Qt::KeyboardModifiers)> rad;
+    // The mouse moved over the picture (no button held): the read-out's text, empty hides it.
+    std::function<QString(QPoint punkt)> ablesen;
+    // A key the window does not handle itself (all but Esc); true when used.
+    std::function<bool(QKeyEvent*)> taste;
   };
   void ModulSetzen(char kennung, Modul modul);
 
-  // The drawing part of SchaubildVorbereiten: 3/2 of the screen wide, full height, top-left
-  // corner, "X" at the top right, shown; the picture filled with the background colour.
-  // The canvas is valid until Fertig().
-  Leinwand& Vorbereiten(Farbe hintergrund);
+  // The drawing part of SchaubildVorbereiten: the window fills the free area of its screen
+  // (panning replaces the part beyond the right edge), "X" at the top right, shown; the
+  // picture filled with the background colour. The canvas is valid until Fertig().
+  // imHintergrund (interactive redraws): the window keeps its place and stacking and the old
+  // picture stays on screen until Fertig() swaps the new one in.
+  Leinwand& Vorbereiten(Farbe hintergrund, bool imHintergrund = false);
   // Ends drawing and shows the picture.
   void Fertig();
+  bool Zeichnet() const { return static_cast<bool>(maler_); }
 
-  // The screen the picture is laid out on; by default the primary screen's (tests pick one).
+  // The area the picture is laid out on; by default the free area of the window's screen.
   void BildschirmVorgeben(const QRect& schirm) { vorgabe_ = schirm; }
+
+  // A marker over the picture (not part of it): a small ring at the pixel with a text beside.
+  struct Marke {
+    QPointF punkt;
+    QString text;
+  };
+  void MarkeSetzen(std::optional<Marke> marke);
+  const std::optional<Marke>& AktuelleMarke() const { return marke_; }
+  // The coordinate read-out in the lower left corner.
+  QLabel* Ablesung = nullptr;
 
   // The screen frame the picture is laid out on (W x H of the renderer).
   QSize Rahmen() const { return rahmen_; }
@@ -47,11 +70,11 @@ public:
   // Shows Edit1 with its top-left corner at the picture pixel and gives it the focus.
   void TextEingabeZeigen(QPoint punkt, const QString& text);
 
-  QWidget* Image1;
-  QPushButton* BFom2sb_x;
-  QLineEdit* Edit1;
+  QWidget* Image1 = nullptr;
+  QPushButton* BFom2sb_x = nullptr;
+  QLineEdit* Edit1 = nullptr;
   // The pop-up of the modules that do not use the right button themselves.
-  QMenu* PopupMenu1;
+  QMenu* PopupMenu1 = nullptr;
 
 signals:
   // Enter in Edit1: its top-left pixel and text (Edit1 is hidden again).
@@ -60,17 +83,21 @@ signals:
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
+  void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
   const Modul* AktivesModul() const;
-  void BildGroesseSetzen();
+  void BildGroesseSetzen(QImage& bild);
+  void AblesungZeigen(const QPoint& punkt);
 
   std::map<char, Modul> module_;
-  QImage bild_;
+  QImage bild_, arbeit_;
+  std::optional<Marke> marke_;
   QSize rahmen_;
   QRect vorgabe_;
   std::unique_ptr<QPainter> maler_;
   std::unique_ptr<QtLeinwand> leinwand_;
   bool gedrueckt_ = false, gezogen_ = false;
-  QPoint druckpunkt_;
+  QPoint druckpunkt_, letzterPunkt_;
+  bool hintergrund_ = false;
 };

@@ -23,6 +23,7 @@
 #include "shell/qtext.h"
 #include "shell/sicher.h"
 #include "shell/textanzeige.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   Memo1 = new Textanzeige(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont courier(QStringLiteral("Courier New"), Schriftgroesse);
-  courier.setStyleHint(QFont::Monospace);
-  Memo1->setFont(courier);
+  Memo1->setFont(Festbreitenschrift(Schriftgroesse));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   auto* raster = new QGridLayout;

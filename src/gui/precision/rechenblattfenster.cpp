@@ -1,5 +1,6 @@
 // Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
 #include "precision/rechenblattfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/textfelddatei.h"
+#include "shell/schrift.h"
 
 namespace {
 
@@ -42,14 +44,12 @@ void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) 
 }
 
 QString StandardOeffnen(const QString& ordner) {
-  return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Einlesen"), ordner,
-                                      QStringLiteral("Alle Dateien (*)"));
+  return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
 }
 
 QString StandardSpeichern(const QString& vorgabe) {
-  return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Speichern"), vorgabe,
-                                      QStringLiteral("Alle Dateien (*)"), nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  return DateiSpeichernDialog(QStringLiteral("Speichern"), vorgabe, QStringLiteral("Alle Dateien (*)"),
+                              QFileDialog::DontConfirmOverwrite);
 }
 
 // Progress texts of the core reach this window's caption for as long as a run lasts,
@@ -128,10 +128,7 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
 
   Memo1 = new QPlainTextEdit(mitte);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont schrift(QStringLiteral("Courier New"), 16);
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setBold(true);
-  Memo1->setFont(schrift);
+  Memo1->setFont(Festbreitenschrift(16, true));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

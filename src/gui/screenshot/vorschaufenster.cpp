@@ -1,5 +1,6 @@
 // Screenshot preview "Vorschau" (TForm_ba4).
 #include "screenshot/vorschaufenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -28,7 +29,8 @@ constexpr char DateinamenSchluessel = '0';
 
 QString StandardSpeichern(const QString& titel, const QString& filter, const QString& endung,
                           const QString& vorgabe) {
-  QFileDialog d(nullptr, titel);
+  QFileDialog d(DialogEltern(), titel);
+  d.setOption(QFileDialog::DontUseNativeDialog);
   d.setAcceptMode(QFileDialog::AcceptSave);
   d.setNameFilter(filter);
   d.setDefaultSuffix(endung);
@@ -37,7 +39,7 @@ QString StandardSpeichern(const QString& titel, const QString& filter, const QSt
     d.setDirectory(info.absolutePath());
     if (!info.isDir()) d.selectFile(info.fileName());
   }
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+  if (DialogAusfuehren(d) != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
   return d.selectedFiles().front();
 }
 

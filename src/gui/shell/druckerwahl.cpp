@@ -1,5 +1,6 @@
 // Where print jobs go: the print dialog or the default printer, and plain text on paper.
 #include "shell/druckerwahl.h"
+#include "shell/dialogregel.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -25,9 +26,9 @@ void DruckerwahlSetzen(Druckerwahl wahl) { Wahl() = std::move(wahl); }
 bool DruckerWaehlen(QPrinter& drucker, bool mitDialog, QWidget* eltern) {
   if (Wahl()) return Wahl()(drucker, mitDialog);
   if (mitDialog) {
-    QPrintDialog dialog(&drucker, eltern);
+    QPrintDialog dialog(&drucker, eltern && eltern->isVisible() ? eltern : DialogEltern());
     dialog.setWindowTitle(QStringLiteral("Drucken"));
-    return dialog.exec() == QDialog::Accepted;
+    return DialogAusfuehren(dialog) == QDialog::Accepted;
   }
   const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
   if (standard.isNull()) return false;

@@ -1,6 +1,8 @@
 // Input and hint dialog "Eingabe" (TFormkzinput).
 #include "shell/eingabedialog.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/dialogregel.h"
+#include "shell/schrift.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -19,11 +21,6 @@ constexpr int Hoehe = 279;
 constexpr int Rand = 10;
 constexpr int TextPunkte = 10;
 
-QFont Courier(int punkte) {
-  QFont f(QStringLiteral("Courier New"), punkte);
-  f.setStyleHint(QFont::Monospace);
-  return f;
-}
 
 }  // namespace
 
@@ -42,7 +39,7 @@ TFormkzinput::TFormkzinput(QWidget* parent) : QDialog(parent) {
   Label2->setObjectName(QStringLiteral("Label2"));
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit2->setFont(Courier(10));
+  Edit2->setFont(Festbreitenschrift(10));
   BOk = new QPushButton(QStringLiteral("Ok"), this);
   BOk->setObjectName(QStringLiteral("BOk"));
   BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -54,7 +51,7 @@ TFormkzinput::TFormkzinput(QWidget* parent) : QDialog(parent) {
   Richedit1 = new QPlainTextEdit(this);
   Richedit1->setObjectName(QStringLiteral("Richedit1"));
   Richedit1->setReadOnly(true);
-  Richedit1->setFont(Courier(TextPunkte));
+  Richedit1->setFont(Festbreitenschrift(TextPunkte));
   Richedit1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Richedit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Richedit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -67,6 +64,9 @@ TFormkzinput::TFormkzinput(QWidget* parent) : QDialog(parent) {
   connect(BAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
   Edit1->installEventFilter(this);
   Edit2->installEventFilter(this);
+  Richedit1->installEventFilter(this);
+  BOk->installEventFilter(this);
+  BAbbrechen->installEventFilter(this);
   Richedit1->viewport()->installEventFilter(this);
   resize(Breite, Hoehe);
 }
@@ -162,9 +162,13 @@ bool TFormkzinput::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::KeyPress) {
     const auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+      // Enter is "Ok" wherever the focus is, the hint text included; only on "Abbrechen" it
+      // means that button.
       if (objekt == Edit1 && Edit2->isVisibleTo(this))
         Edit2->setFocus();
-      else if (objekt == Edit1 || objekt == Edit2)
+      else if (objekt == BAbbrechen)
+        reject();
+      else
         accept();
       return true;
     }
@@ -180,9 +184,9 @@ bool TFormkzinput::eventFilter(QObject* objekt, QEvent* ereignis) {
 namespace {
 bool Ausfuehren(TFormkzinput::Art art, const QString& titel, const QString& frage1, const QString& frage2,
                 const QString& hinweis, QString* wert1, QString* wert2) {
-  TFormkzinput dlg(QApplication::activeWindow());
+  TFormkzinput dlg(DialogEltern());
   dlg.Einrichten(art, titel, frage1, frage2, hinweis, wert1 ? *wert1 : QString(), wert2 ? *wert2 : QString());
-  if (dlg.exec() != QDialog::Accepted) return false;
+  if (DialogAusfuehren(dlg) != QDialog::Accepted) return false;
   if (wert1) *wert1 = dlg.Edit1->text();
   if (wert2) *wert2 = dlg.Edit2->text();
   return true;

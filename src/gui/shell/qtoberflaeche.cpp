@@ -5,13 +5,12 @@
 #include <QPushButton>
 
 #include "engine/abbruchfenster.h"
+#include "shell/dialogregel.h"
 #include "shell/eingabedialog.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 
 namespace {
-
-QWidget* AktivesFenster() { return QApplication::activeWindow(); }
 
 // The window whose work raised a report: the active one, else the one holding the focus,
 // else a modal one.
@@ -38,7 +37,7 @@ QString Anzeigetext(const std::string& text) {
 
 }  // namespace
 
-QtOberflaeche::QtOberflaeche(TForm6* fehlerfenster) : fehlerfenster_(fehlerfenster) {}
+QtOberflaeche::QtOberflaeche(TForm6* fehlerfenster) : fehlerfenster_(fehlerfenster) { DialogRegelEinrichten(); }
 
 void QtOberflaeche::FehlerAnzeigen(const std::string& text, long anzahl) {
   if (fehlerfenster_) fehlerfenster_->FehlerZeigen(ZuQString(text), anzahl, Ausloeser());
@@ -48,7 +47,10 @@ void QtOberflaeche::FehlerAnzeigen(const std::string& text, long anzahl) {
 void QtOberflaeche::Nachrichten() { QCoreApplication::processEvents(); }
 
 void QtOberflaeche::Meldung(const std::string& text) {
-  QMessageBox::information(AktivesFenster(), Titel(), Anzeigetext(text));
+  QMessageBox box(QMessageBox::Information, Titel(), Anzeigetext(text), QMessageBox::Ok, DialogEltern());
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  DialogAusfuehren(box);
 }
 
 bool QtOberflaeche::Hinweis(const std::string& text) { return KzHinweis(ZuQString(text)); }
@@ -57,11 +59,12 @@ bool QtOberflaeche::HinweisFrage(const std::string& text) { return KzHinweisFrag
 
 bool QtOberflaeche::JaNeinFrage(const std::string& text) {
   QMessageBox box(QMessageBox::Question, Titel(), Anzeigetext(text), QMessageBox::Yes | QMessageBox::No,
-                  AktivesFenster());
+                  DialogEltern());
   box.button(QMessageBox::Yes)->setText(QStringLiteral("Ja"));
   box.button(QMessageBox::No)->setText(QStringLiteral("Nein"));
   box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() != QMessageBox::No;
+  box.setEscapeButton(QMessageBox::No);
+  return DialogAusfuehren(box) != QMessageBox::No;
 }
 
 bool QtOberflaeche::Eingabe(const std::string& titel, const std::string& frage, const std::string& hinweis,
@@ -113,6 +116,6 @@ void QtOberflaeche::AbbruchfensterText(const std::string& text) { TFormabbrechen
 void QtOberflaeche::TitelfensterSetzen(QWidget* fenster) { Titelfenster() = fenster; }
 
 void QtOberflaeche::FensterTitel(const std::string& text) {
-  QWidget* w = Titelfenster() ? Titelfenster().data() : AktivesFenster();
+  QWidget* w = Titelfenster() ? Titelfenster().data() : QApplication::activeWindow();
   if (w) w->setWindowTitle(ZuQString(text));
 }

@@ -1,6 +1,7 @@
 // Rich-text hint window "Hinweis" (TForm5rtf).
 #include "shell/rtfhinweis.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/dialogregel.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -61,7 +62,12 @@ void TForm5rtf::Zeigen(const QString& titel, const QString& text, int prozent) {
   BNein->hide();
   BOk->show();
   Antwort = 1;
-  exec();
+  BOk->setDefault(true);
+  // Borrowed by the window in front for this one question only: a parent closed later must not
+  // take the shared window with it.
+  setParent(DialogEltern(this), windowFlags());
+  DialogAusfuehren(*this);
+  setParent(nullptr, windowFlags());
   BJa->show();
   BNein->show();
 }

@@ -14,16 +14,12 @@
 
 #include "shell/modulkennung.h"
 #include "shell/starttexte.h"
+#include "shell/schrift.h"
 
 namespace {
 
 const QColor Hellcyan(0xE0, 0xFF, 0xFF);
 
-QFont Courier(int punkte) {
-  QFont f(QStringLiteral("Courier New"), punkte);
-  f.setStyleHint(QFont::Monospace);
-  return f;
-}
 
 }  // namespace
 
@@ -77,7 +73,7 @@ TFormStart::TFormStart(QWidget* parent) : QWidget(parent) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setAcceptRichText(false);
   Memo1->setReadOnly(true);
-  Memo1->setFont(Courier(11));
+  Memo1->setFont(Festbreitenschrift(11));
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setReadOnly(true);

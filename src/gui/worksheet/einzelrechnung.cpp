@@ -10,6 +10,7 @@
 
 #include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
 #include "worksheet/rechenblatt.h"
 
 TForm1rechenblatt_einzeln::TForm1rechenblatt_einzeln(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -17,9 +18,7 @@ TForm1rechenblatt_einzeln::TForm1rechenblatt_einzeln(QWidget* parent) : QWidget(
   setWindowTitle(QStringLiteral("Einzelrechnung"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Label1 = new QLabel(QStringLiteral("Eingabe"), this);
-  QFont schrift(QStringLiteral("Courier New"));
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setPixelSize(16);
+  const QFont schrift = FestbreitenschriftPixel(16);
   auto feld = [&](const char* name, bool nurLesen) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));

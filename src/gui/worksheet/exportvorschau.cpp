@@ -15,6 +15,7 @@
 #include "engine/oberflaeche.h"
 #include "shell/druckerwahl.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
 #include "worksheet/vorschau.h"
 
 TForm5rechenblatt::TForm5rechenblatt(QWidget* parent) : QDialog(parent) {
@@ -45,10 +46,7 @@ TForm5rechenblatt::TForm5rechenblatt(QWidget* parent) : QDialog(parent) {
   CBnurFeld3 = kasten(QStringLiteral("Nur, falls Feld 3 Wert zeigt"), "CBnurFeld3", false);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  QFont schrift(QStringLiteral("Courier New"));
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setPixelSize(13);
-  Memo1->setFont(schrift);
+  Memo1->setFont(FestbreitenschriftPixel(13));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
   auto* panel = new QHBoxLayout;

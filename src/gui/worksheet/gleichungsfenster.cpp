@@ -16,57 +16,11 @@
 
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
-#include "plot/leinwand.h"
+#include "plot/qtleinwand.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
+#include "worksheet/gleichungsgraph.h"
 #include "worksheet/gleichungsloeser.h"
-
-namespace {
-
-// The plot port on a QImage.
-class BildLeinwand : public Leinwand {
-public:
-  explicit BildLeinwand(QImage& bild) : bild_(bild), maler_(&bild) {}
-  int Breite() const override { return bild_.width(); }
-  int Hoehe() const override { return bild_.height(); }
-  void MoveTo(int x, int y) override { pos_ = QPoint(x, y); }
-  void LineTo(int x, int y) override {
-    Stiften();
-    maler_.drawLine(pos_, QPoint(x, y));
-    pos_ = QPoint(x, y);
-  }
-  void Ellipse(int x1, int y1, int x2, int y2) override {
-    Stiften();
-    maler_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-  }
-  void Rechteck(int x1, int y1, int x2, int y2) override {
-    Stiften();
-    maler_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-  }
-  void Text(int x, int y, const std::string& text) override {
-    const Rgb c = FarbeZuRgb(schrift.farbe);
-    maler_.setPen(QColor(c.r, c.g, c.b));
-    maler_.drawText(QPoint(x, y + maler_.fontMetrics().ascent()), ZuQString(text));
-  }
-  void Fuellen(Farbe farbe) override {
-    const Rgb c = FarbeZuRgb(farbe);
-    bild_.fill(QColor(c.r, c.g, c.b));
-  }
-
-private:
-  void Stiften() {
-    const Rgb c = FarbeZuRgb(stift.farbe);
-    maler_.setPen(QPen(QColor(c.r, c.g, c.b), stift.breite));
-    maler_.setBrush(Qt::NoBrush);
-  }
-  QImage& bild_;
-  QPainter maler_;
-  QPoint pos_;
-};
-
-// Far-off values (a pole) stay far off the image without overflowing int.
-int Pixel(Real v) { return static_cast<int>(std::lround(std::clamp<Real>(v, -1e6L, 1e6L))); }
-
-}  // namespace
 
 TForm4rechenblatt::TForm4rechenblatt(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form4rechenblatt"));
@@ -77,26 +31,9 @@ TForm4rechenblatt::TForm4rechenblatt(QWidget* parent) : QWidget(parent, Qt::Wind
 void TForm4rechenblatt::Zeichnen(const std::string& links, const std::string& rechts, Real a, Real b, Real s) {
   Bild = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
   {
-    BildLeinwand l(Bild);
-    const Real W = l.Breite(), H = l.Hoehe();
-    auto px = [&](Real x) { return Pixel(W / (b - a) * (x - a)); };
-    auto py = [&](Real y) { return Pixel(H / 2 - y * H / 20); };
-    l.Fuellen(farben::Weiss);
-    l.stift = Stift{};
-    l.Linie(px(a), py(0), px(b), py(0));
-    l.Linie(px(0), py(10), px(0), py(-10));
-    auto seite = [&](const std::string& term, Farbe farbe) {
-      l.stift.farbe = farbe;
-      const auto punkte = SeitenPunkte(term, a, b, s);
-      for (size_t i = 0; i < punkte.size(); ++i) {
-        if (i == 0)
-          l.MoveTo(px(punkte[i].first), py(punkte[i].second));
-        else
-          l.LineTo(px(punkte[i].first), py(punkte[i].second));
-      }
-    };
-    seite(links, 0xFF0000);  // blue as 0x00BBGGRR
-    if (rechts != "0") seite(rechts, farben::Rot);
+    QPainter maler(&Bild);
+    QtLeinwand l(maler, Bild.width(), Bild.height());
+    GleichungsgraphZeichnen(l, links, rechts, a, b, s);
   }
   show();
   update();
@@ -114,7 +51,7 @@ TForm3rechenblatt::TForm3rechenblatt(QWidget* parent) : QDialog(parent) {
   auto* spalte = new QVBoxLayout(this);
   EGl = new QLineEdit(this);
   EGl->setObjectName(QStringLiteral("EGl"));
-  EGl->setFont(QFont(QStringLiteral("Courier New"), 13));
+  EGl->setFont(Festbreitenschrift(13));
   spalte->addWidget(EGl);
 
   auto* felder = new QGridLayout;

@@ -1,5 +1,6 @@
 // Complex worksheet window "Rechenblatt: Komplexe Zahlen" (TForm1rechenblatt2).
 #include "worksheet/komplexblattfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
+#include "shell/schrift.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/gleichungsfenster.h"
@@ -42,10 +44,7 @@ namespace {
 QTextEdit* Spalte(QWidget* eltern, const char* name) {
   auto* e = new QTextEdit(eltern);
   e->setObjectName(QLatin1String(name));
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(16);
-  e->setFont(f);
+  e->setFont(FestbreitenschriftPixel(16));
   e->setAcceptRichText(false);
   e->setLineWrapMode(QTextEdit::NoWrap);
   e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -297,14 +296,14 @@ void TForm1rechenblatt2::ZeilenwertSuchen1Click() {
 }
 
 void TForm1rechenblatt2::Oeffnen1Click() {
-  QString pfad = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"));
+  QString pfad = DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
   if (TextdateiLesen(pfad.toStdString(), zeilen)) ZeilenSetzen(RE1, zeilen);
 }
 
 void TForm1rechenblatt2::Speichern1Click() {
-  QString pfad = QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"));
+  QString pfad = DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   std::string grund;
   if (!TextdateiSchreiben(pfad.toStdString(), Zeilen(RE1), &grund))

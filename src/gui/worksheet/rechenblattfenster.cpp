@@ -1,5 +1,6 @@
 // Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
 #include "worksheet/rechenblattfenster.h"
+#include "shell/dialogregel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
+#include "shell/schrift.h"
 #include "worksheet/beispielfenster.h"
 #include "worksheet/gleichungsfenster.h"
 #include "worksheet/blattbearbeitung.h"
@@ -52,10 +54,7 @@ QTextEdit* Spalte(QWidget* eltern, const char* name) {
   e->setObjectName(QLatin1String(name));
   e->setAcceptRichText(false);
   e->setLineWrapMode(QTextEdit::NoWrap);
-  QFont f(QStringLiteral("Courier New"));
-  f.setStyleHint(QFont::Monospace);
-  f.setPixelSize(16);
-  e->setFont(f);
+  e->setFont(FestbreitenschriftPixel(16));
   return e;
 }
 
@@ -369,7 +368,7 @@ void TForm1rechenblatt::SpalteZeigen(QTextEdit* spalte, const std::vector<std::s
 }
 
 void TForm1rechenblatt::OeffnenClick() {
-  const QString pfad = DateiZumOeffnen ? DateiZumOeffnen() : QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"));
+  const QString pfad = DateiZumOeffnen ? DateiZumOeffnen() : DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
   const QByteArray bytes = QFile::encodeName(pfad);
@@ -384,7 +383,7 @@ void TForm1rechenblatt::SpeichernClick() {
     return;
   }
   const QString pfad =
-      DateiZumSpeichern ? DateiZumSpeichern() : QFileDialog::getSaveFileName(this, QStringLiteral("Speichern"));
+      DateiZumSpeichern ? DateiZumSpeichern() : DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   const QByteArray bytes = QFile::encodeName(pfad);
   std::string grund;

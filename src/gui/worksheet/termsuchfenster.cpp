@@ -11,15 +11,14 @@
 
 #include "engine/oberflaeche.h"
 #include "shell/qtext.h"
+#include "shell/schrift.h"
 
 TForm6Term::TForm6Term(QWidget* parent) : QDialog(parent) {
   namespace T = TermDialogText;
   setObjectName(QStringLiteral("Form6Term"));
   setWindowTitle(QStringLiteral("Term suchen"));
   setModal(true);
-  QFont schrift(QStringLiteral("Courier New"));
-  schrift.setStyleHint(QFont::Monospace);
-  schrift.setPixelSize(16);
+  const QFont schrift = FestbreitenschriftPixel(16);
   auto feld = [&](const char* name) {
     auto* e = new QLineEdit(this);
     e->setObjectName(QLatin1String(name));

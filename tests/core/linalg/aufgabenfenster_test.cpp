@@ -332,6 +332,22 @@ TEST(Aufgabenmenue, KurznamenSindEindeutigUndFinden) {
   EXPECT_EQ(MenuepunktMitKurzname("gibtsnicht"), nullptr);
 }
 
+// A menu item without a handler only answers with the explanation text; a handler that no
+// menu shows is dead code the user never reaches.
+TEST(Aufgabenmenue, JederPunktHatEinenHandlerUndJederHandlerEinenPunkt) {
+  std::set<std::string> imMenue;
+  for (const Aufgabenmenue& m : Aufgabenmenues())
+    for (const Menuepunkt& p : m.punkte) {
+      if (std::string(p.titel) == "-") continue;
+      imMenue.insert(p.name);
+      if (std::string(p.name) == KomplexMenuepunkt) continue;  // switches to the complex sheet
+      EXPECT_NE(HandlerFuerMenuepunkt(p.name), nullptr) << p.name;
+    }
+  const std::vector<std::string> registriert = RegistrierteMenuepunkte();
+  EXPECT_GE(registriert.size(), imMenue.size() - 1);
+  for (const std::string& name : registriert) EXPECT_EQ(imMenue.count(name), 1u) << name;
+}
+
 TEST_F(AufgabenfensterTest, MenuepunktOhneAufgabeErklaertUndKomplexWechseltModul) {
   bool komplex = false;
   f.KomplexblattOeffnen = [&] { komplex = true; };

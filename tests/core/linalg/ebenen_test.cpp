@@ -38,6 +38,11 @@ TEST_F(EbenenTest, AufgabenSchreibenDieErwartetenErgebniszeilen) {
        {"Ein Richtungsvektor der Schnittgeraden ist (-1;2;2) (Vektorprodukt der Normalenvektoren)",
         "Schnittpunkt der Schnittgeraden mit x1=0 (0,4,1)", "Schnittpunkt der Schnittgeraden mit x2=0 (2,0,-3)",
         "Schnittpunkt der Schnittgeraden mit x3=0 (1/2,3,0)", "P(-1/2|5|2) ist Punkt der Schnittgeraden"}},
+      // Points and planes typed with fractions or decimals are rounded numbers: the trace point
+      // of the line is on it, decimal multiples of a plane are that plane.
+      {{"2 1 1 1 (Ebene E1", "1 -1 3 13/5 (Ebene E2", "6/5 -7/5 0"},
+       {"Schnittpunkt der Schnittgeraden mit x3=0 (1'1/5,-1'2/5,0)", "P(1'1/5|-1'2/5|0) ist Punkt der Schnittgeraden"}},
+      {{"0,1 0,2 0,3 0,7 (Ebene", "0,3 0,6 0,9 2,1 (Ebene"}, {"Die Ebenen sind identisch"}},
       {{"1 1 1 1 (Ebene", "2 2 2 2 (Ebene"}, {"Die Ebenen sind identisch"}},
       {{"1 1 1 1 (Ebene", "2 2 2 3 (Ebene"}, {"Die Ebenen sind parallel (aber nicht identisch)"}},
       {{"Abstand Punkt Ebene", "2 -1 -5 3   (Ebene E: 2x1-x2-5x3=3)", "-1 2 1      (Punkt P(-1 2 1))"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -298,3 +299,108 @@ TEST_F(GleichungenTest, OrakelKubischeUndQuartischeGleichungen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The real roots a cubic or quartic run prints, each as often as it counts: the cubic's z,
+// then every root of the remaining quadratics ("Eine Lösung" is their double root).
+std::vector<Real> GedruckteNullstellen(const std::vector<std::string>& feld, int grad) {
+  auto zahl = [](std::string text) {
+    if (const size_t gleich = text.find('='); gleich != std::string::npos) text.resize(gleich);
+    return Wert(text);
+  };
+  std::vector<Real> r;
+  const char b = grad == 3 ? 'z' : 'x';
+  bool nachKopf = false;
+  for (const std::string& z : feld) {
+    if (grad == 3 && z.rfind("             z=", 0) == 0) r.push_back(zahl(z.substr(15, z.find(" Probe") - 15)));
+    if (z.rfind(grad == 3 ? "Weitere L" : "Zu l", 0) == 0) nachKopf = true;
+    if (!nachKopf) continue;
+    if (z.rfind("Lösung:"_cp, 0) == 0) {
+      const size_t zweite = z.find(std::string(" ") + b, 10);
+      if (zweite == std::string::npos) return {};
+      r.push_back(zahl(z.substr(10, zweite - 10)));
+      r.push_back(zahl(z.substr(z.find('=', zweite) + 1)));
+    } else if (z.rfind("Eine Lösung: "_cp, 0) == 0) {
+      r.insert(r.end(), 2, zahl(z.substr(15)));
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+// Multiple roots, squares of quadratics without real roots and products of two of them,
+// at small and large scales: every real root as often as it counts, none invented.
+TEST_F(GleichungenTest, OrakelMehrfacheNullstellenUndQuadrate) {
+  std::mt19937 zufall(7313);
+  auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+  int faelle = 0;
+  for (int lauf = 0; lauf < 320; ++lauf) {
+    const int grad = lauf % 2 ? 4 : 3;
+    const int skala = std::array<int, 3>{1, 10, 100}[wuerfel(0, 2)];
+    std::vector<long long> poly = {std::array<int, 4>{1, -1, 2, -3}[wuerfel(0, 3)]};
+    std::vector<Real> wurzeln;
+    auto quadratOhneWurzel = [&] {
+      const int b = wuerfel(-6, 6) * skala, c = b * b / 4 + wuerfel(1, 9) * skala * skala;
+      return std::vector<long long>{1, b, c};
+    };
+    const int art = wuerfel(0, grad == 3 ? 2 : 5);
+    if (grad == 4 && art == 4) {
+      const auto q = quadratOhneWurzel();
+      poly = Mal(poly, Mal(q, q));
+    } else if (grad == 4 && art == 5) {
+      poly = Mal(poly, Mal(quadratOhneWurzel(), quadratOhneWurzel()));
+    } else {
+      // art: 0 distinct, 1 one double root, 2 a triple root, 3 two double roots.
+      int rest = grad;
+      if (grad == 4 && art == 0 && wuerfel(0, 1)) {
+        poly = Mal(poly, quadratOhneWurzel());
+        rest = 2;
+      }
+      while (rest > 0) {
+        const int n = wuerfel(1, 3), k = wuerfel(-12, 12) * skala;
+        const int vielfach = std::min(rest, art == 2 ? 3 : art == 1 || art == 3 ? 2 : 1);
+        for (int i = 0; i < vielfach; ++i) {
+          poly = Mal(poly, {n, -k});
+          wurzeln.push_back(static_cast<Real>(k) / n);
+        }
+        rest -= vielfach;
+      }
+    }
+    static const char* const namen = "abcde";
+    std::string zeile = grad == 3 ? "kubische Gleichung" : "Gleichung vierten Grades";
+    for (size_t i = 0; i < poly.size(); ++i) zeile += std::string(" ") + namen[i] + "=" + std::to_string(poly[i]);
+    SCOPED_TRACE(zeile);
+    Rechne(zeile);
+    KeinInfNan();
+    std::vector<Real> gedruckt = GedruckteNullstellen(f.Feld, grad);
+    std::sort(wurzeln.begin(), wurzeln.end());
+    std::sort(gedruckt.begin(), gedruckt.end());
+    ASSERT_EQ(gedruckt.size(), wurzeln.size()) << Feldtext();
+    for (size_t i = 0; i < wurzeln.size(); ++i) {
+      const bool mehrfach = std::count(wurzeln.begin(), wurzeln.end(), wurzeln[i]) > 1;
+      EXPECT_NEAR(static_cast<double>(gedruckt[i]), static_cast<double>(wurzeln[i]),
+                  (mehrfach ? 1e-6 : 1e-9) * std::max<double>(1, std::fabs(static_cast<double>(wurzeln[i]))))
+          << Feldtext();
+    }
+    ++faelle;
+  }
+  EXPECT_EQ(faelle, 320);
+}
+
+TEST_F(GleichungenTest, BeispieleDerMeldung) {
+  // (x^2+1)^2 and (x^2-6x+13)^2 have no real root; (3z-2)^3 has 2/3 three times.
+  for (const char* zeile : {"Gleichung vierten Grades a=1 b=0 c=2 d=0 e=1",
+                            "Gleichung vierten Grades a=1 b=-12 c=62 d=-156 e=169"}) {
+    SCOPED_TRACE(zeile);
+    Rechne(zeile);
+    EXPECT_TRUE(GedruckteNullstellen(f.Feld, 4).empty()) << Feldtext();
+    EXPECT_EQ(std::count(f.Feld.begin(), f.Feld.end(), "Keine reelle Lösung."_cp), 2) << Feldtext();
+  }
+  Rechne("kubische Gleichung a=27 b=-54 c=36 d=-8");
+  EXPECT_TRUE(Zeile("reduzierte kubische Gleichung p=0 q=0")) << Feldtext();
+  EXPECT_TRUE(Zeile("             z=2/3 Probe: 27*z^3-54*z^2+36*z-8=0")) << Feldtext();
+  EXPECT_TRUE(Zeile("Eine Lösung: z=2/3"_cp)) << Feldtext();
+  EXPECT_FALSE(Zeigt("Keine reelle Lösung")) << Feldtext();
+}

@@ -3,6 +3,7 @@
 // the free unknowns must number n - rank.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <random>
@@ -240,6 +241,83 @@ TEST(LgsOrakel, ZufallssystemeStimmenMitExakterRechnungUeberein) {
   // The seeded mix covers every kind of system.
   EXPECT_GT(ohneLoesung, 20);
   EXPECT_GT(mitFreien, 20);
+  OberflaecheSetzen(nullptr);
+}
+
+// Underdetermined dense systems with coefficients up to 30 in both menu items: the printed
+// family (the fraction parts, as exact as the input) solves every equation exactly for the
+// free unknowns 0 and each one set to 1; no decimal noise stands in a solution line.
+TEST(LgsOrakel, UnterbestimmteSystemeSindInBeidenVariantenExakt) {
+  ProtokollOberflaeche o;
+  OberflaecheSetzen(&o);
+  TermZustandZuruecksetzen();
+  DezimalzeichenSetzen(',');
+  std::mt19937 zufall(34);
+  auto wuerfel = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+  int geprueft = 0;
+  for (int lauf = 0; lauf < 240; ++lauf) {
+    const int n = wuerfel(3, 8), m = wuerfel(1, n - 1);
+    const bool ganzzahlig = lauf % 2 == 1;
+    std::vector<std::vector<Ganz>> a(static_cast<size_t>(m), std::vector<Ganz>(static_cast<size_t>(n) + 1));
+    for (auto& z : a)
+      for (Ganz& v : z) v = wuerfel(-30, 30);
+    Aufgabenfenster f;
+    f.GrossesLgsHinweisOffen = false;
+    f.Feld = {"n=" + std::to_string(n) + " m=" + std::to_string(m)};
+    for (const auto& z : a) {
+      std::string t;
+      for (int c = 0; c < n; ++c) t += Text(z[static_cast<size_t>(c)]) + " ";
+      f.Feld.push_back(t + "| " + Text(z[static_cast<size_t>(n)]));
+    }
+    SCOPED_TRACE(f.Text() + (ganzzahlig ? "\n(ganzzahlig)" : ""));
+    f.Aufgabencode = 21;
+    if (ganzzahlig)
+      MenuepunktKlick(f, "RechneLinGlSystemallgemeinmglichstganzzahlig1");
+    else
+      MenuepunktKlick(f, "RechneLSG1");
+    std::vector<std::vector<Ganz>> links;
+    for (const auto& z : a) links.emplace_back(z.begin(), z.end() - 1);
+    if (Rang(links, n) != Rang(a, n + 1)) {
+      EXPECT_EQ(f.Feld.back(), "Keine Lösung"_cp);
+      continue;
+    }
+    std::vector<Loesungszeile> zeilen(static_cast<size_t>(n) + 1);
+    std::vector<bool> frei(static_cast<size_t>(n) + 1, false);
+    for (int u = 1; u <= n; ++u) {
+      const std::string name = "x" + std::to_string(u);
+      const std::string* zeile = nullptr;
+      for (const std::string& z : f.Feld)
+        if (z.rfind(name + "=", 0) == 0 || z == name + " beliebig") zeile = &z;
+      ASSERT_NE(zeile, nullptr) << name << "\n" << f.Text();
+      if (*zeile == name + " beliebig") {
+        frei[static_cast<size_t>(u)] = true;
+        continue;
+      }
+      ASSERT_TRUE(ZeileLesen(*zeile, zeilen[static_cast<size_t>(u)])) << *zeile;
+    }
+    for (int k = 0; k <= n; ++k) {
+      if (k > 0 && !frei[static_cast<size_t>(k)]) continue;
+      std::vector<Bruch> y(static_cast<size_t>(n) + 1);
+      if (k > 0) y[static_cast<size_t>(k)] = Bruch(1);
+      for (int u = 1; u <= n; ++u) {
+        if (frei[static_cast<size_t>(u)]) continue;
+        const Loesungszeile& l = zeilen[static_cast<size_t>(u)];
+        y[static_cast<size_t>(u)] = l.wert;
+        for (const auto& [j, koeffizient] : l.terme)
+          if (j == k) y[static_cast<size_t>(u)] = y[static_cast<size_t>(u)] + koeffizient;
+      }
+      for (int r = 0; r < m; ++r) {
+        Bruch summe;
+        for (int c = 0; c < n; ++c)
+          summe = summe + Bruch(a[static_cast<size_t>(r)][static_cast<size_t>(c)]) * y[static_cast<size_t>(c) + 1];
+        ASSERT_TRUE(summe == Bruch(a[static_cast<size_t>(r)][static_cast<size_t>(n)]))
+            << "Zeile " << r + 1 << ", Variation " << k << "\n" << f.Text();
+      }
+    }
+    for (const std::string& z : f.Feld) EXPECT_NE(z.rfind("!!!", 0), 0u) << f.Text();
+    ++geprueft;
+  }
+  EXPECT_GE(geprueft, 200);
   OberflaecheSetzen(nullptr);
 }
 

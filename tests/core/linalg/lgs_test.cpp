@@ -38,14 +38,15 @@ TEST_F(LgsTest, BeispieleDesMenuesWerdenGeschriebenUndGerechnet) {
     std::vector<std::string> loesung;  // the solution lines, in the order of the unknowns
     std::vector<std::string> probe;    // the check lines
   };
+  // Exact elimination: the decimals are the fractions correctly rounded to their last digit.
   const Fall faelle[] = {
       {"LinGlZweiMalZwei",
-       {"x1=-46/11                        =-4,181 818 181 818 181 817",
+       {"x1=-46/11                        =-4,181 818 181 818 181 818",
         "x2=-47/11                        =-4,272 727 272 727 272 727"},
        {"o.K.  Probe mit Lösung (-46/11;-47/11)"_cp}},
       {"LinGlDreiMalDrei",
        {"x1=-115/144                      =-0,798 611 111 111 111 111", "x2=-13/8                         =-1,625",
-        "x3=233/144                       =1,618 055 555 555 555 555"},
+        "x3=233/144                       =1,618 055 555 555 555 556"},
        {"o.K.  Probe mit Lösung (-115/144;-13/8;233/144)"_cp}},
       {"BeispielLSG331",
        {"x1=5 -2*x3", "x2=-2 +1/2*x3", "x3 beliebig"},
@@ -136,10 +137,27 @@ TEST_F(LgsTest, GanzzahligeVarianteSkaliertDieZeilen) {
   EXPECT_EQ(f.Feld[5], "-1      1       | -1    ");
 }
 
-TEST_F(LgsTest, HilbertMatrixBleibtInDerNaeheDerGanzenZahlen) {
-  MenuepunktKlick(f, "BespielLGS10101");
-  Rechne(f.Feld);
+TEST_F(LgsTest, HilbertMatrixExaktUndMitDezimalzahlenNahe) {
   const Real exakt[8] = {-92400, 4656960, -58212000, 304920000, -800415000, 1109908800, -776936160, 216216000};
+  // Typed as fractions, the notoriously unstable system is solved exactly.
+  MenuepunktKlick(f, "BespielLGS10101");
+  const std::vector<std::string> beispiel = f.Feld;
+  Rechne(beispiel);
+  EXPECT_EQ(Beginnend("x"), (std::vector<std::string>{"x1=-92 400", "x2=4656 960", "x3=-58 212 000", "x4=304 920 000",
+                                                      "x5=-800 415 000", "x6=1109 908 800", "x7=-776 936 160",
+                                                      "x8=216 216 000"}))
+      << Feldtext();
+  EXPECT_EQ(Beginnend("o.K.  Probe mit").size(), 1u) << Feldtext();
+  EXPECT_TRUE(Beginnend(" max. Fehler").empty()) << Feldtext();
+
+  // One decimal entry makes it a system of rounded numbers: near the integers, and the check
+  // names the residual it finds.
+  f = Aufgabenfenster();
+  std::vector<std::string> dezimal = beispiel;
+  for (std::string& z : dezimal)
+    if (z.rfind("1    1/2", 0) == 0) z.replace(0, 4, "1,0 ");
+  ASSERT_NE(dezimal, beispiel);
+  Rechne(dezimal);
   const std::vector<std::string> loesung = Beginnend("x");
   ASSERT_EQ(loesung.size(), 8u) << Feldtext();
   std::vector<Real> x;
@@ -233,12 +251,21 @@ TEST_F(LgsTest, FehlerhafteEingabenMeldenSichUndStuerzenNicht) {
   EXPECT_EQ(Beginnend("x"), (std::vector<std::string>{"x1=1", "x2=2", "x3=1"}));
   EXPECT_TRUE(Zeile("o.K.  Probe mit Lösung (1;2;1)"_cp)) << Feldtext();
 
-  // An entry that is no number is skipped by the reader; the row is short and filled up.
-  o.hinweise.clear();
-  Rechne({"n=2", "1 abc|1", "1 -1|2"});
-  EXPECT_EQ(Hinweise(), std::vector<std::string>{"Die fehlenden Zahlen in der 2.Zeile  werden 0 gesetzt!"});
-  EXPECT_EQ(f.Feld[1], "1 abc|1 0");
-  EXPECT_TRUE(Zeile("o.K.  Probe mit Lösung (1;-1)"_cp)) << Feldtext();
+  // An entry that is no number is named with its row; nothing is shifted or computed.
+  for (const std::vector<std::string>& feld : {std::vector<std::string>{"n=2", "1 abc|1", "1 -1|2"},
+                                               std::vector<std::string>{"n=3", "1 0 0 | 1", "5 a 1 | 9", "0 0 1|1"},
+                                               std::vector<std::string>{"n=2", "1,5 x|1", "1 -1|2"}}) {
+    SCOPED_TRACE(feld[2]);
+    o.hinweise.clear();
+    Rechne(feld);
+    const std::string eintrag = feld[0] == "n=3" ? "a" : feld[1].find("abc") != std::string::npos ? "abc" : "x";
+    const std::string zeile = feld[0] == "n=3" ? "3" : "2";
+    EXPECT_EQ(Hinweise(), std::vector<std::string>{"Abbruch:In der " + zeile + ".Zeile ist \"" + eintrag +
+                                                   "\" keine Zahl!"});
+    EXPECT_EQ(f.Feld, feld);
+    EXPECT_TRUE(Beginnend("o.K.").empty()) << Feldtext();
+    EXPECT_TRUE(Beginnend("x").empty()) << Feldtext();
+  }
 
   // An overflow in the elimination ends the run as an arithmetic failure: no "inf" lines.
   f.Feld = {"n=2", "1 10^4930 | 1", "10^4930 1 | 10^4930"};
@@ -272,6 +299,16 @@ TEST_F(LgsTest, GrosseSystemeWarnenEinmalUndSindSchnell) {
     }
     feld.push_back(z + "| " + std::to_string(b));
   }
+  // Typed as integers it is solved exactly, fast, and without the hint on rounding.
+  const double exaktStart = ThreadSekunden();
+  Rechne(feld);
+  const double exaktSekunden = ThreadSekunden() - exaktStart;
+  EXPECT_EQ(Beginnend("o.K.  Probe mit").size(), 1u) << Feldtext();
+  for (int j = 0; j < n; ++j) EXPECT_TRUE(Zeile("x" + std::to_string(j + 1) + "=" + std::to_string(x[size_t(j)])));
+  EXPECT_TRUE(Hinweise().empty());
+  EXPECT_LE(exaktSekunden, 0.2 * Zeitfaktor);
+  // With decimals it computes rounded, and the hint on that comes once per session.
+  feld[1] = feld[1].substr(0, feld[1].find(' ')) + ",0" + feld[1].substr(feld[1].find(' '));
   const std::clock_t start = std::clock();
   Rechne(feld);
   const double sekunden = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

@@ -20,7 +20,9 @@ TEST_F(PunkttextTest, PunkteMitGemischtenZahlen) {
   EXPECT_EQ(Punkttext(-1.5L, 1.0L / 3, 7, " "), "(-1'1/2 1/3 7)");
   // A coordinate computed as 0 * (-1) shows as 0.
   EXPECT_EQ(Punkttext(-0.0L, 0, -0.0L), "(0|0|0)");
-  EXPECT_EQ(Punkttext4(1.0L / 3, 2, -0.5L), "(0,333 3|2|-0,5)");
+  // No digit-group blanks: the 3D script would read "0,333 3" as two numbers.
+  EXPECT_EQ(Punkttext4(1.0L / 3, 2, -0.5L), "(0,3333|2|-0,5)");
+  EXPECT_EQ(Punkttext(12345, -1234567.25L, 1.0L / 7), "(12345|-1234567'1/4|1/7)");
 }
 
 // Huge coordinates are written in E notation and must read back as the written number:

@@ -29,6 +29,7 @@
 #include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
 #include "shell/qtoberflaeche.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -74,11 +75,7 @@ class RechnerfensterTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    PrimZustandZuruecksetzen();
-    OberflaecheSetzen(&ui);
+    FrischerZustand(ordner, ui);
     NeuesFenster();
   }
   void TearDown() override {

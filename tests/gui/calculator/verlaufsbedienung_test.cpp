@@ -13,6 +13,7 @@
 #include "calculator/rechnerfenster.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ class Verlaufsbedienung : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&ui);
+    FrischerZustand(ordner, ui);
     f = std::make_unique<TFRechne>();
     f->MVerlauf->setPlainText(QStringLiteral("2^10 = 1024\n7*6 = 42"));
     f->show();

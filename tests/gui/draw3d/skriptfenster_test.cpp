@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <memory>
 
 #include "draw3d/projektion.h"
@@ -20,6 +22,7 @@
 #include "plot/schaubildfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -29,11 +32,8 @@ class Skriptfenster3DTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
+    FrischerZustand(ordner, ui, QStringLiteral("zustand"));
     Modulkennung() = '3';
-    OberflaecheSetzen(&ui);
     form2 = std::make_unique<TForm2sb>();
     form2->BildschirmVorgeben(QRect(0, 0, 1366, 768));
     form3 = std::make_unique<TForm3D>(form2.get());
@@ -195,6 +195,43 @@ TEST_F(Skriptfenster3DTest, AnsichtBleibtBisZurStandardeinheit) {
 
   form3->Button1->click();
   EXPECT_EQ(*form3->Zeichnung().ansicht, Ansicht{});
+}
+
+// Dragging and the wheel change the view as the pop-up's items do, one redraw per burst.
+TEST_F(Skriptfenster3DTest, ZiehenUndRadAendernDieAnsichtWieDasMenue) {
+  form3->Memo1->setPlainText(QStringLiteral("PUNKT(7 4 3)"));
+  form3->Button2->click();
+  ASSERT_TRUE(form3->Zeichnung().ansicht.has_value());
+  auto ziehen = [&](QPoint weg) {
+    QTest::mousePress(form2->Image1, Qt::LeftButton, {}, QPoint(400, 400));
+    QTest::mouseMove(form2->Image1, QPoint(400, 400) + weg / 2);
+    QTest::mouseMove(form2->Image1, QPoint(400, 400) + weg);
+    QTest::mouseRelease(form2->Image1, Qt::LeftButton, {}, QPoint(400, 400) + weg);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  };
+  ziehen(QPoint(25, 0));  // two steps of "Alpha vergrößern", the rest waits for more
+  EXPECT_FLOAT_EQ(form3->Zeichnung().ansicht->al, 145);
+  ziehen(QPoint(-35, 0));  // with the 5 pixels left over: three steps back
+  EXPECT_FLOAT_EQ(form3->Zeichnung().ansicht->al, 130);
+  ziehen(QPoint(0, -45));  // up: "Einheit x-Achse vergrößern" twice
+  EXPECT_NEAR(form3->Zeichnung().ansicht->k, std::sqrt(2.0) / 2 * 2, 1e-5);
+  EXPECT_FALSE(form3->isVisible());  // a drag is no click
+
+  QWheelEvent rad(QPointF(300, 300), form2->Image1->mapToGlobal(QPointF(300, 300)), QPoint(), QPoint(0, -120),
+                  Qt::NoButton, {}, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form2->Image1, &rad);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  const Ansicht& a = *form3->Zeichnung().ansicht;
+  EXPECT_NEAR(a.k, 1.0, 1e-5);
+  EXPECT_NEAR(a.LEy, std::sqrt(0.5), 1e-5);
+  EXPECT_NEAR(a.LEz, std::sqrt(0.5), 1e-5);
+  // The status line follows: the same picture as the menu items give.
+  Ansicht erwartet{};
+  erwartet.al = 130;
+  erwartet.k = a.k;
+  erwartet.LEy = a.LEy;
+  erwartet.LEz = a.LEz;
+  EXPECT_EQ(a, erwartet);
 }
 
 TEST_F(Skriptfenster3DTest, StandardeinheitenAufLeeremSkriptZeichnetNichts) {

@@ -12,17 +12,15 @@
 #include "engine/termzustand.h"
 #include "linalg/lsgfenster.h"
 #include "shell/modulkennung.h"
+#include "../frischerzustand.h"
 
 template <class UI>
 class LsgFensterGrundlage : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", QFile::encodeName(ordner.filePath(QStringLiteral("zustand"))));
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
+    FrischerZustand(ordner, ui, QStringLiteral("zustand"));
     Modulkennung() = ' ';
-    OberflaecheSetzen(&ui);
     fenster = std::make_unique<TFormLSG>();
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 
 #include "plot/diskussion.h"
 #include "plot/listenfenster.h"
+#include "plot/schaubildausgabe.h"
 #include "plot/wertetafelfenster.h"
 #include "plotfenster.h"
 #include "shell/memozeilen.h"
@@ -160,7 +162,7 @@ TEST_F(DiskussionsFensterTest, StopUndSchliessenLassenDasMemoStehen) {
   EXPECT_FALSE(form4->isVisible());
   ui.beiNachrichten = nullptr;
   form4->BRechne->click();
-  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N1(-1,41421356237309|0;"));
+  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N1(-1,4142135623731|0;"));
 }
 
 TEST_F(DiskussionsFensterTest, WaehrendDesLaufsStartetNichtsEinZweites) {
@@ -182,7 +184,7 @@ TEST_F(DiskussionsFensterTest, WaehrendDesLaufsStartetNichtsEinZweites) {
   EXPECT_FALSE(MemoEnthaelt(form4->Memo1, "Integralgrenze"));
   // One scan: one call per grid step and no more.
   EXPECT_EQ(laeufe, 200);
-  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N2(1,41421356237309|0;"));
+  EXPECT_TRUE(MemoEnthaelt(form4->Memo1, "N2(1,4142135623731|0;"));
 }
 
 TEST_F(DiskussionsFensterTest, AblehnungHilfeUndEnter) {
@@ -434,6 +436,49 @@ TEST_F(DiskussionsFensterTest, WertetafelKopieren) {
   // A new table forgets the marks.
   form7->Button2->click();
   EXPECT_EQ(m->Markierung(), std::make_pair(-1, -1));
+}
+
+}  // namespace
+
+namespace {
+
+// The found points go onto the graph with the names of the text, until the term changes.
+TEST_F(DiskussionsFensterTest, PunkteImSchaubildMitNamenBisDerTermWechselt) {
+  form2->BildschirmVorgeben(QRect(0, 0, 1600, 1200));
+  form1->Oeffnen();
+  form1->ETerm->setText(QStringLiteral("1/3*x^3-3*x"));
+  Felder("-4", "4", "1/10");
+  form1->Diskussion1->trigger();
+  std::vector<std::string> namen;
+  for (const Diskussionsmarke& m : form1->Einstellungen.Marken) namen.push_back(m.name);
+  EXPECT_EQ(namen, (std::vector<std::string>{"N1", "H", "N2", "W", "T", "N3"}));
+  for (const Diskussionsmarke& m : form1->Einstellungen.Marken)
+    EXPECT_NEAR(static_cast<double>(m.y), static_cast<double>(m.x * m.x * m.x / 3 - 3 * m.x), 1e-9) << m.name;
+  ASSERT_TRUE(form4->CBPunkte->isChecked());
+  EXPECT_EQ(form4->CBPunkte->text(), QStringLiteral("Punkte im Schaubild"));
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+
+  // The ring of H(-1,73|3,46) passes 5 pixels above the point, where the curve does not.
+  const QPoint h(800 - 173, 600 - 346);
+  auto ring = [&] { return form2->Bild().pixelColor(h + QPoint(0, -5)) == QColor(Qt::white); };
+  EXPECT_TRUE(ring());
+  // In the exported picture too, with its name.
+  auto svg = [&] {
+    const QString pfad = Pfad("marken.svg");
+    QString grund;
+    EXPECT_TRUE(BildExportieren(pfad, form1->Eingabe(), form1->Einstellungen, QSize(1600, 1200), false, true, &grund));
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+  };
+  EXPECT_TRUE(svg().contains(QStringLiteral(">N3<")));
+  form4->CBPunkte->setChecked(false);
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(ring());
+  EXPECT_FALSE(svg().contains(QStringLiteral(">N3<")));
+  form4->CBPunkte->setChecked(true);
+  form1->ETerm->setText(QStringLiteral("1/3*x^3-2*x"));
+  EXPECT_FALSE(svg().contains(QStringLiteral(">N3<")));
 }
 
 }  // namespace

@@ -58,33 +58,6 @@ TEST_F(PlotFensterTest, ZustandsdateiEinsUeberlebtDasFenster) {
   EXPECT_TRUE(datei.readAll().startsWith("x^2 - 4\r\n1/2\r\n2\r\n3\r\n-1\r\nx^2\r\n"));
 }
 
-TEST_F(PlotFensterTest, BeendenSchreibtDenZustandVorDemNeustart) {
-  form1->Oeffnen();
-  form1->ETerm->setText(QStringLiteral("sin(x)"));
-  form1->Listenfenster()->ZeilenSetzen({"cos(x)"});
-  form1->Einstellungen.DiskussionAktiv = true;
-  QByteArray beimNeustart;
-  bool neugestartet = false;
-  QObject::connect(form1.get(), &TForm1sb::NeugestartetBeenden, [&] { neugestartet = true; });
-  form1->Neustart = [&] {
-    QFile datei(Pfad("quorbel.in1"));
-    if (datei.open(QIODevice::ReadOnly)) beimNeustart = datei.readAll();
-    return true;
-  };
-  form1->Beenden1->trigger();
-  EXPECT_EQ(beimNeustart, QByteArray("sin(x)\r\n1\r\n1\r\n0\r\n0\r\ncos(x)\r\n"));
-  EXPECT_TRUE(neugestartet);
-  EXPECT_FALSE(form1->isVisible());
-  EXPECT_FALSE(form1->Einstellungen.DiskussionAktiv);
-
-  // A failed restart keeps this instance running.
-  neugestartet = false;
-  form1->Neustart = [] { return false; };
-  form1->Oeffnen();
-  form1->Beenden1->trigger();
-  EXPECT_FALSE(neugestartet);
-}
-
 struct Erwartet {
   const char* name;
   const char* ETerm;

@@ -14,6 +14,7 @@
 #include "plot/eingabefenster.h"
 #include "plot/schaubildfenster.h"
 #include "shell/modulkennung.h"
+#include "../frischerzustand.h"
 
 // Processor time of this thread: other work on a shared machine stretches the wall clock, not this.
 inline qint64 ThreadCpuMs() {
@@ -48,14 +49,10 @@ protected:
   PlotOberflaeche ui;
   std::unique_ptr<TForm2sb> form2;
   std::unique_ptr<TForm1sb> form1;
-  int neustarts = 0;
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toUtf8());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
+    FrischerZustand(ordner, ui);
     Modulkennung() = 's';
     Neu();
   }
@@ -63,10 +60,6 @@ protected:
     form1.reset();
     form2 = std::make_unique<TForm2sb>();
     form1 = std::make_unique<TForm1sb>(form2.get());
-    form1->Neustart = [this] {
-      ++neustarts;
-      return true;
-    };
   }
   void TearDown() override {
     form1.reset();

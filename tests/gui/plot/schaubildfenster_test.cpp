@@ -12,6 +12,7 @@
 
 #include "plot/listenfenster.h"
 #include "plotfenster.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 
@@ -29,25 +30,29 @@ protected:
   void Klick(QPoint p) { QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, p); }
 };
 
-TEST_F(GraphfensterTest, RahmenlosAnderthalbBildschirmeBreitMitBild) {
+TEST_F(GraphfensterTest, RahmenlosImFreienBereichMitBild) {
   Gezeichnet("x^2");
-  const QSize schirm = form2->Rahmen();
+  const QRect frei = FreierBereich(form2.get());
   EXPECT_TRUE(form2->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(form2->windowTitle(), QStringLiteral("Schaubild"));
-  EXPECT_EQ(form2->size(), QSize(3 * schirm.width() / 2, schirm.height()));
+  // The whole window, its "X" included, lies on the screen; panning shows the rest.
+  EXPECT_EQ(form2->geometry(), frei);
+  EXPECT_EQ(form2->Rahmen(), frei.size());
   EXPECT_EQ(form2->BFom2sb_x->geometry().topRight(), QPoint(form2->width() - 1, 0));
   const QImage& bild = form2->Bild();
   EXPECT_EQ(bild.size() / bild.devicePixelRatio(), form2->size());
   // Black background, white curve: the vertex of x^2 lies at the frame centre.
   const qreal r = bild.devicePixelRatio();
   EXPECT_EQ(bild.pixelColor(QPoint(5, 5) * r), QColor(Qt::black));
-  const QPoint scheitel(schirm.width() / 2, schirm.height() / 2);
+  const QPoint scheitel(frei.width() / 2, frei.height() / 2);
   int weiss = 0;
   for (int dy = -2; dy <= 2; ++dy) weiss += bild.pixelColor((scheitel + QPoint(0, dy)) * r) == QColor(Qt::white);
   EXPECT_GT(weiss, 0);
 }
 
-TEST_F(GraphfensterTest, KlickSchaltetZiehenVerschiebtNur) {
+TEST_F(GraphfensterTest, KlickSchaltetZiehenVerschiebtDieAnsicht) {
+  form2->BildschirmVorgeben(QRect(0, 0, 1600, 1200));  // 100 pixels per cm
+  form1->ELEy->setText(QStringLiteral("1/2"));
   Gezeichnet("x^2");
   Klick(QPoint(100, 100));
   EXPECT_TRUE(form1->isVisible());
@@ -56,18 +61,24 @@ TEST_F(GraphfensterTest, KlickSchaltetZiehenVerschiebtNur) {
 
   struct Fall {
     QPoint weg;
-    bool verschiebt;
+    bool zieht;
+    const char *x0, *y0;
   };
-  // 3 pixels are a trembling click, 4 are a drag.
-  for (const Fall f : {Fall{{2, 1}, false}, Fall{{4, 0}, true}, Fall{{30, -20}, true}}) {
+  // 3 pixels are a trembling click, 4 are a drag; the picture follows the mouse.
+  const Fall faelle[] = {{{2, 1}, false, "0", "0"}, {{4, 0}, true, "-0,04", "0"}, {{100, -50}, true, "-1,04", "-1"}};
+  for (const Fall& f : faelle) {
     SCOPED_TRACE(f.weg.x());
     const bool vorher = form1->isVisible();
     const QPoint lage = form2->pos();
     QTest::mousePress(form2->Image1, Qt::LeftButton, {}, QPoint(200, 200));
+    // In two moves: each move pans by its own part of the way.
+    QTest::mouseMove(form2->Image1, QPoint(200, 200) + f.weg / 2);
     QTest::mouseMove(form2->Image1, QPoint(200, 200) + f.weg);
-    QTest::mouseRelease(form2->Image1, Qt::LeftButton, {}, form2->Image1->mapFromGlobal(QCursor::pos()));
-    EXPECT_EQ(form2->pos(), f.verschiebt ? lage + f.weg : lage);
-    EXPECT_EQ(form1->isVisible(), f.verschiebt ? vorher : !vorher);
+    QTest::mouseRelease(form2->Image1, Qt::LeftButton, {}, QPoint(200, 200) + f.weg);
+    EXPECT_EQ(form2->pos(), lage);  // the window itself stays
+    EXPECT_EQ(form1->isVisible(), f.zieht ? vorher : !vorher);
+    EXPECT_EQ(form1->Ex0->text(), QString::fromLatin1(f.x0));
+    EXPECT_EQ(form1->Ey0->text(), QString::fromLatin1(f.y0));
   }
 }
 
@@ -118,7 +129,10 @@ TEST_F(GraphfensterTest, RechtsklickUndEnterHaengenDieTextzeileAn) {
 TEST_F(GraphfensterTest, AndereModuleBekommenIhreEigenenHaken) {
   Gezeichnet("x^2");
   int klicks = 0, escs = 0;
-  form2->ModulSetzen('3', {[&] { ++klicks; }, [&] { ++escs; }, {}, {}});
+  TForm2sb::Modul modul;
+  modul.klick = [&] { ++klicks; };
+  modul.esc = [&] { ++escs; };
+  form2->ModulSetzen('3', modul);
   form2->PopupMenu1->addAction(QStringLiteral("Bidschirmausschnitt speichern"));
   Modulkennung() = '3';
   Klick(QPoint(50, 50));
@@ -155,7 +169,7 @@ TEST_F(GraphfensterTest, EnterBisGezeichnetBeiFullHd) {
     besteUhr = std::min(besteUhr, uhr.elapsed());
     besteCpu = std::min(besteCpu, ThreadCpuMs() - cpuVorher);
   }
-  EXPECT_EQ(form2->Bild().width() / form2->Bild().devicePixelRatio(), 2880);
+  EXPECT_EQ(form2->Bild().width() / form2->Bild().devicePixelRatio(), 1920);
   EXPECT_TRUE(ui.Protokoll.empty());
   std::printf("Enter bis gezeichnet (Beispiel mit Parameter, 1920x1080): %lld ms Rechenzeit, %lld ms Uhrzeit\n",
               static_cast<long long>(besteCpu), static_cast<long long>(besteUhr));

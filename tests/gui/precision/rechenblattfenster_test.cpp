@@ -32,6 +32,7 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -76,11 +77,7 @@ class RechenblattfensterTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-    TermZustandZuruecksetzen();
-    GenauZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&ui);
+    FrischerZustand(ordner, ui);
     fenster = std::make_unique<TFormRechenblatt>();
   }
   void TearDown() override {

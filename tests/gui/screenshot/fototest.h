@@ -16,6 +16,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "screenshot/bildschirmfoto.h"
+#include "../frischerzustand.h"
 
 struct FotoOberflaeche : ProtokollOberflaeche {
   std::vector<std::string> meldungen;  // raw texts of the plain message boxes
@@ -67,9 +68,7 @@ class FotoTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", (ordner.path() + QStringLiteral("/zustand")).toLocal8Bit());
-    DezimalzeichenSetzen(',');
-    OberflaecheSetzen(&ui);
+    FrischerZustand(ordner, ui, QStringLiteral("zustand"));
     foto = std::make_unique<Bildschirmfoto>();
   }
   void TearDown() override {

@@ -17,16 +17,16 @@
 #include "engine/termzustand.h"
 #include "shell/qtoberflaeche.h"
 #include "calculator/rechnerfenster.h"
+#include "../frischerzustand.h"
 
 namespace {
 
 class FehlerfensterTest : public ::testing::Test {
 protected:
-  void SetUp() override { TermZustandZuruecksetzen(); }
-  void TearDown() override {
-    OberflaecheSetzen(nullptr);
-    TermZustandZuruecksetzen();
-  }
+  void SetUp() override { FrischerZustand(ordner, ui); }
+  void TearDown() override { OberflaecheSetzen(nullptr); }
+  QTemporaryDir ordner;
+  ProtokollOberflaeche ui;
   TForm6 form6;
 };
 
@@ -103,11 +103,8 @@ QList<WId> Stapel() {
 
 // The calculator stays on top; its error report must come above it, not hide behind it.
 TEST_F(FehlerfensterTest, ErscheintUeberDemAusloesendenFenster) {
-  QTemporaryDir ordner;
-  qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
-  DezimalzeichenSetzen(',');
   QtOberflaeche qt(&form6);
-  OberflaecheSetzen(&qt);
+  FrischerZustand(ordner, qt);
   TFRechne rechner;
   qt.RechnerVerbinden(&rechner, rechner.MParameter);
   rechner.UntenRechtsZeigen();

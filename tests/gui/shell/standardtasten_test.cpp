@@ -15,6 +15,7 @@
 #include "worksheet/blattzustand.h"
 #include "worksheet/komplexblattfenster.h"
 #include "worksheet/rechenblattfenster.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -33,10 +34,8 @@ struct Fenster {
 TEST(Standardtasten, ErreichenIhreMenuepunkte) {
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());
-  qputenv("QUORBEL_ZUSTAND", ordner.path().toLocal8Bit());
   ProtokollOberflaeche ui;
-  OberflaecheSetzen(&ui);
-  BlattZustandZuruecksetzen();
+  FrischerZustand(ordner, ui);
   // The complex sheet borrows the real sheet's settings window.
   TForm1rechenblatt einstellungsquelle;
   const Qt::KeyboardModifiers strg = Qt::ControlModifier, ohne = Qt::NoModifier;

@@ -73,8 +73,8 @@ TEST_F(Exportdruck, DruckenGibtDenVorschautextAufSeiten) {
   EXPECT_TRUE(ui.Protokoll.empty()) << ui.Protokoll.front();
   ASSERT_TRUE(QFileInfo(druckdatei).size() > 0);
   const QString text = Werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), druckdatei, QStringLiteral("-")});
-  for (const char* zeile : {"sqrt(8)=2*sqrt(2)=2,828427125", "a=5   Größe der Seite", "1*7=7", "150*7=1050"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
+  for (const char* zeile : {"sqrt(8)=2*sqrt(2)=2,828427125", "a=5 Größe der Seite", "1*7=7", "150*7=1050"})
+    EXPECT_TRUE(OhneLeerraumfolgen(text).contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
   // A font shrunk to printer dots would put all 152 lines on one page.
   EXPECT_GE(Seiten(druckdatei), 3);
   // The text changes with the check boxes; the print follows what is shown.

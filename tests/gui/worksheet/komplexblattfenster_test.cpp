@@ -26,6 +26,7 @@
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/komplex.h"
 #include "worksheet/rechenblattfenster.h"
+#include "../frischerzustand.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
-    qputenv("QUORBEL_ZUSTAND", ordner.path().toUtf8());
-    OberflaecheSetzen(&ui);
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-    BlattZustandZuruecksetzen();
-    KomplexVariablenLeeren();
+    FrischerZustand(ordner, ui);
     reell = std::make_unique<TForm1rechenblatt>();
     f = std::make_unique<TForm1rechenblatt2>(reell->Form2);
     f->TonAus1->setChecked(true);

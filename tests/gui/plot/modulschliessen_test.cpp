@@ -1,0 +1,73 @@
+// The plot module as a whole: its windows together, closing it, and where its windows stand.
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "plot/diskussionsfenster.h"
+#include "plot/listenfenster.h"
+#include "plot/wertetafelfenster.h"
+#include "plotfenster.h"
+
+namespace {
+
+class PlotModulFensterTest : public PlotFensterTest {
+protected:
+  std::unique_ptr<TForm7> form7;
+  std::unique_ptr<TForm4sb> form4;
+
+  void SetUp() override {
+    PlotFensterTest::SetUp();
+    form7 = std::make_unique<TForm7>();
+    form4 = std::make_unique<TForm4sb>(form1.get(), form7.get());
+    DiskussionAnschliessen(*form1, *form4, *form7);
+  }
+  void TearDown() override {
+    form4.reset();
+    form7.reset();
+    PlotFensterTest::TearDown();
+  }
+};
+
+// Esc (the shortcut of "Beenden") and "Beenden" close the module and write its state; the
+// program keeps running with every other window.
+TEST_F(PlotModulFensterTest, BeendenSchliesstNurDasModul) {
+  for (const bool mitEsc : {true, false}) {
+    SCOPED_TRACE(mitEsc ? "Esc" : "Beenden");
+    QFile::remove(Pfad("quorbel.in1"));
+    form1->Oeffnen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+    form1->ETerm->setText(QStringLiteral("sin(x)"));
+    form1->Listenfenster()->ZeilenSetzen({"cos(x)"});
+    form1->ListeBearbeiten();
+    form1->Wertetafel1->trigger();
+    form1->Diskussion1->trigger();
+    ASSERT_TRUE(form4->isVisible());
+    ASSERT_TRUE(form7->isVisible());
+    int geschlossen = 0;
+    const auto verbindung = QObject::connect(form1.get(), &TForm1sb::Geschlossen, [&] { ++geschlossen; });
+    if (mitEsc) {
+      form1->Oeffnen();  // as a click on the graph brings it forward
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form1.get()));
+      QTest::keyClick(form1->ETerm, Qt::Key_Escape);
+    } else {
+      form1->Beenden1->trigger();
+    }
+    QObject::disconnect(verbindung);
+    EXPECT_EQ(geschlossen, 1);
+    for (const QWidget* w : std::initializer_list<const QWidget*>{form1.get(), form1->Listenfenster(), form2.get(),
+                                                                  form4.get(), form7.get()})
+      EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    QFile datei(Pfad("quorbel.in1"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("sin(x)\r\n1\r\n1\r\n0\r\n0\r\ncos(x)\r\n"));
+    // Opened again, it stays on top as before.
+    form1->Oeffnen();
+    EXPECT_TRUE(form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(form1->ETerm->text(), QStringLiteral("sin(x)"));
+    form1->close();
+  }
+}
+
+}  // namespace
