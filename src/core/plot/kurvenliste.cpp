@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/oberflaeche.h"
+#include "engine/parameter.h"
 #include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
@@ -69,7 +70,7 @@ std::string TDurchX(const std::string& zeile) {
 
 Kurvenzeile KurvenzeileLesen(const std::string& zeile) {
   Kurvenzeile k;
-  k.zeile = TDurchX(zeile);
+  k.zeile = FunktionskopfEntfernen(TDurchX(zeile));
   k.hellrot = zeile.find("...") != std::string::npos;
   std::string term = k.zeile;
   const size_t auf = k.zeile.find('[');
