@@ -9,6 +9,7 @@
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "worksheet/blatttermwert.h"
+#include "worksheet/blattziel.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/rechenblatt.h"
 #include "fuzzprotokoll.h"
@@ -41,15 +42,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     blatt.eingabe = ZeilenTeilen(text);
   }
   BlattBerechnen(blatt);
-  if (z.tiefe != 0 || z.fehlerWerte != nullptr || z.fehlerStumm != 0) std::abort();
+  if (z.tiefe != 0 || BlattzielLaeuft() || z.fehlerStumm != 0) std::abort();
   if (blatt.werte.size() > blatt.eingabe.size() + 1) std::abort();
 
   // The whole text as one term: only the sheet's guards may throw.
-  z.fehlerWerte = &blatt.werte;
-  z.fehlerTerme = &blatt.terme;
-  try {
-    (void)BlattTermWert(text);
-  } catch (const std::exception&) {
+  {
+    const Blattziel ziel{&blatt.werte, &blatt.terme, {}};
+    BlattzielAktiv aktiv(ziel);
+    try {
+      (void)BlattTermWert(text);
+    } catch (const std::exception&) {
+    }
   }
   if (z.tiefe != 0) std::abort();
   ui.Protokoll.clear();

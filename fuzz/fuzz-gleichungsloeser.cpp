@@ -14,6 +14,7 @@
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
 #include "worksheet/blatttermwert.h"
+#include "worksheet/blattziel.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/gleichungsloeser.h"
 #include "fuzzprotokoll.h"
@@ -87,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   ui.Protokoll.clear();
   const Loeserlauf lauf = GleichungLoesen(g, ziel, [&] { return ++gegangen <= schritte; });
 
-  if (z.tiefe != 0 || z.GleichungsloeserFehler || z.fehlerWerte != nullptr || z.fehlerStumm != 0) std::abort();
+  if (z.tiefe != 0 || BlattzielLaeuft() || z.fehlerStumm != 0) std::abort();
   if (ziel.front() != "a=1") std::abort();
   switch (lauf) {
     case Loeserlauf::Abgelehnt:

@@ -8,6 +8,7 @@
 
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
+#include "worksheet/blattziel.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/komplex.h"
 #include "worksheet/komplexblatt.h"
@@ -38,22 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   blatt.eingabe = ZeilenTeilen(text);
   const size_t zeilen = blatt.eingabe.size();
   KomplexblattBerechnen(blatt);
-  if (z.tiefe != 0 || z.KomplexblattFehler) std::abort();
+  if (z.tiefe != 0 || BlattzielLaeuft()) std::abort();
   if (blatt.werte.size() > zeilen + 1 || blatt.terme.size() > zeilen) std::abort();
 
   // The whole text as one prepared term: only arithmetic errors and the guards may throw.
   std::vector<std::string> werte, terme;
-  z.fehlerWerte = &werte;
-  z.fehlerTerme = &terme;
-  try {
-    Komplex w = KomplexTermWert(KomplexVorbereitung(text));
-    (void)KomplexText(w);
-    (void)KomplexTermZumWert(w);
-  } catch (const std::exception&) {
+  {
+    const Blattziel ziel{&werte, &terme, {}};
+    BlattzielAktiv aktiv(ziel);
+    try {
+      Komplex w = KomplexTermWert(KomplexVorbereitung(text));
+      (void)KomplexText(w);
+      (void)KomplexTermZumWert(w);
+    } catch (const std::exception&) {
+    }
   }
   if (z.tiefe != 0) std::abort();
-  z.fehlerWerte = nullptr;
-  z.fehlerTerme = nullptr;
   ui.Protokoll.clear();
   return 0;
 }

@@ -148,7 +148,7 @@ const std::vector<CliBefehl>& CliBefehle() {
        AufgabeBefehl},
       {"schaubild",
        {"[--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] "
-        "[--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH] [-o DATEI.svg] [TERM]"},
+        "[--duenn] [--millimeter] [--bild] [--halb] [--farbig] [--legende] [--groesse BxH] [-o DATEI.svg] [TERM]"},
        "Ein Schaubild zeichnen (Zeilenbericht, SVG-Datei)",
        "Zeichnet wie „Zeichne Schaubild“: TERM ist das Eingabefeld, die Optionen sind die Felder, "
        "Kästchen und Menüeinstellungen des Eingabefensters. Für jede gezeichnete Zeile erscheint "
@@ -168,6 +168,8 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--millimeter", "", "Millimeterlinien zeichnen.", {}},
         {"--bild", "", "Weißes Bild zum Speichern (schwarze Kurven, 50 Werte pro cm).", {}},
         {"--halb", "", "Auf 50 % verkleinert zeichnen.", {}},
+        {"--farbig", "", "„Kurven farbig“: jede Kurve der Liste in ihrer eigenen Farbe.", {}},
+        {"--legende", "", "„Legende“: die Terme in ihren Farben in einem Kasten rechts oben.", {}},
         {"--groesse", "BxH", "Bildschirmgröße in Pixeln (Voreinstellung 1600x1200).", {}},
         {"-o", "DATEI.svg", "Das Bild als SVG-Datei schreiben.", {}}},
        {},

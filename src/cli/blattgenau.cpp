@@ -40,7 +40,7 @@ int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {
   std::vector<std::string> zeilen;
   std::string grund;
   if (!TextdateiLesen(args.front(), zeilen, &grund)) {
-    std::fprintf(stderr, "quorbel-cli: %s\n", Cp1252ZuUtf8(grund).c_str());
+    std::fprintf(stderr, "quorbel-cli: %s: %s\n", args.front().c_str(), Cp1252ZuUtf8(grund).c_str());
     return 1;
   }
   GenauLaufErgebnis erg;

@@ -98,6 +98,8 @@ int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   const bool millimeter = FlagNehmen(args, "--millimeter");
   const bool bild = FlagNehmen(args, "--bild");
   const bool halb = FlagNehmen(args, "--halb");
+  const bool farbig = FlagNehmen(args, "--farbig");
+  const bool legende = FlagNehmen(args, "--legende");
   if (fehler) return -1;
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
   if (args.size() > 1) return -1;
@@ -120,6 +122,8 @@ int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   if (duenn) s.Dicke = 1;
   s.Millimeterlinien = millimeter;
   if (halb) s.Verkleinerung = 2;
+  s.KurvenFarbig = farbig;
+  s.Legende = legende;
   if (mitWerte) {
     std::string hinweis;
     const bool ok = WerteProCmSetzen(ZahlOderTerm(werte), s.WerteProCm, hinweis);

@@ -7,6 +7,7 @@
 #include "befehle.h"
 #include "engine/oberflaeche.h"
 #include "engine/texthilfen.h"
+#include "worksheet/blattziel.h"
 #include "worksheet/blatttermwert.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/rechenblatt.h"
@@ -96,15 +97,16 @@ int TermsucheBefehl(std::vector<std::string>& args) {
 
   // The value as a sheet line would get it; a fault ends the line as in the sheet.
   std::vector<std::string> werte, terme;
-  z.fehlerWerte = &werte;
-  z.fehlerTerme = &terme;
   Real x = 0;
-  try {
-    x = BlattTermWert(args.front());
-  } catch (const std::exception&) {
-    BlattFehler("unklar");
+  {
+    const Blattziel ziel{&werte, &terme, {}};
+    BlattzielAktiv aktiv(ziel);
+    try {
+      x = BlattTermWert(args.front());
+    } catch (const std::exception&) {
+      BlattFehler("unklar");
+    }
   }
-  z.fehlerWerte = z.fehlerTerme = nullptr;
   if (EnthaeltAbbruch(werte)) {
     std::string m = werte.front();
     for (size_t i; (i = m.find(Abbruch)) != std::string::npos;) m.erase(i, std::string(Abbruch).size());

@@ -5,15 +5,16 @@ cli=$1
 fehler=0
 source "$(dirname "$0")/gemeinsam.bash"
 export QUORBEL_DEZIMALZEICHEN=,
+# The comment "alt" behind a formula stays, behind the result.
 printf 'a=5/3\r\nb=2/3\r\nc=a+b  alt\r\n  Kommentar\r\n4 a\r\n' >"$tmp/brueche.txt"
 pruefe genau "a=5/3                           1,666666666666666666666666666666666667
 b=2/3                           0,666666666666666666666666666666666667
-c=a+b                           2,333333333333333333333333333333333333
+c=a+b                           2,333333333333333333333333333333333333  » alt
   Kommentar
 4 a                             0" "Hinweis: Syntaxf. in 4 a" 0 "$cli" blatt --genau 36 "$tmp/brueche.txt"
 pruefe real "a=5/3                           1,666 666 666 666 666 67 = 5/3
 b=2/3                           0,666 666 666 666 666 667 = 2/3
-c=a+b                           2,333 333 333 333 333 34 = 7/3
+c=a+b                           2,333 333 333 333 333 34 = 7/3  » alt
   Kommentar
 4 a                             6,666 666 666 666 666 68 = 20/3" "" 0 "$cli" blatt --real "$tmp/brueche.txt"
 printf '2,5\nx=3\nx^2+1\n' >"$tmp/mod.txt"
@@ -32,6 +33,8 @@ for falsch in "--genau" "--genau x $tmp/mod.txt" "--genau 4 --mod 5 $tmp/mod.txt
   r=$?
   if [[ $r -ne 2 ]]; then echo "FEHLER Aufruf '$falsch': status $r"; fehler=1; fi
 done
-"$cli" blatt --real "$tmp/fehlt.txt" >/dev/null 2>&1
-[[ $? -eq 1 ]] || { echo "FEHLER fehlende Datei"; fehler=1; }
+for art in --real "--genau 8" "--mod 7"; do
+  # shellcheck disable=SC2086
+  pruefe "fehlende-datei $art" "" "quorbel-cli: $tmp/fehlt.txt: Datei nicht gefunden" 1 "$cli" blatt $art "$tmp/fehlt.txt"
+done
 exit $fehler

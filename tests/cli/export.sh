@@ -54,6 +54,7 @@ optionensaetze=(
   "--bild"
   "--ableitung --lex 2 --ley 1/2 --mitte 1 1 --duenn --millimeter"
   "--werte-pro-cm 7 --groesse 640x480"
+  "--liste $tmp/liste.txt --alle --farbig --legende --bild --groesse 1366x768"
   "--liste $tmp/liste.txt --alle"
 )
 for optionen in "${optionensaetze[@]}"; do
@@ -72,10 +73,10 @@ grep -q 'width="1200" height="600"' "$tmp/halb.svg" || { echo "FEHLER svg --halb
 pruefe meldung "" "Meldung: Syntaxfehler in q${nl}Meldung: Syntaxfehler in q" 0 "$quorbel" --export "$tmp/m.png" "x*q"
 soll meldung-bild "$(bildart "$tmp/m.png")" "PNG 2400x1200"
 
-aufruf="Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--groesse BxH] [TERM]"
+aufruf="Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--farbig] [--legende] [--groesse BxH] [TERM]"
 pruefe ohne-datei "" "quorbel: --export erwartet einen Dateinamen$nl$aufruf" 2 "$quorbel" --export
 pruefe zwei-terme "" "quorbel: höchstens ein Term$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" x x^2
-pruefe unbekannt "" "quorbel: unbekannte Option$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --farbig x
+pruefe unbekannt "" "quorbel: unbekannte Option$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --bunt x
 pruefe mitte "" "quorbel: --mitte erwartet zwei Werte$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --mitte 1
 for groesse in 15x100 100x15 20001x100 axb 100; do
   pruefe "groesse-$groesse" "" "quorbel: --groesse erwartet BxH mit 16 bis 20000 Pixeln je Seite, z. B. 1600x1200$nl$aufruf" 2 \
@@ -104,4 +105,34 @@ soll ordner-im-weg "$?" 1
 grep -q "^quorbel: Das Bild konnte nicht nach $tmp/ordner.png geschrieben werden: ." "$tmp/ordner.err" ||
   { echo "FEHLER ordner-im-weg: $(cat "$tmp/ordner.err")"; fehler=1; }
 [[ -d "$tmp/ordner.png" && -e "$tmp/ordner.png/drin" ]] || { echo "FEHLER ordner-im-weg: Ordner verändert"; fehler=1; }
+
+# A full disk: a small tmpfs (in a mount namespace of its own, no root needed) holds an older
+# picture of every format and is then filled to the last block. The new picture does not fit:
+# status 1, file and reason named, the older picture byte for byte as it was.
+voll=$tmp/voll
+mkdir -p "$voll" "$tmp/voll-aus"
+cat >"$tmp/voll.sh" <<'INNEN'
+set -u
+quorbel=$1 voll=$2 aus=$3
+mount -t tmpfs -o size=256k tmpfs "$voll" || { echo "mount"; exit 1; }
+for endung in png jpg bmp svg pdf; do printf 'altes Bild %s\n' "$endung" >"$voll/alt.$endung"; done
+dd if=/dev/zero of="$voll/fueller" bs=1k 2>/dev/null
+for endung in png jpg bmp svg pdf; do
+  "$quorbel" --export "$voll/alt.$endung" --groesse 400x300 "x^2" >/dev/null 2>"$aus/$endung.err"
+  echo "$?" >"$aus/$endung.rc"
+  cp "$voll/alt.$endung" "$aus/$endung.danach"
+  ls -A "$voll" >"$aus/$endung.ls"
+done
+INNEN
+if ! unshare -rm bash "$tmp/voll.sh" "$quorbel" "$voll" "$tmp/voll-aus"; then
+  echo "FEHLER voll: kein tmpfs (unshare -rm, mount)"; fehler=1
+fi
+for endung in png jpg bmp svg pdf; do
+  soll "voll-$endung-status" "$(cat "$tmp/voll-aus/$endung.rc" 2>&1)" 1
+  soll "voll-$endung-meldung" "$(cat "$tmp/voll-aus/$endung.err" 2>&1)" \
+    "quorbel: Das Bild konnte nicht nach $voll/alt.$endung geschrieben werden: Kein Platz mehr auf dem Datenträger"
+  soll "voll-$endung-alt" "$(cat "$tmp/voll-aus/$endung.danach" 2>&1)" "altes Bild $endung"
+  # No temporary file is left behind either.
+  soll "voll-$endung-reste" "$(tr '\n' ' ' <"$tmp/voll-aus/$endung.ls" 2>&1)" "alt.bmp alt.jpg alt.pdf alt.png alt.svg fueller "
+done
 exit $fehler

@@ -17,7 +17,8 @@ pruefe syntax "Funktion${t}x*q${t}1${t}0${t}2" "Meldung: Syntaxfehler in q${nl}M
 pruefe mitte-ableitung "Ableitung${t}x^2${t}1201${t}1${t}0${nl}Funktion${t}x^2${t}1201${t}1${t}0" "" 0 \
   "$cli" schaubild --ableitung --mitte 3 0 --werte-pro-cm 50 "x^2"
 a=$("$cli" schaubild ln\(x\) 2>/dev/null)
-[[ "$a" == "Funktion${t}ln(x)${t}2401${t}1${t}802" ]] || { echo "FEHLER ln: [$a]"; fehler=1; }
+# Two pieces: the failing x <= 0 drawn as 0, and the branch coming up from the bottom edge.
+[[ "$a" == "Funktion${t}ln(x)${t}2401${t}2${t}802" ]] || { echo "FEHLER ln: [$a]"; fehler=1; }
 
 # A list file: five fields, then the list. Comments are never drawn; Text lines come once more at the end.
 printf 'x^2 [0;2]\n1\n1\n0\n0\nx^2 [0;2]\n  x^3\nText 1 2 12 |a & <b>\nKreis 0 0 1/20 schwarz\n' >"$tmp/liste.txt"
@@ -72,6 +73,17 @@ pruefe kurze-liste "" "quorbel-cli: $tmp/k.txt: Die Datei hat weniger als 5 Zeil
 pruefe_status groesse 2 "$cli" schaubild --groesse 100 x
 pruefe_status zwei-terme 2 "$cli" schaubild x x^2
 pruefe_status mitte-halb 2 "$cli" schaubild --mitte 1
+
+# Colours and legend: the palette's light shades on the black screen, the named word on its line,
+# and the terms in a box; without --farbig only the named colour stays.
+printf 'x\n1\n1\n0\n0\nx\nx^2  farbe=rot\nx/2\n' >"$tmp/farben.txt"
+"$cli" schaubild --liste "$tmp/farben.txt" --alle --farbig --legende -o "$tmp/f.svg" >/dev/null 2>&1
+for teil in 'stroke="#56b4e9"' 'stroke="#ff5555"' 'stroke="#2fd1a0"' '>x^2</text>'; do
+  grep -qF "$teil" "$tmp/f.svg" || { echo "FEHLER farbig: [$teil] fehlt"; fehler=1; }
+done
+"$cli" schaubild --liste "$tmp/farben.txt" --alle -o "$tmp/g.svg" >/dev/null 2>&1
+grep -qF 'stroke="#ff5555"' "$tmp/g.svg" && ! grep -qF 'stroke="#56b4e9"' "$tmp/g.svg" && ! grep -qF '>x^2</text>' "$tmp/g.svg" ||
+  { echo "FEHLER ohne --farbig"; fehler=1; }
 
 # liste: the summary and every line classified.
 printf '\n1\n1\n0\n0\nx^2\n(x-1)^2\n  aus\nText 1 1 12 |T\ntan(t) [0;1] ...\na*x  a=2\nKästchen 1 1 1/20\n' >"$tmp/l2.txt"

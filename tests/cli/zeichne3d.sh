@@ -21,12 +21,13 @@ printf '%s\n' "$erwartet" >"$tmp/s2.txt"
 pruefe stabil "$erwartet" "" 0 "$cli" zeichne3d "$tmp/s2.txt"
 pruefe leer "KREIS M(6|5.5|6) r=2 in Ebene mit Normalenvektor n=(0 1 1)" "" 0 "$cli" zeichne3d - </dev/null
 
-# The primitive list of the default view at 1366x768.
+# The primitive list of the default view at 1366x768: one scale s = 767/12 px per cm in both
+# directions, x = round(X*s + 1365/2) - 100, y = round(767/2 - Y*s).
 liste=$(printf 'PUNKT(7 4 3)\nPunkt(7 2 3)\n' | "$cli" zeichne3d --bildschirm 1366x768 --liste -)
 for zeile in 'Fuellen #000000' 'Text #FFFFFF 10pt 30 30 al=135 k=0,707 LEy=1 LEz=1' \
-  'Text #FFFFFF 10pt 30 50 Ändern: Rechte Maustaste' 'Linie #FFFF00 punktiert 625 415 625 607' \
-  'Linie #FFFFFF durchgezogen 71 767 582 384' 'Linie #FFFFFF durchgezogen 1365 384 582 384' \
-  'Linie #FFFFFF durchgezogen 582 0 582 384' 'Text #FFFFFF 18px 625 415 T' 'Text #FFFFFF 18px 608 415 K'; do
+  'Text #FFFFFF 10pt 30 50 Ändern: Rechte Maustaste' 'Linie #FFFF00 punktiert 614 415 614 607' \
+  'Linie #FFFFFF durchgezogen 199 767 582 384' 'Linie #FFFFFF durchgezogen 1365 384 582 384' \
+  'Linie #FFFFFF durchgezogen 582 0 582 384' 'Text #FFFFFF 18px 614 415 T' 'Text #FFFFFF 18px 602 415 K'; do
   grep -qxF "$zeile" <<<"$liste" || { echo "FEHLER liste: [$zeile] fehlt"; fehler=1; }
 done
 [[ $(grep -c '^Linie #FFFF00 punktiert' <<<"$liste") -eq 1 ]] || { echo "FEHLER liste: ein Fußpunkt erwartet"; fehler=1; }

@@ -49,7 +49,12 @@ bool Abschneiden(long long& xa0, long long& ya0, long long& xb0, long long& yb0,
 }
 
 Projektion::Projektion(const Ansicht& ansicht, int breite, int hoehe)
-    : ansicht_(ansicht), W_(std::max(breite, 1) - 1), H_(std::max(hoehe, 1) - 1) {
+    : ansicht_(ansicht),
+      W_(std::max(breite, 1) - 1),
+      H_(std::max(hoehe, 1) - 1),
+      // The frame is the screen less one pixel: on a 4:3 screen W/16 and H/12 stay as they are
+      // (they differ by a fiftieth of a pixel per cm, and no pixel of such a picture moves).
+      rahmen_(W_, H_, 3LL * breite == 4LL * hoehe) {
   const Real al = static_cast<Real>(ansicht_.al) * std::numbers::pi_v<Real> / 180;
   cosAl_ = std::cos(al);
   sinAl_ = std::sin(al);
@@ -65,16 +70,16 @@ void Projektion::Cm(const Punkt3& p, Real& X, Real& Y) const {
 void Projektion::PixelReal(const Punkt3& p, Real& x, Real& y) const {
   Real X, Y;
   Cm(p, X, Y);
-  x = X * W_ / 16 + static_cast<Real>(W_) / 2 - 100;
-  y = static_cast<Real>(H_) / 2 - Y * H_ / 12;
+  x = rahmen_.XPixel(X) + static_cast<Real>(W_) / 2 - 100;
+  y = static_cast<Real>(H_) / 2 - rahmen_.YPixel(Y);
 }
 
 bool Projektion::Pixel(const Punkt3& p, int& x, int& y) const {
   Real X, Y;
   Cm(p, X, Y);
   if (!std::isfinite(X) || !std::isfinite(Y)) return false;
-  x = PixelX(W_, X) - 100;
-  y = PixelY(H_, Y);
+  x = PixelX(rahmen_, X) - 100;
+  y = PixelY(rahmen_, Y);
   return true;
 }
 

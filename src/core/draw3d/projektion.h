@@ -8,6 +8,7 @@
 #include "draw3d/ansicht.h"
 #include "engine/real.h"
 #include "plot/leinwand.h"
+#include "plot/massstab.h"
 
 struct Punkt3 {
   Real x1 = 0, x2 = 0, x3 = 0;
@@ -40,12 +41,14 @@ bool KreisAchsen(Real r, const Punkt3& n, Punkt3& u, Punkt3& v);
 
 class Projektion {
 public:
-  // breite x hoehe: the screen; the picture spans W = breite - 1 by H = hoehe - 1.
+  // breite x hoehe: the screen; the picture spans W = breite - 1 by H = hoehe - 1, with one
+  // scale in both directions (square centimetres, so the oblique axis keeps its angle).
   Projektion(const Ansicht& ansicht, int breite, int hoehe);
 
   const Ansicht& ansicht() const { return ansicht_; }
   int W() const { return W_; }
   int H() const { return H_; }
+  const Bildrahmen& Rahmen() const { return rahmen_; }
   // Centimetres of the picture frame (origin in its centre), as 32-bit inputs enter the formula.
   void Cm(const Punkt3& p, Real& X, Real& Y) const;
   // Pixel position before rounding (x already 100 pixels left of the centre).
@@ -56,6 +59,7 @@ public:
 private:
   Ansicht ansicht_;
   int W_, H_;
+  Bildrahmen rahmen_;
   Real cosAl_, sinAl_;
 };
 

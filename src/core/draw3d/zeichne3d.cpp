@@ -73,17 +73,21 @@ void Zeichne3D(Leinwand& lw, Ansicht& ansicht, std::vector<std::string>& skript,
                int bildschirmHoehe) {
   AnsichtNormalisieren(ansicht);
   const Ansicht& a = ansicht;
-  const long long p = Einheiten((10 - static_cast<Real>(a.waagrecht)) / a.LEy);
-  const long long m = Einheiten(6 * std::sqrt(2.0L) / a.k);
-  const long long q = Einheiten((6 - static_cast<Real>(a.senkrecht)) / a.LEz);
+  const Projektion pr(a, bildschirmBreite > 0 ? bildschirmBreite : lw.Breite(),
+                      bildschirmHoehe > 0 ? bildschirmHoehe : lw.Hoehe());
+  // Axis lengths follow the frame: x2 to 2 cm beyond the half width (past the right edge, as the
+  // origin lies 100 pixels left of the centre), x1 and x3 to the half height; on a 4:3 frame
+  // that is 10, 6 and 6 cm, and a wider screen shows longer axes.
+  const Real halbeBreite = pr.Rahmen().HalbeBreiteCm(), halbeHoehe = pr.Rahmen().HalbeHoeheCm();
+  const long long p = Einheiten((halbeBreite + 2 - static_cast<Real>(a.waagrecht)) / a.LEy);
+  const long long m = Einheiten(halbeHoehe * std::sqrt(2.0L) / a.k);
+  const long long q = Einheiten((halbeHoehe - static_cast<Real>(a.senkrecht)) / a.LEz);
 
   lw.Fuellen(farben::Schwarz);
   lw.schrift = Schrift{10, farben::Weiss, false};
   lw.Text(30, 30, AnsichtStatus(a));
   lw.Text(30, 50, "Ändern: Rechte Maustaste"_cp);
 
-  const Projektion pr(a, bildschirmBreite > 0 ? bildschirmBreite : lw.Breite(),
-                      bildschirmHoehe > 0 ? bildschirmHoehe : lw.Hoehe());
   Raumzeichner z(lw, pr);
   Gitter(z, m, p, q, static_cast<long long>(std::trunc(a.waagrecht)));
   Achsen(z, m, p, q);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "cp1252.h"
 #include "kodierung.h"
@@ -39,8 +40,15 @@ std::string fehlerGrund(int fehler, bool schreiben) {
     case EMFILE:
     case ENFILE:
       return "Zu viele offene Dateien"_cp;
+    case EBUSY:
+    case ETXTBSY:
+      return "Die Datei ist in Benutzung"_cp;
+    case ELOOP:
+      return "Zu viele symbolische Verknüpfungen im Pfad"_cp;
     default:
-      return Utf8ZuCp1252(std::strerror(fehler));
+      // The C library's texts follow the system's language, often English; the number lets a
+      // helper look the cause up.
+      return "Systemfehler Nr. "_cp + std::to_string(fehler);
   }
 }
 

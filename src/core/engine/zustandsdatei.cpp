@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "textdatei.h"
@@ -54,7 +55,13 @@ std::string Zustandsdatei(char c) { return Zustandsordner() + "/quorbel.in" + c;
 
 bool ZustandLesen(char c, std::vector<std::string>& zeilen) {
   zeilen.clear();
-  if (TextdateiLesen(Zustandsdatei(c), zeilen)) return true;
+  const std::string pfad = Zustandsdatei(c);
+  struct stat st;
+  if (::stat(pfad.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > ZustandHoechstgroesse) {
+    (void)::rename(pfad.c_str(), (pfad + ".zu-gross").c_str());
+    return false;
+  }
+  if (TextdateiLesen(pfad, zeilen)) return true;
   zeilen.clear();
   return false;
 }

@@ -139,6 +139,7 @@ void AufgabenfensterOeffnen(Aufgabenfenster& f, char modus) {
   if (modus == 'k') f.Aufgabencode = 62;
   f.Feld.clear();
   (void)ZustandLesen(modus, f.Feld);
+  f.EigeneArbeit = !f.Feld.empty();
   f.Aufgabencode = AufgabencodeBeimOeffnen(f.Feld, f.Aufgabencode);
 }
 
@@ -285,13 +286,22 @@ bool MenueSperre(const Aufgabenfenster& f, const std::string& sender) {
 }
 
 void AllesLoeschen(Aufgabenfenster& f) {
-  if (f.Tastenzaehler < 20 || oberflaeche().HinweisFrage("Wirklich alles löschen?"_cp)) f.Feld.clear();
+  // Once a count of 20 key releases since the last activation decided; a message in between
+  // reset it, and a whole task went without a question.
+  const bool leer = std::all_of(f.Feld.begin(), f.Feld.end(), [](const std::string& z) {
+    return z.find_first_not_of(" \t") == std::string::npos;
+  });
+  if (leer || !f.EigeneArbeit || oberflaeche().HinweisFrage("Wirklich alles löschen?"_cp)) {
+    f.Feld.clear();
+    f.EigeneArbeit = false;
+  }
   f.Aufgabencode = 0;
 }
 
 void TasteLosgelassen(Aufgabenfenster& f) {
   genauZustand().AbbruchGewuenscht = false;
   ++f.Tastenzaehler;
+  f.EigeneArbeit = true;
 }
 
 std::vector<std::string> Zeichenzeilen(const std::vector<std::string>& feld) {

@@ -21,6 +21,9 @@ struct Aufgabenfenster {
   int Aufgabencode = 0;
   // Key releases in the task field since the window was last activated.
   int Tastenzaehler = 0;
+  // The field holds the user's work: typed into since it was last cleared, or read from the
+  // state file or a file. Activating the window (after any message) does not change it.
+  bool EigeneArbeit = false;
   // The mode the window was opened for ('l', 'q', 'g', 'k', 'a'); ' ' before.
   char Modus = ' ';
   // Real roots left by the equation tasks for the tasks that run them as sub-tasks.
@@ -112,7 +115,8 @@ bool MenueSperre(const Aufgabenfenster& f, const std::string& sender);
 // Empty field: no lines, or only lines without any character.
 bool FeldLeer(const Aufgabenfenster& f);
 
-// "Alles löschen": asks "Wirklich alles löschen?" from the 20th key release on; the code becomes 0.
+// "Alles löschen": asks "Wirklich alles löschen?" whenever the field holds the user's work; the
+// code becomes 0.
 void AllesLoeschen(Aufgabenfenster& f);
 // A key release in the field: clears the stop flag of the arbitrary-precision arithmetic.
 void TasteLosgelassen(Aufgabenfenster& f);

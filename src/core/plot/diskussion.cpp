@@ -230,6 +230,9 @@ DiskussionsErgebnis Diskutieren(const std::string& termzeile, const std::string&
     wendeText += "\r\n" + p.text;
     erg.punkte.push_back(p);
   }
+  for (DiskussionsPunkt& p : erg.punkte) p.name = p.text.substr(0, p.text.find('('));
+  std::stable_sort(erg.punkte.begin(), erg.punkte.end(),
+                   [](const DiskussionsPunkt& u, const DiskussionsPunkt& v) { return u.x < v.x; });
   std::string text = "f(x)=" + termzeile + "\r" + "Intervall [" + PlattformText(a) + ";" + PlattformText(b) + "]";
   text += "\r\n";
   if (!nullText.empty())

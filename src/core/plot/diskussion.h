@@ -29,12 +29,13 @@ struct DiskussionsPunkt {
   Real x;
   Real y;            // NaN for 'P'
   std::string text;  // the memo line, e.g. "N1(2|0;...", "H(1|2,71828)"
+  std::string name;  // the line's beginning before "(": "N1", "N", "H", "T", "W"
 };
 
 struct DiskussionsErgebnis {
   // Empty on refusal or stop.
   std::vector<std::string> zeilen;
-  // Zeros (with poles and gaps), then extrema, then inflection points, each sorted by x.
+  // Zeros (with poles and gaps), extrema and inflection points, sorted by x.
   std::vector<DiskussionsPunkt> punkte;
   // Refused input (German message); empty otherwise.
   std::string fehler;

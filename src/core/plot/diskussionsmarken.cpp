@@ -1,6 +1,7 @@
 #include "plot/diskussionsmarken.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
@@ -10,6 +11,7 @@
 namespace {
 
 std::string NameAusText(const DiskussionsPunkt& p, const std::vector<std::string>& zeilen) {
+  if (!p.name.empty()) return p.name;
   for (const std::string& z : zeilen) {
     const size_t stelle = p.text.empty() ? std::string::npos : z.find(p.text);
     if (stelle == std::string::npos) continue;
@@ -28,7 +30,8 @@ std::vector<Diskussionsmarke> DiskussionsmarkenAus(const DiskussionsErgebnis& er
   const std::string vorher = tz.Parameterliste();
   if (k.setztParameter) tz.ParameterlisteSetzen(k.parameterliste);
   for (const DiskussionsPunkt& p : ergebnis.punkte) {
-    const std::optional<Real> y = StillerWert(k.term, p.x);
+    // The discussion's own value: machine code declines some exact points (0^3 at x = 0).
+    const std::optional<Real> y = std::isfinite(p.y) ? std::optional<Real>(p.y) : StillerWert(k.term, p.x);
     if (!y) continue;
     const std::string name = NameAusText(p, ergebnis.zeilen);
     // The same point found twice (a zero that is also an inflection point keeps both names).
@@ -57,13 +60,16 @@ void DiskussionsmarkenZeichnen(Leinwand& lw, const Zeichenziel& ziel, const Scha
   const int v = s.Verkleinerung < 1 ? 1 : s.Verkleinerung;
   // Sizes follow the target: 5 pixels on a 1600 pixel screen, as much on paper.
   const int r = std::max(3, ziel.W / 320 / v);
-  lw.stift = {ziel.kurvenfarbe, std::max(1, s.Dicke), Stiftart::Durchgezogen};
+  // In the colour of the discussed curve, as the renderer chose it.
+  const Farbe farbe = Kurvenfarbe(e.ETerm, Kurvennummer(e.Liste, e.ETerm), false, FarbwahlFuer(ziel, s));
+  lw.stift = {farbe, std::max(1, s.Dicke), Stiftart::Durchgezogen};
   lw.pinsel.art = Pinselart::Leer;
-  lw.schrift.farbe = ziel.kurvenfarbe;
+  lw.schrift.farbe = farbe;
   lw.schrift.fett = true;
   lw.schrift.groesse = 12;
   for (const Diskussionsmarke& mk : s.Marken) {
-    const int x = PixelX(ziel.W, m.XCm(mk.x), v) + ziel.xVersatz, y = PixelY(ziel.H, m.YCm(mk.y), v);
+    const int x = PixelX(Bildrahmen(ziel.W, ziel.H), m.XCm(mk.x), v) + ziel.xVersatz,
+              y = PixelY(Bildrahmen(ziel.W, ziel.H), m.YCm(mk.y), v);
     if (x < -r || y < -r || x > 3 * ziel.W / 2 + ziel.xVersatz + r || y > ziel.H + r) continue;
     lw.Ellipse(x - r, y - r, x + r, y + r);
     lw.Text(x + r + 2, y - 3 * r - 12, mk.name);

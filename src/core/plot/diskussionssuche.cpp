@@ -166,7 +166,7 @@ void DiskussionsSuche::Sonderfall(Real m, Real fl, Real fr) {
   const bool pol = nah > 100 * std::max<Real>({1, std::fabs(fl), std::fabs(fr)});
   const std::string text = Nullstellenformat(m) + "|?; Sonderfall: " + (pol ? "Pol?)" : "Lücke?)"_cp);
   Symmetrie(m);
-  if (!Schonda(nullen, m, text)) Einfuegen(nullen, {'P', m, NAN, text});
+  if (!Schonda(nullen, m, text)) Einfuegen(nullen, {'P', m, NAN, text, {}});
 }
 
 void DiskussionsSuche::VorzeichenwechselKlaeren(Real l, Real r, Real fl, Real fr) {
@@ -196,12 +196,12 @@ void DiskussionsSuche::VorzeichenwechselKlaeren(Real l, Real r, Real fl, Real fr
     const Real steigung = Fsteigung(term_, m);
     const std::string text = Nullstellenformat(m) + BruchZusatz(m) + "|0" + ";" + SteigungsText(steigung) + ")" +
                              " Tangente: " + TangentenText(steigung, m, 0);
-    if (!Schonda(nullen, m, text)) Einfuegen(nullen, {'N', m, 0, text});
+    if (!Schonda(nullen, m, text)) Einfuegen(nullen, {'N', m, 0, text, {}});
   } else if (fm > 1e6L * groesse) {
     // Values beyond every sampled one at the end of the halving: the sign changes at a pole.
     const std::string text = Nullstellenformat(m) + "|?; Sonderfall: Pol?)";
     Symmetrie(m);
-    if (!Schonda(nullen, m, text)) Einfuegen(nullen, {'P', m, NAN, text});
+    if (!Schonda(nullen, m, text)) Einfuegen(nullen, {'P', m, NAN, text, {}});
   }
   // Otherwise a jump: not a zero.
 }
@@ -210,7 +210,7 @@ void DiskussionsSuche::BeruehrpunktMelden(Real x) {
   const std::string text = "N(" + FormatFloat("0.######", x) + "|0)";
   for (const DiskussionsPunkt& p : nullen)
     if (p.art == 'B' && std::fabs(p.x - x) < s_ / 2) return;
-  Einfuegen(nullen, {'B', x, 0, text});
+  Einfuegen(nullen, {'B', x, 0, text, {}});
   Symmetrie(x);
 }
 
@@ -256,7 +256,7 @@ void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
         std::string(hoch ? "H(" : "T(") + FormatFloat("0.######", *x) + "|" + FormatFloat("0.#####", *y) + ")";
     Symmetrie(*x);
     if (std::fabs(*y) <= 1e-13L * groesse) BeruehrpunktMelden(*x);
-    if (!Schonda(waagrecht, *x, text)) Einfuegen(waagrecht, {hoch ? 'H' : 'T', *x, *y, text});
+    if (!Schonda(waagrecht, *x, text)) Einfuegen(waagrecht, {hoch ? 'H' : 'T', *x, *y, text, {}});
   }
 }
 
@@ -268,10 +268,10 @@ void DiskussionsSuche::WendeText(Real x) {
   const std::string text = "W(" + FormatFloat("0.####", x) + "|" + FormatFloat("0.####", *y) + ";" +
                            FormatFloat("0.####", m) + ")" + " Tangente: " + TangentenText(m, x, *y);
   if (Schonda(wende, x, text)) return;
-  Einfuegen(wende, {'W', x, *y, text});
+  Einfuegen(wende, {'W', x, *y, text, {}});
   // A saddle point: horizontal tangent without a sign change of f'.
   if (std::fabs(m) <= 1e-12L * std::max<Real>(1, std::fabs(*y)) && !Schonda(waagrecht, x, text))
-    Einfuegen(waagrecht, {'W', x, *y, text});
+    Einfuegen(waagrecht, {'W', x, *y, text, {}});
 }
 
 void DiskussionsSuche::WendepunktSuchen(Real l, Real c, Real r) {

@@ -9,6 +9,7 @@
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
 #include "engine/texthilfen.h"
+#include "plot/kurvenfarben.h"
 #include "engine/zustandsdatei.h"
 
 namespace {
@@ -68,8 +69,10 @@ std::string TDurchX(const std::string& zeile) {
   return r;
 }
 
-Kurvenzeile KurvenzeileLesen(const std::string& zeile) {
+Kurvenzeile KurvenzeileLesen(const std::string& listenzeile) {
   Kurvenzeile k;
+  // The colour word is for the renderer; the term and its parameters never see it.
+  const std::string zeile = FarbangabeAbtrennen(listenzeile, k.farbwort);
   k.zeile = FunktionskopfEntfernen(TDurchX(zeile));
   k.hellrot = zeile.find("...") != std::string::npos;
   std::string term = k.zeile;

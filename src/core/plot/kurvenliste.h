@@ -21,6 +21,8 @@ struct SchaubildEinstellungen {
   int Verkleinerung = 1;          // 2 only while a half-size picture is made
   bool DiskussionAktiv = false;
   std::string Listendatei;
+  bool KurvenFarbig = false;      // "Extras|Kurven farbig": each curve its own colour
+  bool Legende = false;           // "Extras|Legende": the terms in their colours in a corner box
   // The points of the last discussion; drawn while the term is MarkenTerm and MarkenZeigen
   // ("Punkte im Schaubild") is on.
   std::vector<Diskussionsmarke> Marken;
@@ -64,6 +66,7 @@ struct Kurvenzeile {
   bool setztParameter = false;
   std::string parameterliste; // new Parameterliste (begins and ends with a blank)
   bool hellrot = false;       // "..." somewhere in the line
+  std::string farbwort;       // the word of "farbe=WORT", taken out of the line
 };
 
 // Steps of reading a curve line: t -> x (only a standalone t, and only without any "x"),

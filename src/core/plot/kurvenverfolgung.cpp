@@ -48,8 +48,8 @@ std::optional<Verfolgungspunkt> Punkt(const Kurve& c, size_t nummer, const Masss
   p.x = x;
   p.y = *y;
   p.steigung = StillerWert(c.k.term, x, true);
-  p.px = PixelX(W, m.XCm(x));
-  p.py = PixelY(H, m.YCm(*y));
+  p.px = PixelX(Bildrahmen(W, H), m.XCm(x));
+  p.py = PixelY(Bildrahmen(W, H), m.YCm(*y));
   return p;
 }
 

@@ -43,24 +43,16 @@ int PixelRunden(Real v) {
 }
 
 // Sampling calls these twice per value: the common full-size case skips the integer division.
-int PixelX(int W, Real xcm, int verkleinerung) {
-  const int p = PixelRunden(xcm * W / 16 + static_cast<Real>(W) / 2);
+int PixelX(const Bildrahmen& r, Real xcm, int verkleinerung) {
+  const int p = PixelRunden(r.XPixel(xcm) + static_cast<Real>(r.W) / 2);
   return verkleinerung > 1 ? p / verkleinerung : p;
 }
 
-int PixelY(int H, Real ycm, int verkleinerung) {
-  const int p = PixelRunden(static_cast<Real>(H) / 2 - ycm * H / 12);
+int PixelY(const Bildrahmen& r, Real ycm, int verkleinerung) {
+  const int p = PixelRunden(static_cast<Real>(r.H) / 2 - r.YPixel(ycm));
   return verkleinerung > 1 ? p / verkleinerung : p;
 }
 
-Real XCmAusPixel(int W, int H, Real px) {
-  (void)H;
-  const Real w = W > 0 ? W : 1;
-  return (px - w / 2) * 16 / w;
-}
+Real XCmAusPixel(int W, int H, Real px) { return Bildrahmen(W > 0 ? W : 1, H > 0 ? H : 1).XCm(px); }
 
-Real YCmAusPixel(int W, int H, Real py) {
-  (void)W;
-  const Real h = H > 0 ? H : 1;
-  return (h / 2 - py) * 12 / h;
-}
+Real YCmAusPixel(int W, int H, Real py) { return Bildrahmen(W > 0 ? W : 1, H > 0 ? H : 1).YCm(py); }

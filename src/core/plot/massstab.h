@@ -1,6 +1,6 @@
 #pragma once
-// Scale of a picture laid out in centimetres on a frame 16 cm wide and 12 cm high, and the
-// mapping of centimetres to pixels of a target of W x H pixels.
+// Scale of a picture laid out in centimetres on a frame at least 16 cm wide and 12 cm high,
+// and the mapping of centimetres to pixels of a target of W x H pixels.
 #include <string>
 
 #include "engine/real.h"
@@ -27,10 +27,44 @@ inline constexpr int PixelGrenze = 1000000;
 
 // round(v) as an int, saturated to +-PixelGrenze; NaN gives 0 (callers skip non-finite points).
 int PixelRunden(Real v);
-// round(xcm * W/16 + W/2) div verkleinerung (truncating); the caller adds its x offset.
-int PixelX(int W, Real xcm, int verkleinerung = 1);
-// round(H/2 - ycm * H/12) div verkleinerung.
-int PixelY(int H, Real ycm, int verkleinerung = 1);
+
+// The frame of a target of W x H pixels: one scale s = min(W/16, H/12) pixels per centimetre
+// in both directions, the centre at (W/2, H/2). On a 4:3 target s = W/16 = H/12, so nothing
+// moves there; a wider target shows more of the plane instead of stretching it.
+struct Bildrahmen {
+  int W = 1600, H = 1200;
+  // Per-axis scales W/16 and H/12 (used for a 4:3 screen's frame one pixel smaller than the
+  // screen, where the two differ by a fiftieth of a pixel per cm and must not move a pixel).
+  bool jeAchse = false;
+
+  Bildrahmen() = default;
+  Bildrahmen(int w, int h, bool je = false) : W(w), H(h), jeAchse(je) {}
+
+  // cm to pixels along x and y, computed in the order the formula has always had
+  // (cm * W / 16 or cm * H / 12), so a 4:3 picture stays bit for bit as it was.
+  Real XPixel(Real cm) const { return HoeheBestimmt(false) ? cm * H / 12 : cm * W / 16; }
+  Real YPixel(Real cm) const { return HoeheBestimmt(true) ? cm * H / 12 : cm * W / 16; }
+  Real ProCm() const { return HoeheBestimmt(false) ? static_cast<Real>(H) / 12 : static_cast<Real>(W) / 16; }
+  // Centimetres from the centre to the left (and right) and to the top (and bottom) edge.
+  Real HalbeBreiteCm() const { return static_cast<Real>(W) / 2 / (W > 0 ? XPixel(1) : 1); }
+  Real HalbeHoeheCm() const { return static_cast<Real>(H) / 2 / (H > 0 ? YPixel(1) : 1); }
+  // Pixel (before Verkleinerung) to centimetres, the inverse of PixelX and PixelY.
+  Real XCm(Real pixel) const { return (pixel - static_cast<Real>(W) / 2) / XPixel(1); }
+  Real YCm(Real pixel) const { return (static_cast<Real>(H) / 2 - pixel) / YPixel(1); }
+
+private:
+  // Whether the height limits the scale of the given axis: H/12 <= W/16 is 16 H <= 12 W.
+  bool HoeheBestimmt(bool yAchse) const {
+    if (jeAchse) return yAchse;
+    const long long hoch = 16LL * H, breit = 12LL * W;
+    return hoch == breit ? yAchse : hoch < breit;
+  }
+};
+
+// round(W/2 + xcm * s) div verkleinerung (truncating); the caller adds its x offset.
+int PixelX(const Bildrahmen& r, Real xcm, int verkleinerung = 1);
+// round(H/2 - ycm * s) div verkleinerung.
+int PixelY(const Bildrahmen& r, Real ycm, int verkleinerung = 1);
 
 // The inverse of PixelX and PixelY on a full-size target of W x H pixels, without rounding:
 // the centimetres from the frame centre that a (fractional) pixel position stands for. Zoom,

@@ -1,6 +1,8 @@
 #include "plot/schaubild.h"
 
 #include "engine/termzustand.h"
+#include "engine/texthilfen.h"
+#include "plot/legende.h"
 #include "plot/diskussionsmarken.h"
 
 std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText) {
@@ -12,7 +14,8 @@ std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText
   if (e.CBAlle) {
     bool erste = true;
     for (const std::string& z : e.Liste) {
-      if (IstKommentar(z)) continue;
+      // An empty line is no curve: drawn it would be y = 0, a second x-axis.
+      if (IstKommentar(z) || Getrimmt(z).empty()) continue;
       kurve(z, mitText && erste);
       erste = false;
     }
@@ -38,5 +41,6 @@ std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel&
     r.push_back({z.zeile, ZeichneZeile(z.ableitung, z.zeile, lw, z.ueberschrift, ziel, e, s)});
   }
   DiskussionsmarkenZeichnen(lw, ziel, e, s);
+  if (s.Legende) LegendeZeichnen(lw, ziel, s, Legendeneintraege(e, ziel, s));
   return r;
 }

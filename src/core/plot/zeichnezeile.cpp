@@ -9,7 +9,10 @@
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
 #include "engine/zahltext.h"
+#include "plot/kurvenfarben.h"
+#include "plot/kurvenuebergang.h"
 #include "plot/massstab.h"
+#include "plot/textplatzierung.h"
 
 const char* const AbbruchTipp =
     "Abbruch! Tipp: Wenn Sie hinter die Funktion nach zwei Leerstellen \rzum Beispiel  \"[0;12]\" schreiben, "
@@ -46,14 +49,42 @@ Zeichenziel ZielDrucker(int seitenbreite, int seitenhoehe) {
   return z;
 }
 
+Farbwahl FarbwahlFuer(const Zeichenziel& ziel, const SchaubildEinstellungen& s) {
+  Farbwahl w;
+  w.farbig = s.KurvenFarbig;
+  w.dunkel = ziel.hintergrund == farben::Schwarz;
+  w.kurve = ziel.kurvenfarbe;
+  w.ableitung = ziel.ableitungsfarbe;
+  return w;
+}
+
 namespace {
 
 // Centimetres to canvas pixels of one target.
 struct Abbildung {
-  int W, H, xVersatz, verkleinerung;
-  int X(Real xcm) const { return PixelX(W, xcm, verkleinerung) + xVersatz; }
-  int Y(Real ycm) const { return PixelY(H, ycm, verkleinerung); }
+  Bildrahmen rahmen;
+  int xVersatz, verkleinerung;
+  int X(Real xcm) const { return PixelX(rahmen, xcm, verkleinerung) + xVersatz; }
+  int Y(Real ycm) const { return PixelY(rahmen, ycm, verkleinerung); }
 };
+
+// Whole centimetres from the centre that the canvas shows: left and right of it (the canvas
+// is 3W/2 wide, so the right side reaches twice as far), above and below it.
+// The samples cover the canvas, from the whole cm at or beyond each side.
+struct Sichtbereich {
+  int links, rechts, oben;
+  int probenLinks, probenRechts;
+  explicit Sichtbereich(const Bildrahmen& r)
+      : links(Ganz(std::floor(r.HalbeBreiteCm()))),
+        rechts(Ganz(std::floor(2 * r.HalbeBreiteCm()))),
+        oben(Ganz(std::floor(r.HalbeHoeheCm()))),
+        probenLinks(Ganz(std::ceil(r.HalbeBreiteCm()))),
+        probenRechts(Ganz(std::ceil(2 * r.HalbeBreiteCm()))) {}
+  static int Ganz(Real cm) { return cm < 1e6L ? static_cast<int>(cm) : 1000000; }
+};
+
+// floor(v) as a pixel: grid lines keep the truncating divisions i*W div 16 of a 4:3 frame.
+int Abgerundet(Real v) { return PixelRunden(std::floor(v)); }
 
 Real Feld(const std::string& zeile, int n) {
   const Real v = WertOderNull(Wort(zeile, n));
@@ -122,36 +153,43 @@ Zeilenergebnis ObjektZeichnen(Zeilenart art, const std::string& zeile, Leinwand&
 
 void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const Zeichenziel& ziel,
                      const SchaubildEinstellungen& s) {
-  const int W = ziel.W, H = ziel.H, xv = ziel.xVersatz;
+  const Bildrahmen& r = a.rahmen;
+  const int W = r.W, H = r.H, xv = ziel.xVersatz;
   const int rechts = 3 * W / 2 + xv;
-  lw.stift = {ziel.kurvenfarbe == farben::Weiss ? farben::Gitterdunkel : farben::Silber, 1,
-              Stiftart::Durchgezogen};
+  const Real mitteX = static_cast<Real>(W) / 2, mitteY = static_cast<Real>(H) / 2;
+  const Sichtbereich sicht(r);
+  const bool dunkel = ziel.hintergrund == farben::Schwarz;
+  lw.stift = {dunkel ? farben::Gitterdunkel : farben::Silber, 1, Stiftart::Durchgezogen};
   if (s.Millimeterlinien) {
-    for (int i = 0; i <= 240; ++i) {
-      lw.stift.breite = i % 10 == 0 ? 2 : 1;
-      const int x = i * W / 160 + xv;
+    // Millimetres from the left edge and from the top; every tenth line (a whole cm) is wider.
+    for (int mm = -10 * sicht.links; mm <= 10 * sicht.rechts; ++mm) {
+      lw.stift.breite = mm % 10 == 0 ? 2 : 1;
+      const int x = Abgerundet(mitteX + r.XPixel(mm) / 10) + xv;
       lw.Linie(x, 0, x, H);
     }
-    for (int i = 0; i <= 120; ++i) {
-      lw.stift.breite = i % 10 == 0 ? 2 : 1;
-      const int y = i * H / 120;
+    for (int mm = 10 * sicht.oben; mm >= -10 * sicht.oben; --mm) {
+      lw.stift.breite = mm % 10 == 0 ? 2 : 1;
+      const int y = Abgerundet(mitteY - r.YPixel(mm) / 10);
       lw.Linie(xv, y, rechts, y);
     }
   } else {
     lw.stift.art = Stiftart::Gepunktet;
-    for (int i = 0; i <= 24; ++i) {
-      const int x = i * W / 16 + xv;
+    const int halbX = Abgerundet(r.XPixel(1) / 2), halbY = Abgerundet(r.YPixel(1) / 2);
+    for (int i = -sicht.links; i <= sicht.rechts; ++i) {
+      const int x = Abgerundet(mitteX + r.XPixel(i)) + xv;
       lw.Linie(x, 0, x, H);
-      if (s.Verkleinerung == 2) lw.Linie(x - W / 32, 0, x - W / 32, H);
+      if (s.Verkleinerung == 2) lw.Linie(x - halbX, 0, x - halbX, H);
     }
-    for (int i = 0; i <= 12; ++i) {
-      const int y = i * H / 12;
+    for (int j = sicht.oben; j >= -sicht.oben; --j) {
+      const int y = Abgerundet(mitteY - r.YPixel(j));
       lw.Linie(xv, y, rechts, y);
-      if (s.Verkleinerung == 2) lw.Linie(xv, y - H / 24, rechts, y - H / 24);
+      if (s.Verkleinerung == 2) lw.Linie(xv, y - halbY, rechts, y - halbY);
     }
   }
 
-  lw.stift = {ziel.kurvenfarbe == farben::Weiss ? farben::Weiss : farben::Schwarz, s.Dicke, Stiftart::Durchgezogen};
+  const Farbe achsenfarbe = dunkel ? farben::Weiss : farben::Schwarz;
+  lw.stift = {achsenfarbe, s.Dicke, Stiftart::Durchgezogen};
+  lw.schrift.farbe = achsenfarbe;
   if (s.Dicke < 2) {
     lw.schrift.groesse = 12;
     lw.schrift.fett = false;
@@ -160,7 +198,7 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
     lw.schrift.fett = true;
   }
   const int yAchse = a.Y(m.oy);
-  for (int i = -8; i <= 16; ++i) {
+  for (int i = -sicht.links; i <= sicht.rechts; ++i) {
     const Real v = std::nearbyint((i - m.ox) / m.LEx * 100) / 100;
     const int x = a.X(i);
     lw.Text(x, yAchse, ZahlTextKurz(v));
@@ -168,7 +206,7 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
     if (static_cast<Real>(i) == m.ox) lw.Linie(x, 0, x, H);
   }
   const int xAchse = a.X(m.ox);
-  for (int j = -5; j <= 6; ++j) {
+  for (int j = 1 - sicht.oben; j <= sicht.oben; ++j) {
     const int y = a.Y(j);
     if (j != 0) lw.Text(xAchse + 8, y - 11, ZahlTextKurz(std::nearbyint((j - m.oy) / m.LEy * 100) / 100));
     lw.Linie(xAchse - 5, y, xAchse + 5, y);
@@ -177,7 +215,7 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
 }
 
 // Pen of the sampling loop: a segment only joins two points that are both drawn; the first
-// point after the start waits ("pending") so the curve never starts with a line from -8 cm.
+// point after the start waits ("pending") so the curve never starts with a line from the left.
 class Kurvenstift {
 public:
   Kurvenstift(Leinwand& lw, const Abbildung& a) : lw_(lw), a_(a) {}
@@ -206,8 +244,8 @@ private:
 // so reports, the stop flag and the syntax check keep their order.
 class Kurvenproben {
 public:
-  Kurvenproben(const std::string& term, bool ableitung, const Massstab& m, long n, Real von, Real bis)
-      : term_(term), ableitung_(ableitung), m_(m), n_(n), von_(von), bis_(bis) {}
+  Kurvenproben(const std::string& term, bool ableitung, const Massstab& m, long n, long letzte, Real von, Real bis)
+      : term_(term), ableitung_(ableitung), m_(m), n_(n), letzte_(letzte), von_(von), bis_(bis) {}
 
   static Real Xcm(long i, long n) { return static_cast<Real>(i) / n; }
   Real Ycm(Real xcm) const {
@@ -232,6 +270,7 @@ private:
   bool ableitung_;
   const Massstab& m_;
   long n_;
+  long letzte_;  // index of the last sample
   Real von_, bis_;
   Real xs_[kLauf], ys_[kLauf];
   long anfang_ = 0, anzahl_ = 0;
@@ -241,7 +280,7 @@ private:
 
   void Vorausrechnen(long i) {
     long k = 0;
-    for (; k < kLauf && i + k <= 16 * n_; ++k) {
+    for (; k < kLauf && i + k <= letzte_; ++k) {
       const Real xcm = Xcm(i + k, n_);
       if (!(xcm >= von_ && xcm <= bis_)) break;
       xs_[k] = X(xcm);
@@ -260,7 +299,7 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   tz.StoppAngefordert = false;
   tz.Fehleranzahl = 0;
   const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
-  const Abbildung a{ziel.W, ziel.H, ziel.xVersatz, s.Verkleinerung < 1 ? 1 : s.Verkleinerung};
+  const Abbildung a{Bildrahmen(ziel.W, ziel.H), ziel.xVersatz, s.Verkleinerung < 1 ? 1 : s.Verkleinerung};
 
   const Zeilenart art = ZeilenartBestimmen(zeile);
   if (art != Zeilenart::Kurve && art != Zeilenart::Kommentar) {
@@ -275,23 +314,40 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   const Kurvenzeile k = KurvenzeileLesen(zeile);
   if (k.setztParameter) tz.ParameterlisteSetzen(k.parameterliste);
   const Intervall iv = IntervallBerechnen(k);
-  const Farbe kurvenfarbe = ableitung ? ziel.ableitungsfarbe : ziel.kurvenfarbe;
+  const Farbe kurvenfarbe = Kurvenfarbe(zeile, Kurvennummer(e.Liste, zeile), ableitung, FarbwahlFuer(ziel, s));
 
-  lw.schrift.farbe = kurvenfarbe;
+  // The light red of "..." is the pen's alone; the font takes it only with the pen below.
+  lw.schrift.farbe = kurvenfarbe == farben::Hellrot ? (ableitung ? ziel.ableitungsfarbe : ziel.kurvenfarbe) : kurvenfarbe;
   lw.pinsel.art = Pinselart::Leer;
   if (!ableitung) GitterUndAchsen(lw, m, a, ziel, s);
 
-  lw.stift = {k.hellrot ? farben::Hellrot : kurvenfarbe, s.Dicke, Stiftart::Durchgezogen};
+  lw.stift = {kurvenfarbe, s.Dicke, Stiftart::Durchgezogen};
   lw.schrift.farbe = lw.stift.farbe;
+
+  // An empty line (the input field left blank) gives the coordinate system alone.
+  if (k.term.empty()) return r;
 
   const Real von = (iv.a - m.Ex0) * m.LEx, bis = (iv.b - m.Ex0) * m.LEx;
   const long n = ziel.werteProCm;
-  Kurvenproben proben(k.term, ableitung, m, n, von, bis);
+  const Sichtbereich sicht(a.rahmen);
+  Kurvenproben proben(k.term, ableitung, m, n, sicht.probenRechts * n, von, bis);
 
   Kurvenstift stift(lw, a);
-  Real ycm = proben.Ycm(-8);
-  if (std::fabs(ycm) <= 8) {
-    stift.Bewegen(-8, ycm);
+  const Real streifen = a.rahmen.HalbeHoeheCm();
+  const Uebergangsgrenzen grenzen{streifen, 0.25L / a.rahmen.YPixel(1)};
+  // Value changes above this many centimetres between two drawn samples are looked into:
+  // a few pixels, below which a jump shows as no line anyway.
+  const Real steil = 3 / a.rahmen.YPixel(1);
+  const Kurvenpunkt punkt = [&](Real xcm, Real& y) {
+    if (!StillerWert(k.term, ableitung, m.XWelt(xcm), y)) return false;
+    y = m.YCm(y);
+    return true;
+  };
+  const auto innen = [&](Real y) { return std::fabs(y) <= streifen; };
+
+  Real ycm = proben.Ycm(-sicht.probenLinks);
+  if (std::fabs(ycm) <= streifen + 2) {
+    stift.Bewegen(-sicht.probenLinks, ycm);
     stift.unten = true;
   }
   stift.wartend = true;
@@ -300,7 +356,10 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
 
   auto letzteNachricht = std::chrono::steady_clock::now();
   bool allein = true;
-  for (long i = -8 * n; n > 0 && i <= 16 * n; ++i) {
+  // The previous sample inside the interval, for what the curve does between it and this one.
+  bool vorher = false;
+  Real xVorher = 0, yVorher = 0;
+  for (long i = -sicht.probenLinks * n; n > 0 && i <= sicht.probenRechts * n; ++i) {
     // The clock is read behind every sample evaluated alone: one sample of a slow term (a large
     // BiS) can take milliseconds, and the error window's "Abbrechen" must answer within a tenth
     // of a second. Runs of machine-code samples take microseconds.
@@ -322,7 +381,8 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
       break;
     }
     const Real xcm = Kurvenproben::Xcm(i, n);
-    if (!(xcm >= von && xcm <= bis)) {
+    const bool imIntervall = xcm >= von && xcm <= bis;
+    if (!imIntervall) {
       stift.Bewegen(xcm, ycm);
       stift.unten = false;
       allein = false;
@@ -330,8 +390,51 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
       ycm = proben.Ycm(i, allein);
       ++r.werte;
     }
-    if (!(std::fabs(ycm) <= 6)) {
+    const bool nachbar = vorher && imIntervall && !stift.wartend;
+    if (nachbar && innen(yVorher) && !innen(ycm) && stift.unten) {
+      // Leaving the strip: to the edge unless a pole or jump lies on the way.
+      const Uebergang u = RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
+      if (u.art == Uebergang::Art::Rand) stift.Ziehen(u.x, u.y);
       stift.unten = false;
+    } else if (nachbar && !innen(yVorher) && innen(ycm)) {
+      // Entering it: from the edge, likewise.
+      const Uebergang u = RandSuchen(punkt, xcm, ycm, xVorher, yVorher, grenzen);
+      if (u.art == Uebergang::Art::Rand) {
+        stift.Bewegen(u.x, u.y);
+        stift.Ziehen(xcm, ycm);
+      } else {
+        stift.Bewegen(xcm, ycm);
+      }
+      stift.unten = true;
+    } else if (nachbar && innen(yVorher) && innen(ycm) && stift.unten && std::fabs(ycm - yVorher) > steil) {
+      const Uebergang u = BruchSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
+      if (u.art != Uebergang::Art::Bruch) {
+        stift.Ziehen(xcm, ycm);
+      } else {
+        // Each side of the break runs to its one-sided end, or to the edge when it goes off.
+        if (innen(u.yEnde)) {
+          if (u.xEnde != xVorher) stift.Ziehen(u.xEnde, u.yEnde);
+        } else {
+          const Uebergang rand = RandSuchen(punkt, xVorher, yVorher, u.xEnde, u.yEnde, grenzen);
+          if (rand.art == Uebergang::Art::Rand) stift.Ziehen(rand.x, rand.y);
+        }
+        if (innen(u.yAnfang)) {
+          stift.Bewegen(u.xAnfang, u.yAnfang);
+          if (u.xAnfang != xcm) stift.Ziehen(xcm, ycm);
+        } else {
+          const Uebergang rand = RandSuchen(punkt, xcm, ycm, u.xAnfang, u.yAnfang, grenzen);
+          if (rand.art == Uebergang::Art::Rand) {
+            stift.Bewegen(rand.x, rand.y);
+            stift.Ziehen(xcm, ycm);
+          } else {
+            stift.Bewegen(xcm, ycm);
+          }
+        }
+      }
+    } else if (!innen(ycm)) {
+      // Off the strip the pen is up, so nothing is left for the pending mark to guard.
+      stift.unten = false;
+      stift.wartend = false;
     } else if (stift.unten) {
       if (stift.wartend) {
         stift.Bewegen(xcm, ycm);
@@ -343,6 +446,9 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
       stift.Bewegen(xcm, ycm);
       stift.unten = true;
     }
+    vorher = imIntervall;
+    xVorher = xcm;
+    yVorher = ycm;
   }
 
   lw.schrift.groesse = 12;
@@ -356,9 +462,5 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
 
 std::string TextzeileAusPixel(int links, int oben, int breite, int hoehe, const std::string& text,
                               const SchaubildEingabe& e) {
-  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
-  const Real b = breite > 0 ? breite : 1, h = hoehe > 0 ? hoehe : 1;
-  const Real x = (static_cast<Real>(links) * 16 / b - 8 - m.ox) / m.LEx;
-  const Real y = (6 - static_cast<Real>(oben) * 12 / h - m.oy) / m.LEy;
-  return "Text  " + FormatFloat("0.##", x) + "  " + FormatFloat("0.##", y) + "  12 |" + text;
+  return TextzeileAusPixel(links, oben, breite, hoehe, MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0), text);
 }

@@ -3,6 +3,7 @@
 // an object). Screen, picture, printer and SVG differ only in the target values.
 #include <string>
 
+#include "plot/kurvenfarben.h"
 #include "plot/kurvenliste.h"
 #include "plot/leinwand.h"
 
@@ -25,6 +26,10 @@ struct Zeichenziel {
 Zeichenziel ZielBildschirm(int W, int H, const SchaubildEinstellungen& s);
 Zeichenziel ZielBild(int W, int H);
 Zeichenziel ZielDrucker(int seitenbreite, int seitenhoehe);
+
+// The colour choice of a target with the settings ("Kurven farbig"): pass it with a list line
+// and its curve number to Kurvenfarbe for the colour that line is drawn in.
+Farbwahl FarbwahlFuer(const Zeichenziel& ziel, const SchaubildEinstellungen& s);
 
 struct Zeilenergebnis {
   Zeilenart art = Zeilenart::Kurve;

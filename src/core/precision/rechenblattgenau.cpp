@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bint.h"
+#include "blattkommentar.h"
 #include "bintwert.h"
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
@@ -209,11 +210,33 @@ std::string ZeileGenau(const std::string& zeile) {
   return Auffuellen(f, kFormelBreite) + "  " + r;
 }
 
-void RechnungenLoeschen(std::vector<std::string>& zeilen) {
+namespace {
+
+// Cuts every result and takes the comments off, one per line (empty: none).
+std::vector<std::string> RechnungenAbtrennen(std::vector<std::string>& zeilen) {
+  std::vector<std::string> kommentare;
+  kommentare.reserve(zeilen.size());
   for (auto& z : zeilen) {
+    Zeilenteile t = ZeileTeilen(z, kFormelBreite);
+    z = std::move(t.rechnung);
+    kommentare.push_back(std::move(t.kommentar));
     std::size_t p = z.find("  ");
     if (p != std::string::npos && p >= 1) z = Getrimmt(z.substr(0, p));
   }
+  return kommentare;
+}
+
+void KommentareAnhaengen(std::vector<std::string>& zeilen, const std::vector<std::string>& kommentare,
+                         std::size_t ab) {
+  for (std::size_t i = ab; i < zeilen.size() && i < kommentare.size(); ++i)
+    zeilen[i] = KommentarAnhaengen(zeilen[i], kommentare[i]);
+}
+
+}  // namespace
+
+void RechnungenLoeschen(std::vector<std::string>& zeilen) {
+  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
+  KommentareAnhaengen(zeilen, kommentare, 0);
 }
 
 bool BeispielLaden(std::vector<std::string>& zeilen, int nr) {
@@ -230,7 +253,7 @@ bool BeispielLaden(std::vector<std::string>& zeilen, int nr) {
 GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
   GenauLaufErgebnis erg;
   GenauZustand& z = genauZustand();
-  RechnungenLoeschen(zeilen);
+  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
   z.ModulN = modul;
   z.AbbruchGewuenscht = false;
   if (Leer(zeilen)) {
@@ -241,12 +264,14 @@ GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
   }
   VariablenLeeren();
   Oberflaeche& o = oberflaeche();
-  for (auto& zeile : zeilen) {
+  std::size_t i = 0;
+  for (; i < zeilen.size(); ++i) {
     o.Nachrichten();
     if (z.AbbruchGewuenscht) break;
     o.FensterTitel("Rechenblatt rechnet mit den üblichen 18 signifikante Stellen"_cp);
-    zeile = ZeileReal(zeile);
+    zeilen[i] = KommentarAnhaengen(ZeileReal(zeilen[i]), kommentare[i]);
   }
+  KommentareAnhaengen(zeilen, kommentare, i);
   erg.abgebrochen = z.AbbruchGewuenscht;
   if (!erg.abgebrochen)
     o.FensterTitel("Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
@@ -256,7 +281,7 @@ GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
 GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
   GenauLaufErgebnis erg;
   GenauZustand& z = genauZustand();
-  RechnungenLoeschen(zeilen);
+  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
   z.AbbruchGewuenscht = false;
   if (stellen < 0) stellen = 0;
   stellen = (stellen + 3) / 4 * 4;
@@ -269,12 +294,14 @@ GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
   }
   VariablenLeeren();
   Oberflaeche& o = oberflaeche();
-  for (auto& zeile : zeilen) {
+  std::size_t i = 0;
+  for (; i < zeilen.size(); ++i) {
     o.Nachrichten();
     if (z.AbbruchGewuenscht) break;
     o.FensterTitel("Rechenblatt rechnet mit " + std::to_string(stellen) + " Dezimalstellen");
-    zeile = ZeileGenau(zeile);
+    zeilen[i] = KommentarAnhaengen(ZeileGenau(zeilen[i]), kommentare[i]);
   }
+  KommentareAnhaengen(zeilen, kommentare, i);
   erg.abgebrochen = z.AbbruchGewuenscht;
   return erg;
 }

@@ -20,7 +20,8 @@ std::string ZeileReal(const std::string& zeile);
 // sets Nachkommastellen to the shown places + 4); variables keep the finer value.
 std::string ZeileGenau(const std::string& zeile);
 
-// "Rechnungen löschen": every line is cut before its first double blank (from position 2).
+// "Rechnungen löschen": every line is cut before its first double blank (from position 2); a
+// comment behind the formula stays (blattkommentar.h).
 void RechnungenLoeschen(std::vector<std::string>& zeilen);
 
 // A menu example: only into an empty sheet (else the message "Zuerst "Alles löschen"

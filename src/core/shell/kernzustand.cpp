@@ -6,6 +6,7 @@
 #include "engine/termzustand.h"
 #include "modulkennung.h"
 #include "precision/bint.h"
+#include "worksheet/blattziel.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/komplex.h"
 #include "worksheet/termsuche.h"
@@ -16,6 +17,7 @@ void KernZuruecksetzen() {
   DezimalzeichenSetzen(DezimalzeichenBestimmen(','));
   TermAuswertungZuruecksetzen();
   BlattZustandZuruecksetzen();
+  BlattzieleZuruecksetzen();
   KomplexVariablenLeeren();
   WurzeltabelleLeeren();
   GenauZustandZuruecksetzen();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "blattfunktionen.h"
+#include "blattziel.h"
 #include "blatttermwert.h"
 #include "blattzustand.h"
 #include "rechenblatt.h"
@@ -14,13 +15,14 @@ void BlattFehler(const std::string& meldung) {
   // so a loop that reports without end cannot grow a row without bound.
   if (z.tiefe > 0) {
     size_t laenge = 0;
-    if (z.fehlerWerte && z.fehlerTerme && z.fehlerTerme->size() < z.fehlerWerte->size())
-      laenge = (*z.fehlerWerte)[z.fehlerTerme->size()].size();
+    if (const Blattziel* zeile = ZeilenBlattziel(); zeile && zeile->terme && zeile->terme->size() < zeile->werte->size())
+      laenge = (*zeile->werte)[zeile->terme->size()].size();
     BlattAufwand(1 + static_cast<std::int64_t>(laenge));
   }
-  if (z.GleichungsloeserFehler && z.GleichungsloeserFehler(meldung)) return;
-  if (z.KomplexblattFehler) z.KomplexblattFehler(meldung);
-  if (z.fehlerWerte) AbbruchEintragen(*z.fehlerWerte, z.fehlerTerme ? z.fehlerTerme->size() : 0, meldung);
+  for (const Blattziel* ziel : AktuelleBlattziele()) {
+    if (ziel->melden) ziel->melden(meldung);
+    if (ziel->werte) AbbruchEintragen(*ziel->werte, ziel->terme ? ziel->terme->size() : 0, meldung);
+  }
 }
 
 void AbbruchEintragen(std::vector<std::string>& werte, size_t r, const std::string& meldung) {

@@ -2,7 +2,6 @@
 // Process-wide settings and memory of the worksheets, with a reset for tests.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,20 +40,6 @@ struct BlattZustand {
   std::string berichtZeile = "Zeile ";
   // Primes in order, grown on demand (only ever grows during a run).
   std::vector<std::int64_t> Primzahlen{2, 3};
-
-  // Where BlattFehler writes: the value and closed-form columns of the real sheet
-  // (the sheet being computed, else the one the window registered). Null: nowhere.
-  std::vector<std::string>* fehlerWerte = nullptr;
-  std::vector<std::string>* fehlerTerme = nullptr;
-  // Hooks of other windows. The equation solver takes a report for itself (true: it
-  // goes nowhere else) while it is visible; the complex sheet writes it into its own
-  // columns while it is visible.
-  std::function<bool(const std::string&)> GleichungsloeserFehler;
-  std::function<void(const std::string&)> KomplexblattFehler;
-  // Set by a window for the length of a run: line k (1-based) of n is about to be computed,
-  // and a "stop" line of the complex sheet is about to ask (show what is computed so far).
-  std::function<void(std::size_t k, std::size_t n)> Fortschritt;
-  std::function<void()> VorRueckfrage;
 
   // Guards of one evaluation (see blatttermwert.cpp).
   int tiefe = 0;

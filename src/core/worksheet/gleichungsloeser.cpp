@@ -12,6 +12,7 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
+#include "blattziel.h"
 #include "termsuche.h"
 
 namespace {
@@ -20,16 +21,14 @@ namespace {
 // reported a fault is undefined, and nothing may land in a sheet's columns meanwhile.
 class FehlerFang {
 public:
-  FehlerFang() : alt_(std::move(blattZustand().GleichungsloeserFehler)) {
-    blattZustand().GleichungsloeserFehler = [this](const std::string&) { return gemeldet = true; };
-  }
-  ~FehlerFang() { blattZustand().GleichungsloeserFehler = std::move(alt_); }
+  FehlerFang() = default;
   FehlerFang(const FehlerFang&) = delete;
   FehlerFang& operator=(const FehlerFang&) = delete;
   bool gemeldet = false;
 
 private:
-  std::function<bool(const std::string&)> alt_;
+  const Blattziel ziel_{nullptr, nullptr, [this](const std::string&) { gemeldet = true; }};
+  BlattzielAktiv aktiv_{ziel_};
 };
 
 // Value of one side at x; false when undefined.

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "blattziel.h"
 #include "blattzustand.h"
 #include "blatttermwert.h"
 #include "engine/cp1252.h"
@@ -35,20 +36,10 @@ void WertAnhaengen(std::vector<std::string>& werte, size_t i, const std::string&
 std::string VorGleich(const std::string& t) { return t.substr(0, t.find('=')); }
 
 // While the sheet computes, BlattFehler writes into its value column.
-class FehlerZiel {
-public:
-  explicit FehlerZiel(Komplexblatt& blatt) : vorher_(blattZustand().KomplexblattFehler) {
-    blattZustand().KomplexblattFehler = [&blatt](const std::string& meldung) {
-      AbbruchEintragen(blatt.werte, blatt.terme.size(), meldung);
-    };
-  }
-  ~FehlerZiel() { blattZustand().KomplexblattFehler = vorher_; }
-  FehlerZiel(const FehlerZiel&) = delete;
-  FehlerZiel& operator=(const FehlerZiel&) = delete;
-
-private:
-  std::function<void(const std::string&)> vorher_;
-};
+Blattziel Wertspaltenziel(Komplexblatt& blatt) {
+  return {nullptr, nullptr,
+          [&blatt](const std::string& meldung) { AbbruchEintragen(blatt.werte, blatt.terme.size(), meldung); }};
+}
 
 // The value of one line as the computation gets it (an assignment stores its variable).
 Komplex Zeilenwert(const std::string& rechnung) {
@@ -65,15 +56,16 @@ bool KomplexblattBerechnen(Komplexblatt& blatt) {
   blatt.werte.clear();
   blatt.terme.clear();
   z.Genauigkeitsbericht.clear();
-  FehlerZiel ziel(blatt);
+  const Blattziel ziel = Wertspaltenziel(blatt);
+  BlattzielAktiv aktiv(ziel);
   for (size_t i = 0; i < blatt.eingabe.size(); ++i) {
-    if (z.Fortschritt) z.Fortschritt(i + 1, blatt.eingabe.size());
+    if (blatt.Fortschritt) blatt.Fortschritt(i + 1, blatt.eingabe.size());
     std::string& zeile = blatt.eingabe[i];
     RechtsKuerzen(zeile);
     if (zeile.starts_with("stop")) {
       std::string rest = zeile.substr(4);
       // The question asks the user to check these values.
-      if (z.VorRueckfrage) z.VorRueckfrage();
+      if (blatt.VorRueckfrage) blatt.VorRueckfrage();
       if (!oberflaeche().JaNeinFrage("Haben Sie die Rechnung an dieser Stelle überprüft?\r"_cp + rest)) return false;
       zeile = "  " + rest;
     }
@@ -118,7 +110,8 @@ bool KomplexZeilenwertSuchen(Komplexblatt& blatt, int e) {
   }
   bool gefunden = false;
   try {
-    FehlerZiel ziel(blatt);
+    const Blattziel ziel = Wertspaltenziel(blatt);
+    BlattzielAktiv aktiv(ziel);
     Komplex w = Zeilenwert(Rechnung(blatt.eingabe[e]));
     for (Real v : {w.re, std::fabs(w.im)}) {
       std::string text;

@@ -1,5 +1,7 @@
 #pragma once
 // The complex worksheet as lines: the computation, the slow search and the examples.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,10 @@ struct Komplexblatt {
   std::vector<std::string> eingabe;  // column 1 (RE1)
   std::vector<std::string> werte;    // column 2 (RE2)
   std::vector<std::string> terme;    // column 3 (RE_term)
+  // Set by the window that runs the sheet: line k (1-based) of n is about to be computed,
+  // and a "stop" line is about to ask (the window shows what is computed so far).
+  std::function<void(std::size_t k, std::size_t n)> Fortschritt;
+  std::function<void()> VorRueckfrage;
 };
 
 // Computes every line; "stop" lines ask whether the sheet was checked (No ends the

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "blatttermwert.h"
+#include "blattziel.h"
 #include "blattzustand.h"
 #include "engine/gleitkommaformat.h"
 #include "engine/oberflaeche.h"
@@ -75,26 +76,6 @@ void TermAnhaengen(std::vector<std::string>& terme, bool abbruch, const std::str
   terme.push_back(praefix + (blattZustand().gemischt ? rechts : links));
 }
 
-// BlattFehler writes into the columns being computed; afterwards into the previous ones.
-class FehlerZiel {
-public:
-  FehlerZiel(std::vector<std::string>& werte, std::vector<std::string>& terme)
-      : werte_(blattZustand().fehlerWerte), terme_(blattZustand().fehlerTerme) {
-    blattZustand().fehlerWerte = &werte;
-    blattZustand().fehlerTerme = &terme;
-  }
-  ~FehlerZiel() {
-    blattZustand().fehlerWerte = werte_;
-    blattZustand().fehlerTerme = terme_;
-  }
-  FehlerZiel(const FehlerZiel&) = delete;
-  FehlerZiel& operator=(const FehlerZiel&) = delete;
-
-private:
-  std::vector<std::string>* werte_;
-  std::vector<std::string>* terme_;
-};
-
 }  // namespace
 
 std::string Ergebnistext(Real v) {
@@ -106,11 +87,13 @@ std::string Ergebnistext(Real v) {
 }
 
 void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>& werte,
-                     std::vector<std::string>& terme, Termsuche suche) {
-  FehlerZiel ziel(werte, terme);
+                     std::vector<std::string>& terme, Termsuche suche,
+                     const std::function<void(std::size_t, std::size_t)>& fortschritt) {
+  const Blattziel ziel{&werte, &terme, {}};
+  BlattzielAktiv aktiv(ziel);
   AbbruchSuche abbruch(werte);
   for (size_t i = 0; i < spalte.size(); ++i) {
-    if (blattZustand().Fortschritt) blattZustand().Fortschritt(i + 1, spalte.size());
+    if (fortschritt) fortschritt(i + 1, spalte.size());
     RechtsKuerzen(spalte[i]);
     if (abbruch(i)) break;
     try {
@@ -151,7 +134,7 @@ void BlattBerechnen(Rechenblatt& blatt, Termsuche suche) {
   z.Genauigkeitsbericht.clear();
   z.berichtZeile = VorgabeZeile;
   try {
-    SpalteBerechnen(blatt.vorgabe, blatt.vorgabeWerte, blatt.vorgabeTerme, suche);
+    SpalteBerechnen(blatt.vorgabe, blatt.vorgabeWerte, blatt.vorgabeTerme, suche, blatt.Fortschritt);
   } catch (...) {
     z.berichtZeile = "Zeile ";
     throw;
@@ -166,18 +149,16 @@ void BlattBerechnen(Rechenblatt& blatt, Termsuche suche) {
     blatt.werte.push_back(meldung);
     return;
   }
-  SpalteBerechnen(blatt.eingabe, blatt.werte, blatt.terme, suche);
+  SpalteBerechnen(blatt.eingabe, blatt.werte, blatt.terme, suche, blatt.Fortschritt);
 }
 
 Einzelergebnis EinzelRechnen(const std::string& term) {
   Einzelergebnis e;
   std::vector<std::string> werte, terme;
-  auto& z = blattZustand();
   // Reports go into a row of their own, not into a sheet's columns: the window shows them.
-  auto komplex = std::move(z.KomplexblattFehler);
-  z.KomplexblattFehler = nullptr;
   try {
-    FehlerZiel ziel(werte, terme);
+    const Blattziel ziel{&werte, &terme, {}};
+    BlattzielAktiv aktiv(ziel);
     try {
       const Real v = BlattTermWert(term);
       if (!EnthaeltAbbruch(werte)) {
@@ -189,7 +170,6 @@ Einzelergebnis EinzelRechnen(const std::string& term) {
     }
   } catch (...) {
   }
-  z.KomplexblattFehler = std::move(komplex);
   if (!werte.empty()) {
     e.wert = Getrimmt(werte.front());
     e.term.clear();
@@ -204,7 +184,8 @@ bool BlattTeilweiseBerechnen(Rechenblatt& blatt, int e) {
       return false;
     }
   }
-  FehlerZiel ziel(blatt.werte, blatt.terme);
+  const Blattziel ziel{&blatt.werte, &blatt.terme, {}};
+  BlattzielAktiv aktiv(ziel);
   for (size_t i = 0; i < blatt.eingabe.size() && static_cast<int>(i) <= e; ++i) {
     try {
       std::string rechnung = Rechnung(blatt.eingabe[i]);

@@ -1,5 +1,7 @@
 #pragma once
 // The real worksheet as lines: input, values, closed forms and the preset column.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct Rechenblatt {
   // Columns 2 and 3 of the preset lines, which are computed first.
   std::vector<std::string> vorgabeWerte;
   std::vector<std::string> vorgabeTerme;
+  // Set by the window that runs the sheet: line k (1-based) of n is about to be computed.
+  std::function<void(std::size_t k, std::size_t n)> Fortschritt;
 };
 
 // The closed-form search for column 3 (TermZumWert, or a replacement in tests).
@@ -28,7 +32,8 @@ std::string Ergebnistext(Real v);
 
 // Computes the lines of `spalte` into `werte` (by row) and `terme` (appended).
 void SpalteBerechnen(std::vector<std::string>& spalte, std::vector<std::string>& werte,
-                     std::vector<std::string>& terme, Termsuche suche = TermZumWert);
+                     std::vector<std::string>& terme, Termsuche suche = TermZumWert,
+                     const std::function<void(std::size_t, std::size_t)>& fortschritt = {});
 // Full computation: variables and result columns cleared, preset column, then input.
 void BlattBerechnen(Rechenblatt& blatt, Termsuche suche = TermZumWert);
 // Recomputes input lines 0..e into column 2 (not column 3) before the term dialog opens;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "blatttermwert.h"
+#include "blattziel.h"
 #include "blattzustand.h"
 #include "engine/gleitkommaformat.h"
 
@@ -37,7 +38,8 @@ void TermMerken(const std::optional<std::string>& text, Real wert, const std::op
   ++z.fehlerStumm;
   try {
     Real d = std::fabs(wert - BlattTermWert(text->substr(0, text->find('='))));
-    std::string n = std::to_string((z.fehlerTerme ? z.fehlerTerme->size() : 0) + 1);
+    const Blattziel* zeile = ZeilenBlattziel();
+    std::string n = std::to_string((zeile && zeile->terme ? zeile->terme->size() : 0) + 1);
     if (d < 1e-18L) {
       z.Genauigkeitsbericht.push_back(z.berichtZeile + n + "\" " + gezeigt + "\" ist mit der Computergenauigkeit vereinbar.");
     } else {

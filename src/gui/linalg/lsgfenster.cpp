@@ -182,6 +182,9 @@ void TFormLSG::RechnerVerbinden(TFRechne* rechner) {
     ziel->EEing->setText(ZuQString(eingabe));
     ziel->AlsWurzelClick();
     ziel->EBruch->setText(ziel->EBruch->text() + ZuQString(zusatz));
+    // Only hidden, not closed: the state file is written here, or reopening the mode from the
+    // start window would read an old one.
+    AufgabenfensterSchliessen(modell_);
     hide();
     ziel->UntenRechtsZeigen();
   };
@@ -283,7 +286,9 @@ void TFormLSG::Schlieen1Click() {
 }
 
 void TFormLSG::Einlesen1Click() {
-  if (TextfeldEinlesen('i', OeffnenDialog, modell_.Feld)) FeldZeigen();
+  if (!TextfeldEinlesen('i', OeffnenDialog, modell_.Feld)) return;
+  modell_.EigeneArbeit = true;
+  FeldZeigen();
 }
 
 void TFormLSG::Speichern1Click() {

@@ -27,6 +27,7 @@
 #include "plot/schaubildausgabe.h"
 #include "plot/schaubildbedienung.h"
 #include "plot/schaubildfenster.h"
+#include "plot/schaubildoptionen.h"
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
 #include "engine/texthilfen.h"
@@ -251,6 +252,14 @@ void TForm1sb::MenuesAnlegen() {
   QMenu* extras = leiste->addMenu(QStringLiteral("E&xtras"));
   Vordergrund1 = extras->addAction(QStringLiteral("Fenster immer im Vordergrund"));
   Vordergrund1->setObjectName(QStringLiteral("Vordergrund1"));
+  extras->addSeparator();
+  SchaubildOptionenLesen(Einstellungen);
+  KurvenFarbig1 = eintrag(extras, QStringLiteral("Kurven farbig"), "KurvenFarbig1", [this] { KurvenFarbig1Click(); });
+  KurvenFarbig1->setCheckable(true);
+  KurvenFarbig1->setChecked(Einstellungen.KurvenFarbig);
+  Legende1 = eintrag(extras, QStringLiteral("Legende"), "Legende1", [this] { Legende1Click(); });
+  Legende1->setCheckable(true);
+  Legende1->setChecked(Einstellungen.Legende);
 }
 
 void TForm1sb::DiskussionAnschliessen(Diskussionsanschluss anschluss) {
@@ -471,6 +480,18 @@ void TForm1sb::Dick1Click() {
 
 void TForm1sb::Millimeter1Click() {
   Einstellungen.Millimeterlinien = Millimeter1->isChecked();
+  Schaubild1Click();
+}
+
+void TForm1sb::KurvenFarbig1Click() {
+  Einstellungen.KurvenFarbig = KurvenFarbig1->isChecked();
+  SchaubildOptionenSchreiben(Einstellungen);
+  Schaubild1Click();
+}
+
+void TForm1sb::Legende1Click() {
+  Einstellungen.Legende = Legende1->isChecked();
+  SchaubildOptionenSchreiben(Einstellungen);
   Schaubild1Click();
 }
 

@@ -91,6 +91,8 @@ public:
   QAction* Integral1;
   std::vector<QAction*> DiskussionsBeispiele;
   QAction* Vordergrund1;
+  QAction* KurvenFarbig1;
+  QAction* Legende1;
   QAction* Verfolgen1;       // "Kurve verfolgen" (T in the graph)
   QAction* Parameter1;       // "Parameter …"
   QAction* AnsichtZurueck1;  // Ctrl+0 in the graph
@@ -109,6 +111,9 @@ public slots:
   void Beenden1Click();
   void Dick1Click();
   void Millimeter1Click();
+  // "Extras|Kurven farbig" and "Extras|Legende": kept in the options state file, then redrawn.
+  void KurvenFarbig1Click();
+  void Legende1Click();
   void SchaubildDrucken1Click(bool mitText);
   void BildschirmausschnittSpeichern();
   void VerkleinertSpeichern();

@@ -14,7 +14,7 @@ int Falsch(const char* text) {
   std::fprintf(stderr, "quorbel: %s\n", text);
   std::fputs("Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] "
              "[--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] "
-             "[--groesse BxH] [TERM]\n",
+             "[--farbig] [--legende] [--groesse BxH] [TERM]\n",
              stderr);
   return 2;
 }
@@ -65,6 +65,10 @@ int ExportBefehl(const QStringList& args) {
       bild = true;
     } else if (a == QLatin1String("--halb")) {
       halb = true;
+    } else if (a == QLatin1String("--farbig")) {
+      s.KurvenFarbig = true;
+    } else if (a == QLatin1String("--legende")) {
+      s.Legende = true;
     } else if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
       return Falsch("unbekannte Option");
     } else {

@@ -2,6 +2,8 @@
 #include "plot/schaubildausgabe.h"
 #include "shell/dialogregel.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -11,9 +13,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
 #include "plot/qtleinwand.h"
 #include "plot/schaubild.h"
 #include "plot/svgleinwand.h"
@@ -130,16 +132,18 @@ bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEi
   };
   if (W < 16 || H < 16) return fehler(QStringLiteral("Das Bild ist zu klein."));
 
-  QSaveFile datei(pfad);
+  // The whole picture is made in memory first and then written in one checked step: a full
+  // disk or a short write must never leave a truncated file in place of the old one.
+  QByteArray daten;
   if (endung == QLatin1String("svg")) {
     SvgLeinwand lw(breite, hoehe);
     SchaubildZeichnen(lw, ziel, e, s);
     const std::string dok = lw.Dokument();
-    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
-    datei.write(dok.data(), static_cast<qint64>(dok.size()));
+    daten = QByteArray(dok.data(), static_cast<qsizetype>(dok.size()));
   } else if (endung == QLatin1String("pdf")) {
-    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
-    QPdfWriter pdf(&datei);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
     pdf.setResolution(96);
     pdf.setPageSize(QPageSize(QSizeF(breite * 72.0 / 96, hoehe * 72.0 / 96), QPageSize::Point));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -148,22 +152,24 @@ bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEi
     if (!p.begin(&pdf)) return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
     QtLeinwand lw(p, breite, hoehe);
     SchaubildZeichnen(lw, ziel, e, s);
-    p.end();
+    if (!p.end()) return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
   } else if (endung == QLatin1String("png") || endung == QLatin1String("jpg") || endung == QLatin1String("jpeg") ||
              endung == QLatin1String("bmp")) {
     const QImage bild = SchaubildBild(e, s, rahmen, halb, weiss);
-    if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
     const QByteArray format = endung == QLatin1String("jpeg") ? QByteArray("jpg") : endung.toLatin1();
-    QImageWriter schreiber(&datei, format);
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, format);
     if (format == "jpg") schreiber.setQuality(90);
-    if (!schreiber.write(bild)) {
-      datei.cancelWriting();
-      return fehler(schreiber.errorString());
-    }
+    if (!schreiber.write(bild))
+      return fehler(QStringLiteral("Das Bild ließ sich nicht als %1 umwandeln.").arg(QString::fromLatin1(format.toUpper())));
   } else {
     return fehler(QStringLiteral("unbekanntes Bildformat \"%1\" (möglich sind png, jpg, bmp, svg und pdf)")
                       .arg(endung.isEmpty() ? QStringLiteral("ohne Endung") : QLatin1String(".") + endung));
   }
-  if (!datei.commit()) return fehler(datei.errorString());
+  if (daten.isEmpty()) return fehler(QStringLiteral("Das Bild ist leer."));
+  std::string warum;
+  if (!DateiSchreiben(QFile::encodeName(pfad).toStdString(), std::string(daten.constData(), static_cast<std::size_t>(daten.size())), &warum))
+    return fehler(ZuQString(warum));
   return true;
 }

@@ -98,7 +98,7 @@ void SchaubildBedienung::AusstehendesZeichnen() {
     const QSize r = graph_.Rahmen();
     const SchaubildEingabe e = eingabe_.Eingabe();
     const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
-    punkt_ = AufKurve(e, r.width(), r.height(), punkt_->kurve, PixelX(r.width(), m.XCm(punkt_->x)));
+    punkt_ = AufKurve(e, r.width(), r.height(), punkt_->kurve, PixelX(Bildrahmen(r.width(), r.height()), m.XCm(punkt_->x)));
     MarkeZeigen();
   }
 }

@@ -233,11 +233,8 @@ void TFormRechenblatt::LaufBeginnen() {
 
 void TFormRechenblatt::LaufBeenden(bool stopAn) {
   QApplication::restoreOverrideCursor();
-  // Progress texts of the line being computed may have covered the stop notice; a progress
-  // text left standing would claim a run that is over.
-  if (gestoppt_)
-    setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
-  else if (windowTitle().contains(QStringLiteral(" rechnet ")))
+  // The stop notice and progress texts speak of a run that is over once it has ended.
+  if (gestoppt_ || windowTitle().contains(QStringLiteral(" rechnet ")))
     setWindowTitle(QStringLiteral("Rechenblatt"));
   Bstop->setEnabled(stopAn);
   Sperren(false);
@@ -286,7 +283,8 @@ void TFormRechenblatt::Button5Click() {
 void TFormRechenblatt::BstopClick() {
   gestoppt_ = laeuft_;
   genauZustand().AbbruchGewuenscht = true;
-  setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
+  // Without a run nothing is being stopped, and nothing would take the notice down again.
+  if (laeuft_) setWindowTitle(QStringLiteral("Rechnung wird abgebrochen!"));
 }
 
 void TFormRechenblatt::BRechnungenloeschenClick() {

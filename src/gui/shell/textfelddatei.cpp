@@ -18,8 +18,12 @@ bool TextfeldEinlesen(char schluessel, const DateiDialog& oeffnen, std::vector<s
     return false;
   }
   std::vector<std::string> gelesen;
-  const bool ok = TextdateiLesen(Pfad(datei), gelesen);
-  if (ok) zeilen = std::move(gelesen);
+  std::string grund;
+  const bool ok = TextdateiLesen(Pfad(datei), gelesen, &grund);
+  if (ok)
+    zeilen = std::move(gelesen);
+  else
+    oberflaeche().Meldung("Die Datei " + ZuCp1252(datei) + " konnte nicht gelesen werden: " + grund);
   DateinameMerken(schluessel, ZuCp1252(datei));
   return ok;
 }

@@ -89,6 +89,13 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget* parent)
     : QMainWindow(parent), Form2(einstellungen) {
   setObjectName(QStringLiteral("Form1rechenblatt2"));
+  // While the sheet is visible, reports outside its own computation go into its
+  // value column, at the row its closed-form column has reached.
+  fehlerziel_.melden = [this](const std::string& meldung) {
+    std::vector<std::string> werte = Zeilen(RE2);
+    AbbruchEintragen(werte, static_cast<size_t>(Zeilen(RE_term).size()), meldung);
+    ZeilenSetzen(RE2, werte);
+  };
   setWindowTitle(QStringLiteral("Rechenblatt: Komplexe Zahlen      Hinweis: cis(30°)=cos(30°)+i*sin(30°)"));
 
   auto* mitte = new QWidget(this);
@@ -213,10 +220,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   kopfAnordnen_ = kopfAnordnen;
 }
 
-TForm1rechenblatt2::~TForm1rechenblatt2() {
-  auto& z = blattZustand();
-  if (z.KomplexblattFehler) z.KomplexblattFehler = nullptr;
-}
+TForm1rechenblatt2::~TForm1rechenblatt2() { BlattzielAbmelden(&fehlerziel_); }
 
 void TForm1rechenblatt2::Oeffnen() {
   std::vector<std::string> zeilen;
@@ -253,9 +257,9 @@ void TForm1rechenblatt2::Rechnen() {
   RE2->clear();
   RE_term->clear();
   try {
-    Laufanzeige anzeige(this);
+    Laufanzeige anzeige(this, blatt_.Fortschritt);
     // A "stop" line asks the user to check the values above it, so they must be on view.
-    blattZustand().VorRueckfrage = [this] {
+    blatt_.VorRueckfrage = [this] {
       ZeilenSetzen(RE2, blatt_.werte);
       ZeilenSetzen(RE_term, blatt_.terme);
     };
@@ -263,7 +267,7 @@ void TForm1rechenblatt2::Rechnen() {
   } catch (const std::exception&) {
     // The line loop catches every error of a line; nothing else is expected here.
   }
-  blattZustand().VorRueckfrage = nullptr;
+  blatt_.VorRueckfrage = nullptr;
   if (!TonAus1->isChecked()) TonSpielen(5, 440);
   ModellZeigen();
   Faerben();
@@ -299,14 +303,18 @@ void TForm1rechenblatt2::Oeffnen1Click() {
   QString pfad = DateiOeffnenDialog(QStringLiteral("Öffnen"));
   if (pfad.isEmpty()) return;
   std::vector<std::string> zeilen;
-  if (TextdateiLesen(pfad.toStdString(), zeilen)) ZeilenSetzen(RE1, zeilen);
+  std::string grund;
+  if (TextdateiLesen(QFile::encodeName(pfad).toStdString(), zeilen, &grund))
+    ZeilenSetzen(RE1, zeilen);
+  else
+    oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gelesen werden: " + grund);
 }
 
 void TForm1rechenblatt2::Speichern1Click() {
   QString pfad = DateiSpeichernDialog(QStringLiteral("Speichern"));
   if (pfad.isEmpty()) return;
   std::string grund;
-  if (!TextdateiSchreiben(pfad.toStdString(), Zeilen(RE1), &grund))
+  if (!TextdateiSchreiben(QFile::encodeName(pfad).toStdString(), Zeilen(RE1), &grund))
     oberflaeche().Meldung("Die Datei \"" + ZuCp1252(pfad) + "\" konnte nicht gespeichert werden: " + grund);
 }
 
@@ -398,17 +406,11 @@ void TForm1rechenblatt2::showEvent(QShowEvent* ereignis) {
     Teiler->setSizes({w * 3 / 10, w * 4 / 10, w - w * 7 / 10});
   }
   QMetaObject::invokeMethod(this, kopfAnordnen_, Qt::QueuedConnection);
-  // While the sheet is visible, reports outside its own computation go into its
-  // value column, at the row its closed-form column has reached.
-  blattZustand().KomplexblattFehler = [this](const std::string& meldung) {
-    std::vector<std::string> werte = Zeilen(RE2);
-    AbbruchEintragen(werte, static_cast<size_t>(Zeilen(RE_term).size()), meldung);
-    ZeilenSetzen(RE2, werte);
-  };
+  BlattzielAnmelden(&fehlerziel_);
 }
 
 void TForm1rechenblatt2::hideEvent(QHideEvent* ereignis) {
-  blattZustand().KomplexblattFehler = nullptr;
+  BlattzielAbmelden(&fehlerziel_);
   QMainWindow::hideEvent(ereignis);
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "worksheet/blattziel.h"
 #include "worksheet/komplexblatt.h"
 
 class QAction;
@@ -96,6 +97,8 @@ private:
   void Faerben();
 
   Komplexblatt blatt_;
+  // Reports outside the sheet's own computation, while it is visible.
+  Blattziel fehlerziel_;
   bool angeordnet_ = false;
   Zeilengleichlauf* gleichlauf_;
   std::function<void()> kopfAnordnen_;

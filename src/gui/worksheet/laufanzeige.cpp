@@ -5,18 +5,18 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "worksheet/blattzustand.h"
 
-Laufanzeige::Laufanzeige(QMainWindow* fenster) : fenster_(fenster) {
+Laufanzeige::Laufanzeige(QMainWindow* fenster, Fortschritt& fortschritt)
+    : fenster_(fenster), fortschritt_(fortschritt) {
   QApplication::setOverrideCursor(Qt::BusyCursor);
   fenster->statusBar()->showMessage(QStringLiteral("Rechnet …"));
-  blattZustand().Fortschritt = [f = fenster_](std::size_t k, std::size_t n) {
+  fortschritt_ = [f = fenster_](std::size_t k, std::size_t n) {
     if (f) f->statusBar()->showMessage(QStringLiteral("Zeile %1 von %2").arg(k).arg(n));
   };
 }
 
 Laufanzeige::~Laufanzeige() {
-  blattZustand().Fortschritt = nullptr;
+  fortschritt_ = nullptr;
   QApplication::restoreOverrideCursor();
   if (fenster_) fenster_->statusBar()->clearMessage();
 }

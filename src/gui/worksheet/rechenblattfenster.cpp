@@ -143,7 +143,9 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   MenuesAnlegen();
 
   Form2->GemischtGeklickt = [this](bool an) {
-    if (an) GemischteZahl1->setChecked(true);
+    // Both ways: "Nur die Berechnungen löschen" flips the box off as well, and a menu still
+    // checked would say the opposite of what the sheet does.
+    GemischteZahl1->setChecked(an);
     RE_term->clear();
   };
   Form2->VordergrundGeklickt = [this](bool an) {
@@ -171,8 +173,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   RE1->addAction(Zeilenwertsuchen1);
 
   // BlattFehler writes into this window's columns unless another sheet is being computed.
-  blattZustand().fehlerWerte = &blatt_.werte;
-  blattZustand().fehlerTerme = &blatt_.terme;
+  BlattzielAnmelden(&fehlerziel_);
 
   const QRect b = FreierBereich(this);
   const int breite = b.width() * 9 / 10, hoehe = b.height() * 9 / 10;
@@ -181,12 +182,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   Splitter->setSizes({breite * 27 / 100, breite * 36 / 100, breite * 27 / 100, breite * 10 / 100});
 }
 
-TForm1rechenblatt::~TForm1rechenblatt() {
-  if (blattZustand().fehlerWerte == &blatt_.werte) {
-    blattZustand().fehlerWerte = nullptr;
-    blattZustand().fehlerTerme = nullptr;
-  }
-}
+TForm1rechenblatt::~TForm1rechenblatt() { BlattzielAbmelden(&fehlerziel_); }
 
 void TForm1rechenblatt::MenuesAnlegen() {
   auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto slot,
@@ -317,7 +313,7 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
     // Results of the previous run must not pass for the new ones while this one works.
     RE2->clear();
     RE_term->clear();
-    Laufanzeige anzeige(this);
+    Laufanzeige anzeige(this, blatt_.Fortschritt);
     BlattBerechnen(blatt_);
   }
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
@@ -373,8 +369,11 @@ void TForm1rechenblatt::OeffnenClick() {
   std::vector<std::string> zeilen;
   const QByteArray bytes = QFile::encodeName(pfad);
   // A file that cannot be read leaves the column as it was.
-  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen))
+  std::string grund;
+  if (TextdateiLesen(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), zeilen, &grund))
     SpalteSetzen(RE1, zeilen);
+  else
+    oberflaeche().Meldung("Die Datei \""_cp + ZuCp1252(pfad) + "\" konnte nicht gelesen werden: "_cp + grund);
 }
 
 void TForm1rechenblatt::SpeichernClick() {
@@ -503,6 +502,10 @@ void TForm1rechenblatt::GleichungClick() {
 }
 
 void TForm1rechenblatt::TestClick() {
+  // The test's lines replace the input column, and closing the sheet would keep them.
+  if (!Getrimmt(ZuCp1252(RE1->toPlainText())).empty() &&
+      !oberflaeche().JaNeinFrage("Der Test ersetzt die Eingaben im ersten Feld. Trotzdem fortfahren?"))
+    return;
   RE1->clear();
   CentSuche(
       [this](const std::string& zeile) {

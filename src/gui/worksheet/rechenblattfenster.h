@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 
+#include "worksheet/blattziel.h"
 #include "worksheet/rechenblatt.h"
 
 class QAction;
@@ -131,6 +132,7 @@ private:
   void GleichungsloeserVerbinden();
 
   Rechenblatt blatt_;
+  const Blattziel fehlerziel_{&blatt_.werte, &blatt_.terme, {}};
   bool rechnet_ = false;
   Zeilengleichlauf* gleichlauf_;
 };

@@ -22,16 +22,17 @@ TEST_F(Zeichne3DTest, StandardansichtPixelWieDieFormeln) {
 
   const Pix o = Oracle(0, 0, 0);
   EXPECT_EQ(o, (Pix{582, 384}));  // 682,5 and 383,5 round to even
-  // The axes end at (12,0,0), (0,10,0) and (0,0,6); the x2 end lies right of the picture.
+  // The axes end at (12,0,0), (0,13,0) and (0,0,6): x2 reaches round(W/2 / s + 2) = 13 units
+  // (W/2 / s = 682/63,92 cm is half the frame width), past the right edge of the picture.
   EXPECT_TRUE(HatLinie(farben::Weiss, Stiftart::Durchgezogen, Oracle(12, 0, 0), o));
-  const Pix x2Ende = Oracle(0, 10, 0);
+  const Pix x2Ende = Oracle(0, 13, 0);
   ASSERT_GT(x2Ende.x, 1365);
   EXPECT_TRUE(HatLinie(farben::Weiss, Stiftart::Durchgezogen, Pix{1365, o.y}, o));
   EXPECT_TRUE(HatLinie(farben::Weiss, Stiftart::Durchgezogen, Oracle(0, 0, 6), o));
 
   // PUNKT(7 4 3): cross, dotted yellow foot line, ticks at the heights 1 to 3, label "kt".
   const Pix p = Oracle(7, 4, 3), f = Oracle(7, 4, 0);
-  EXPECT_EQ(p, (Pix{625, 415}));
+  EXPECT_EQ(p, (Pix{614, 415}));  // s = 767/12: X = 0,5 cm, Y = -0,5 cm
   EXPECT_TRUE(HatLinie(farben3d::Gelb, Stiftart::Gepunktet, p, f));
   EXPECT_TRUE(HatLinie(farben::Weiss, Stiftart::Durchgezogen, Oracle(7, 4.05, 3.05), Oracle(7, 3.95, 2.95)));
   EXPECT_TRUE(HatLinie(farben::Weiss, Stiftart::Durchgezogen, Oracle(7, 3.95, 3.05), Oracle(7, 4.05, 2.95)));

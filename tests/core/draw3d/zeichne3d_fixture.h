@@ -1,6 +1,7 @@
 #pragma once
 // A recorded 3D picture and an oracle for its pixels, computed from the projection formulas
 // in double precision, independent of the code under test.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -19,15 +20,18 @@ class Zeichne3DTest : public MotorTest {
 protected:
   Aufzeichnung lw{1366, 768};
 
-  // Pixel of (x1, x2, x3): W and H are the screen size minus one, the origin 100 pixels left
-  // of the centre.
+  // Pixel of (x1, x2, x3): W and H are the screen size minus one, one scale
+  // s = min(W/16, H/12) pixels per cm in both directions (W/16 and H/12 apart only on a 4:3
+  // screen), x = round(X*s + W/2) - 100, y = round(H/2 - Y*s).
   Pix Oracle(double x1, double x2, double x3, const Ansicht& a = Ansicht{}) const {
     const double W = lw.Breite() - 1, H = lw.Hoehe() - 1;
+    const bool vierDrittel = 3 * lw.Breite() == 4 * lw.Hoehe();
+    const double sx = vierDrittel ? W / 16 : std::min(W / 16, H / 12);
+    const double sy = vierDrittel ? H / 12 : sx;
     const double al = a.al * std::numbers::pi / 180;
     const double X = a.k * std::cos(al) * x1 + a.LEy * (x2 + a.waagrecht);
     const double Y = -a.k * std::sin(al) * x1 + a.LEz * (x3 + a.senkrecht);
-    return {static_cast<int>(std::nearbyint(X * W / 16 + W / 2)) - 100,
-            static_cast<int>(std::nearbyint(H / 2 - Y * H / 12))};
+    return {static_cast<int>(std::nearbyint(X * sx + W / 2)) - 100, static_cast<int>(std::nearbyint(H / 2 - Y * sy))};
   }
 
   std::vector<Grundelement> Linien(Farbe farbe) const {

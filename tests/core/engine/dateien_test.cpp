@@ -225,4 +225,22 @@ TEST_F(Zustand, SchreibenLegtOrdnerAnLesenIstStill) {
   OberflaecheSetzen(nullptr);
 }
 
+// A state file far beyond any window's content starts the window empty, quickly, and is kept
+// aside instead of being overwritten by the next save.
+TEST_F(Zustand, UebergrosseDateiWirdBeiseiteGelegt) {
+  ::setenv("QUORBEL_ZUSTAND", ordner.c_str(), 1);
+  const std::string gross = std::string(static_cast<size_t>(ZustandHoechstgroesse) + 1, 'a');
+  rohSchreiben(pfad("quorbel.inv"), gross);
+  Zeilen z = {"Vorgabe"};
+  EXPECT_FALSE(ZustandLesen('v', z));
+  EXPECT_TRUE(z.empty());
+  EXPECT_FALSE(std::filesystem::exists(pfad("quorbel.inv")));
+  EXPECT_EQ(std::filesystem::file_size(pfad("quorbel.inv.zu-gross")), gross.size());
+  // Exactly at the limit it is still read.
+  rohSchreiben(pfad("quorbel.inv"), std::string(static_cast<size_t>(ZustandHoechstgroesse) - 2, 'b') + "\r\n");
+  ASSERT_TRUE(ZustandLesen('v', z));
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_EQ(z[0].size(), static_cast<size_t>(ZustandHoechstgroesse) - 2);
+}
+
 }  // namespace

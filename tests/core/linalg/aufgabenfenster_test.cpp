@@ -236,35 +236,41 @@ TEST_F(AufgabenfensterTest, TeilaufgabeNimmtZahlenAlsWerteUndRaeumtNachFehlernAu
   EXPECT_EQ(f.Feld, std::vector<std::string>{"Aufgabe"});
 }
 
-TEST_F(AufgabenfensterTest, AllesLoeschenFragtAbDerZwanzigstenTaste) {
+// Typed work is never cleared without a question, however few keys it took and however often
+// a message activated the window in between; what only the program put there goes at once.
+TEST_F(AufgabenfensterTest, AllesLoeschenFragtBeiEigenerArbeit) {
   f.Feld = {"a", "b"};
   f.Aufgabencode = 44;
   genauZustand().AbbruchGewuenscht = true;
-  for (int i = 0; i < 19; ++i) TasteLosgelassen(f);
-  EXPECT_FALSE(genauZustand().AbbruchGewuenscht);
-  AllesLoeschen(f);
-  EXPECT_TRUE(f.Feld.empty());
-  EXPECT_TRUE(o.fragen.empty());
-  EXPECT_EQ(f.Aufgabencode, 0);
-
-  f.Feld = {"a"};
-  f.Aufgabencode = 44;
   TasteLosgelassen(f);
+  EXPECT_FALSE(genauZustand().AbbruchGewuenscht);
+  AufgabenfensterAktivieren(f);
   o.Antworten = {false};
   AllesLoeschen(f);
   EXPECT_EQ(o.fragen, std::vector<std::string>{"Wirklich alles löschen?"_cp});
-  EXPECT_EQ(f.Feld, std::vector<std::string>{"a"});
+  EXPECT_EQ(f.Feld, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(f.Aufgabencode, 0);
   AllesLoeschen(f);
   EXPECT_TRUE(f.Feld.empty());
 
-  // Activation starts the count again.
-  AufgabenfensterAktivieren(f);
-  f.Feld = {"a"};
+  // Cleared once, a field the program fills goes without a question; so does a blank one.
   o.fragen.clear();
+  f.Feld = {"Beispiel"};
   AllesLoeschen(f);
-  EXPECT_TRUE(o.fragen.empty());
   EXPECT_TRUE(f.Feld.empty());
+  f.Feld = {"", "  "};
+  f.EigeneArbeit = true;
+  AllesLoeschen(f);
+  EXPECT_TRUE(f.Feld.empty());
+  EXPECT_TRUE(o.fragen.empty());
+
+  // What the state file brings back is the user's work as well.
+  ASSERT_TRUE(ZustandSchreiben('l', {"n=2"}));
+  AufgabenfensterOeffnen(f, 'l');
+  o.Antworten = {false};
+  AllesLoeschen(f);
+  EXPECT_EQ(o.fragen.size(), 1u);
+  EXPECT_EQ(f.Feld, std::vector<std::string>{"n=2"});
 }
 
 TEST_F(AufgabenfensterTest, MenueSperreNurFuerMenuepunkteBeiVollemFeld) {

@@ -33,28 +33,67 @@ TEST_F(MassstabTest, FelderAlsTermeUndNullEinheit) {
   EXPECT_NEAR(static_cast<double>(m.XWelt(1)), 5.0, 1e-15);
 }
 
+// PixelX = round(W/2 + xcm * s) div Verkleinerung and PixelY = round(H/2 - ycm * s) div
+// Verkleinerung with one scale s = min(W/16, H/12) pixels per cm for both directions.
 TEST_F(MassstabTest, PixelMitVerkleinerungUndSaettigung) {
-  // W = 1600: 100 pixels per cm, centre at 800.
-  EXPECT_EQ(PixelX(1600, 0), 800);
-  EXPECT_EQ(PixelX(1600, -8), 0);
-  EXPECT_EQ(PixelX(1600, 16), 2400);
-  EXPECT_EQ(PixelY(1200, 0), 600);
-  EXPECT_EQ(PixelY(1200, 6), 0);
-  EXPECT_EQ(PixelY(1200, -6), 1200);
-  EXPECT_EQ(PixelX(1366, 1), 768);        // round(85,375 + 683)
-  EXPECT_EQ(PixelX(1600, 0, 2), 400);     // x = 0 at W/4
-  EXPECT_EQ(PixelX(1601, 0, 2), 400);     // round(800,5) = 800 (half to even), div 2
-  EXPECT_EQ(PixelY(1200, -1, 2), 350);    // 700 div 2
-  EXPECT_EQ(PixelX(1603, 0), 802);       // round(801,5) = 802
-  EXPECT_EQ(PixelX(1600, -8.03L, 2), -1);  // -3 div 2 truncates towards 0
+  const Bildrahmen r(1600, 1200);  // 4:3, s = 100
+  EXPECT_EQ(PixelX(r, 0), 800);
+  EXPECT_EQ(PixelX(r, -8), 0);
+  EXPECT_EQ(PixelX(r, 16), 2400);
+  EXPECT_EQ(PixelY(r, 0), 600);
+  EXPECT_EQ(PixelY(r, 6), 0);
+  EXPECT_EQ(PixelY(r, -6), 1200);
+  EXPECT_EQ(PixelX(r, 0, 2), 400);                        // x = 0 at W/4
+  EXPECT_EQ(PixelX(Bildrahmen(1601, 1200), 0, 2), 400);   // round(800,5) = 800 (half to even), div 2
+  EXPECT_EQ(PixelY(r, -1, 2), 350);                       // 700 div 2
+  EXPECT_EQ(PixelX(Bildrahmen(1603, 1200), 0), 802);      // round(801,5) = 802
+  EXPECT_EQ(PixelX(r, -8.03L, 2), -1);                    // -3 div 2 truncates towards 0
+}
+
+TEST_F(MassstabTest, QuadratischeZentimeterAufJedemSchirm) {
+  struct Fall {
+    int W, H;
+    Real s;            // min(W/16, H/12)
+    Real halbeBreite;  // W/2 / s
+    Real halbeHoehe;   // H/2 / s
+  };
+  const Fall faelle[] = {
+      {1024, 768, 64, 8, 6},
+      {1366, 768, 64, 10.671875L, 6},     // 16:9: the height decides, more of the plane shows
+      {1920, 1080, 90, 10.6666666666666666667L, 6},
+      {1280, 1024, 80, 8, 6.4L},          // 5:4: the width decides
+      {1600, 1200, 100, 8, 6},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.W) + "x" + std::to_string(f.H));
+    const Bildrahmen r(f.W, f.H);
+    EXPECT_NEAR(static_cast<double>(r.ProCm()), static_cast<double>(f.s), 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.XPixel(1)), static_cast<double>(f.s), 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.YPixel(1)), static_cast<double>(f.s), 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.HalbeBreiteCm()), static_cast<double>(f.halbeBreite), 1e-12);
+    EXPECT_NEAR(static_cast<double>(r.HalbeHoeheCm()), static_cast<double>(f.halbeHoehe), 1e-12);
+    // One centimetre is as many pixels across as up, around the centre.
+    EXPECT_EQ(PixelX(r, 1) - PixelX(r, 0), PixelY(r, 0) - PixelY(r, 1));
+    EXPECT_EQ(PixelX(r, 3) - PixelX(r, -3), PixelY(r, -3) - PixelY(r, 3));
+    // Pixel to cm is the inverse.
+    EXPECT_NEAR(static_cast<double>(r.XCm(PixelX(r, 2.5L))), 2.5, 1.0 / static_cast<double>(f.s));
+    EXPECT_NEAR(static_cast<double>(r.YCm(PixelY(r, -1.5L))), -1.5, 1.0 / static_cast<double>(f.s));
+  }
+  EXPECT_EQ(PixelX(Bildrahmen(1366, 768), 1), 747);  // round(683 + 64), not 768 of W/16 = 85,375
+  EXPECT_EQ(PixelY(Bildrahmen(1920, 1080), 1), 450);  // 540 - 90
+  // The per-axis frame of a 4:3 screen less one pixel keeps W/16 and H/12.
+  const Bildrahmen je(1023, 767, true);
+  EXPECT_EQ(static_cast<double>(je.XPixel(16)), 1023.0);
+  EXPECT_EQ(static_cast<double>(je.YPixel(12)), 767.0);
 }
 
 TEST_F(MassstabTest, RiesigeUndNichtEndlicheWerte) {
   const Real inf = std::numeric_limits<Real>::infinity();
-  EXPECT_EQ(PixelX(1600, 1e300L), PixelGrenze);
-  EXPECT_EQ(PixelX(1600, -1e4000L), -PixelGrenze);
-  EXPECT_EQ(PixelY(1200, inf), -PixelGrenze);
-  EXPECT_EQ(PixelY(1200, std::numeric_limits<Real>::quiet_NaN()), 0);
+  const Bildrahmen r(1600, 1200);
+  EXPECT_EQ(PixelX(r, 1e300L), PixelGrenze);
+  EXPECT_EQ(PixelX(r, -1e4000L), -PixelGrenze);
+  EXPECT_EQ(PixelY(r, inf), -PixelGrenze);
+  EXPECT_EQ(PixelY(r, std::numeric_limits<Real>::quiet_NaN()), 0);
   EXPECT_EQ(PixelRunden(2147483648.0L), PixelGrenze);
 }
 

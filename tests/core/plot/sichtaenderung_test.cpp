@@ -23,8 +23,8 @@ protected:
 TEST_F(SichtTest, UmkehrungTrifftDieGezeichnetenPixel) {
   for (const auto& [W, H] : {std::pair{1600, 1200}, {1366, 768}, {1920, 1080}, {801, 601}}) {
     SCOPED_TRACE(W);
-    for (int p : {0, 1, W / 3, W / 2, W - 1, 3 * W / 2}) EXPECT_EQ(PixelX(W, XCmAusPixel(W, H, p)), p);
-    for (int p : {0, 1, H / 3, H / 2, H - 1}) EXPECT_EQ(PixelY(H, YCmAusPixel(W, H, p)), p);
+    for (int p : {0, 1, W / 3, W / 2, W - 1, 3 * W / 2}) EXPECT_EQ(PixelX(Bildrahmen(W, H), XCmAusPixel(W, H, p)), p);
+    for (int p : {0, 1, H / 3, H / 2, H - 1}) EXPECT_EQ(PixelY(Bildrahmen(W, H), YCmAusPixel(W, H, p)), p);
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(SichtTest, AblesungMitPixelgenauenStellen) {
       {"1", "1", "0", "0", 1600, 1200, 850, 575, "(0,5|0,25)"},     // 0,01 per pixel: 2 decimals
       {"1", "1", "0", "0", 1600, 1200, 801, 601, "(0,01|-0,01)"},
       {"1/10", "100", "0", "0", 1600, 1200, 801, 601, "(0,1|-0,0001)"},
-      {"1", "1", "0", "0", 1366, 768, 685, 384, "(0,02|0)"},         // 0,0117 per pixel still needs 2
+      {"1", "1", "0", "0", 1366, 768, 685, 384, "(0,03|0)"},  // 2 px at s = min(1366/16, 768/12) = 64 px/cm: 0,03125
       {"1", "1", "1/3", "0", 1600, 1200, 800, 600, "(0,33|0)"},
   };
   for (const Fall& f : faelle) {

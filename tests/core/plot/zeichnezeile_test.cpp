@@ -230,9 +230,15 @@ TEST_F(ZeichneZeileTest, StartImIntervallMitBewegung) {
 
 TEST_F(ZeichneZeileTest, LnZeichnetFehlerAlsNull) {
   const auto r = Zeichne("ln(x)");
-  EXPECT_EQ(r.stuecke, 1);
+  // The failing points x <= 0 lie on the x-axis; the branch is not joined to the 0 at the pole
+  // x = 0 but comes up from the bottom edge: two pieces.
+  EXPECT_EQ(r.stuecke, 2);
   EXPECT_GT(r.meldungen, 700);  // every x <= 0 reports and counts 0 on the x-axis
   EXPECT_EQ(r.werte, 2401);
+  bool vomRand = false;
+  for (const auto& g : Linien(farben::Weiss))
+    if (g.stift.breite == 2 && g.x1 >= 800 && g.x1 <= 801 && g.y1 == 1200 && g.x2 <= 801) vomRand = true;
+  EXPECT_TRUE(vomRand);
 }
 
 TEST_F(ZeichneZeileTest, ParameterGeltenFuerSpaetereZeilen) {
@@ -342,7 +348,9 @@ TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {
   EXPECT_EQ(texte.back().text, "f(x)=x^2");
   EXPECT_EQ(texte.back().x1, 198 + 100);       // round(790 * 0,25) + margin
   EXPECT_TRUE(Linien(farben::Rot).empty());    // derivatives print black too
-  EXPECT_EQ(Linien(farben::Silber).size(), 25u + 13u);
+  // s = min(790/16, 878/12) = 49,375 px per cm: the width decides, the page shows 878/2/s =
+  // 8,89 cm above and below the centre, so 17 horizontal grid lines.
+  EXPECT_EQ(Linien(farben::Silber).size(), 25u + 17u);
 }
 
 TEST_F(ZeichneZeileTest, ZeichenfolgeJeZiel) {

@@ -45,7 +45,7 @@ TEST_F(GenauBlattTest, FractionsInBothRuns) {
   EXPECT_EQ(g, (std::vector<std::string>{Z("a=5/3", "1,666666666666666666666666666666666667"),
                                          Z("b=2/3", "0,666666666666666666666666666666666667"),
                                          Z("c=a+b", "2,333333333333333333333333333333333333"), "  a=a+1 bleibt",
-                                         Z("c*3", "7")}));
+                                         Z("c*3", "7") + "  \xBB alter Kommentar"}));
   EXPECT_EQ(ui.Titel, "Rechenblatt rechnet mit 36 Dezimalstellen");
   // Computing again removes the old results first.
   EXPECT_EQ(Genau(g), g);
@@ -54,7 +54,7 @@ TEST_F(GenauBlattTest, FractionsInBothRuns) {
   EXPECT_EQ(r[2].substr(r[2].size() - 6), " = 7/3");
   EXPECT_EQ(r[0].substr(r[0].size() - 6), " = 5/3");
   EXPECT_EQ(r[3], "  a=a+1 bleibt");
-  EXPECT_EQ(r[4].substr(r[4].size() - 4), " = 7");
+  EXPECT_TRUE(r[4].ends_with(" = 7  \xBB alter Kommentar")) << r[4];
   EXPECT_EQ(ui.Titel, "Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
   EXPECT_EQ(Real_(r), r);
   EXPECT_TRUE(ui.Protokoll.empty());

@@ -1,5 +1,6 @@
 // What a window learns while a sheet computes: the line being computed, and the values so far
 // before a "stop" line asks the user to check them.
+#include <functional>
 #include <utility>
 
 #include "komplextest.h"
@@ -13,10 +14,9 @@ using Meldungen = std::vector<std::pair<std::size_t, std::size_t>>;
 class Blattfortschritt : public KomplexTest {
 protected:
   Meldungen gemeldet;
-  void SetUp() override {
-    KomplexTest::SetUp();
-    blattZustand().Fortschritt = [this](std::size_t k, std::size_t n) { gemeldet.emplace_back(k, n); };
-  }
+  std::function<void(std::size_t, std::size_t)> melden = [this](std::size_t k, std::size_t n) {
+    gemeldet.emplace_back(k, n);
+  };
 };
 
 // Presets first, then the input column, each counted on its own; an abort ends the count.
@@ -37,6 +37,7 @@ TEST_F(Blattfortschritt, ReellesBlattMeldetJedeZeile) {
     Rechenblatt blatt;
     blatt.vorgabe = f.vorgabe;
     blatt.eingabe = f.eingabe;
+    blatt.Fortschritt = melden;
     BlattBerechnen(blatt);
     EXPECT_EQ(gemeldet, f.erwartet);
   }
@@ -47,7 +48,8 @@ TEST_F(Blattfortschritt, KomplexesBlattZeigtVorDerFrageDieWerteBisDahin) {
   blatt.eingabe = {"a=2+i", "a*2", Cp("stop  Prüfen"), "a*3"};
   std::vector<std::string> werteBeiFrage;
   std::size_t fragenVorher = 0;
-  blattZustand().VorRueckfrage = [&] {
+  blatt.Fortschritt = melden;
+  blatt.VorRueckfrage = [&] {
     werteBeiFrage = blatt.werte;
     fragenVorher = fragen.Fragen.size();
   };

@@ -264,19 +264,29 @@ TEST_F(BlattTest, FehlerZielUndAndereFenster) {
   ASSERT_EQ(werte.size(), 3u);
   EXPECT_EQ(werte[2], Abbruch("Division durch Null nicht möglich"_cp));
 
+  // A second registered window (the visible complex sheet) gets it too.
   std::vector<std::string> komplex;
-  blattZustand().KomplexblattFehler = [&](const std::string& m) { komplex.push_back(m); };
+  const Blattziel komplexZiel{nullptr, nullptr, [&](const std::string& m) { komplex.push_back(m); }};
+  BlattzielAnmelden(&komplexZiel);
   BlattTermWert("sqrt(-1)");
   EXPECT_EQ(komplex, std::vector<std::string>{"neg. Wurzel: Rechnen Sie \"Rechenblatt|komplexe Zahlen\""});
+  EXPECT_NE(werte[2].find("neg. Wurzel"), std::string::npos) << "and the real sheet's row as before";
 
-  // A visible equation solver takes the report for itself.
+  // A running computation (here the equation solver's) takes the report alone.
   bool geloest = false;
-  blattZustand().GleichungsloeserFehler = [&](const std::string&) { return geloest = true; };
   werte.clear();
-  BlattTermWert("ln(0)");
+  {
+    const Blattziel loeser{nullptr, nullptr, [&](const std::string&) { geloest = true; }};
+    BlattzielAktiv aktiv(loeser);
+    BlattTermWert("ln(0)");
+  }
   EXPECT_TRUE(geloest);
   EXPECT_TRUE(werte.empty());
   EXPECT_EQ(komplex.size(), 1u);
+  // Afterwards the registered windows get reports again.
+  BlattTermWert("ln(0)");
+  EXPECT_EQ(komplex.size(), 2u);
+  BlattzielAbmelden(&komplexZiel);
 }
 
 TEST_F(BlattTest, TiefeUndAufwandSindBegrenzt) {

@@ -10,12 +10,15 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "worksheet/blatttermwert.h"
+#include "worksheet/blattziel.h"
 #include "worksheet/blattzustand.h"
 
 class BlattTest : public ::testing::Test {
 protected:
   ProtokollOberflaeche ui;
   std::vector<std::string> werte, terme;
+  // The columns a sheet window registers: reports outside a computation land there.
+  const Blattziel ziel{&werte, &terme, {}};
 
   void SetUp() override {
     OberflaecheSetzen(&ui);
@@ -23,10 +26,10 @@ protected:
     DezimalzeichenSetzen(',');
     BlattZustandZuruecksetzen();
     BlattVariablenLeeren();
-    blattZustand().fehlerWerte = &werte;
-    blattZustand().fehlerTerme = &terme;
+    BlattzielAnmelden(&ziel);
   }
   void TearDown() override {
+    BlattzielAbmelden(&ziel);
     BlattZustandZuruecksetzen();
     OberflaecheSetzen(nullptr);
   }

@@ -105,8 +105,6 @@ TEST_F(Loeser, PoleMitWarnungUndBlattRechnetWeiter) {
 
   Rechenblatt blatt;
   blatt.eingabe = ziel;
-  blattZustand().fehlerWerte = &blatt.werte;
-  blattZustand().fehlerTerme = &blatt.terme;
   BlattBerechnen(blatt);
   EXPECT_FALSE(EnthaeltAbbruch(blatt.werte));
   ASSERT_EQ(blatt.werte.size(), 5u);
@@ -239,7 +237,7 @@ TEST_F(Loeser, SchaubildPunkteUeberspringenUndefinierteStellen) {
   EXPECT_EQ(punkte[1], (std::pair<Real, Real>{-0.5L, -2}));
   EXPECT_EQ(punkte[2], (std::pair<Real, Real>{0.5L, 2}));
   EXPECT_TRUE(werte.empty());
-  EXPECT_FALSE(blattZustand().GleichungsloeserFehler) << "the solver's hook is released";
+  EXPECT_FALSE(BlattzielLaeuft()) << "the solver's target is released";
 }
 
 TEST_F(Loeser, KomplexblattBehaeltNurX) {

@@ -14,8 +14,7 @@ protected:
   void SetUp() override {
     KomplexTest::SetUp();
     // The sheet writes its own reports; the real sheet's columns stay out of it.
-    blattZustand().fehlerWerte = nullptr;
-    blattZustand().fehlerTerme = nullptr;
+    BlattzielAbmelden(&ziel);
   }
   bool Rechnen(std::vector<std::string> zeilen) {
     blatt.eingabe.clear();

@@ -79,7 +79,8 @@ TEST_F(Blatt, AbbruchBeendetDieRechnungNachDerZeile) {
   // Nesting beyond the bound is one more error of the line.
   Berechnen({"1", std::string(50000, '(') + "1" + std::string(50000, ')'), "2"});
   EXPECT_EQ(blatt.werte, (Zeilen{"1", " Abbruch! unklar "}));
-  EXPECT_EQ(blattZustand().fehlerWerte, &werte);
+  EXPECT_FALSE(BlattzielLaeuft()) << "the run's target ends with the run";
+  EXPECT_EQ(ZeilenBlattziel(), &ziel);
 }
 
 TEST_F(Blatt, JedeRechnungBeginntMitFrischenVariablen) {

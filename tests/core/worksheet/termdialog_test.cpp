@@ -19,7 +19,7 @@ protected:
 
   void SetUp() override {
     BlattTest::SetUp();
-    blattZustand().fehlerWerte = blattZustand().fehlerTerme = nullptr;
+    BlattzielAbmelden(&ziel);
     d.Beschaeftigt = [this](bool an) { rahmen.push_back(an); };
   }
   // Messages shown since the last call.

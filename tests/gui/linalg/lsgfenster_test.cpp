@@ -161,18 +161,15 @@ TEST_F(LsgFensterTest, SchliessenImModulDreiLaesstDessenZustandInRuhe) {
   EXPECT_EQ(g, std::vector<std::string>{"Ebene Dreieck A(4 2 3)B(1 1 5)C(-1 -2 4)"});
 }
 
-TEST_F(LsgFensterTest, AllesLoeschenFragtAbDerZwanzigstenTaste) {
+// A message in between (it activates the window again) once reset the key count, and the typed
+// task went without a question.
+TEST_F(LsgFensterTest, AllesLoeschenFragtNachEinerMeldungNochImmer) {
   fenster->Oeffnen('l');
-  Feld(QStringLiteral("n=2"));
-  for (int i = 0; i < 19; ++i) QTest::keyClick(fenster->Memo1, Qt::Key_Right);
-  fenster->Bloeschen->click();
-  EXPECT_EQ(Feld(), QString());
-  EXPECT_TRUE(ui.fragen.empty());
-  EXPECT_EQ(fenster->amenu->text(), QStringLiteral("0"));
-
-  fenster->Oeffnen('l');
-  Feld(QStringLiteral("n=2"));
-  for (int i = 0; i < 20; ++i) QTest::keyClick(fenster->Memo1, Qt::Key_Right);
+  Feld(QString());
+  QTest::keyClicks(fenster->Memo1, QStringLiteral("n=2"));
+  fenster->MErluterung3Click();
+  QEvent aktiviert(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(fenster.get(), &aktiviert);
   ui.Antworten = {false};
   fenster->Bloeschen->click();
   EXPECT_EQ(ui.fragen, std::vector<std::string>{"Wirklich alles löschen?"_cp});
@@ -180,6 +177,11 @@ TEST_F(LsgFensterTest, AllesLoeschenFragtAbDerZwanzigstenTaste) {
   EXPECT_EQ(fenster->amenu->text(), QStringLiteral("0"));
   fenster->Bloeschen->click();
   EXPECT_EQ(Feld(), QString());
+
+  // An empty field is cleared at once.
+  ui.fragen.clear();
+  fenster->Bloeschen->click();
+  EXPECT_TRUE(ui.fragen.empty());
 }
 
 TEST_F(LsgFensterTest, RechnenWaehltDenCodeUndMeldet) {
@@ -401,6 +403,22 @@ TEST_F(LsgFensterTest, ProduktsucheEndetUeberDasStopfenster) {
     IstWahresProdukt(ZuCp1252(z));
   }
   termZustand().StoppAngefordert = false;
+}
+
+// The window only hides for the calculator; reopened from the start window it reads its state
+// file, which must hold what the field held.
+TEST_F(LsgFensterTest, KettenbruchFeldUeberstehtDieUebergabe) {
+  TFRechne rechner;
+  fenster->RechnerVerbinden(&rechner);
+  fenster->Oeffnen('k');
+  Feld(QString());
+  QTest::keyClicks(fenster->Memo1, QStringLiteral("[1 2 3]"));
+  fenster->Menuepunkte.at("EingabeKettenbruch1")->trigger();
+  ASSERT_FALSE(fenster->isVisible());
+  ASSERT_TRUE(rechner.isVisible());
+  rechner.close();
+  fenster->Oeffnen('k');
+  EXPECT_TRUE(Feld().startsWith(QStringLiteral("[1 2 3]"))) << Feld().toStdString();
 }
 
 // "Eingabe Kettenbruch" hands the value of the first 40 terms to the calculator, which

@@ -5,10 +5,18 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+
 #include "plot/diskussionsfenster.h"
+#include "plot/schaubildausgabe.h"
 #include "plot/listenfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "plotfenster.h"
+#include "shell/qtext.h"
 
 namespace {
 
@@ -68,6 +76,52 @@ TEST_F(PlotModulFensterTest, BeendenSchliesstNurDasModul) {
     EXPECT_EQ(form1->ETerm->text(), QStringLiteral("sin(x)"));
     form1->close();
   }
+}
+
+// "Bild exportieren ..." when the file cannot be written in full: a size limit cuts every write
+// short, as a full disk does. The message names file and reason; the older picture stays.
+TEST_F(PlotModulFensterTest, BildExportierenBeiKurzemSchreibenBehaeltDasAlteBild) {
+  const PlotDateidialoge vorher = plotDateidialoge();
+  QString ziel;
+  plotDateidialoge().speichern = [&](QWidget*, const QString&, const QString&, const QString&) { return ziel; };
+  form1->ETerm->setText(QStringLiteral("x^2"));
+  rlimit alt{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+  const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+  for (const char* endung : {"png", "jpg", "bmp", "svg", "pdf"}) {
+    SCOPED_TRACE(endung);
+    ziel = Pfad("bild.") + QLatin1String(endung);
+    const QByteArray altesBild = QByteArray("altes Bild ") + endung;
+    {
+      QFile f(ziel);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(altesBild);
+    }
+    ui.Protokoll.clear();
+    rlimit eng = alt;
+    eng.rlim_cur = 200;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    form1->BildExportieren1->trigger();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &alt), 0);
+    ASSERT_EQ(ui.Protokoll.size(), 1u);
+    EXPECT_EQ(ui.Protokoll[0], "Hinweis: Das Bild konnte nicht nach " + ZuCp1252(ziel) +
+                                   " geschrieben werden: Datei zu gro\xDF");
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), altesBild);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("bild.")),
+              QStringList{QStringLiteral("bild.") + QLatin1String(endung)})
+        << "no temporary file left";
+    QFile::remove(ziel);
+  }
+  std::signal(SIGXFSZ, signalVorher);
+  // Without the limit the same command writes the picture.
+  ziel = Pfad("bild.png");
+  ui.Protokoll.clear();
+  form1->BildExportieren1->trigger();
+  plotDateidialoge() = vorher;
+  EXPECT_TRUE(ui.Protokoll.empty());
+  EXPECT_GT(QFileInfo(ziel).size(), 200);
 }
 
 }  // namespace

@@ -214,3 +214,55 @@ TEST_F(GraphfensterTest, LangsamerTermStopptAusDemFehlerfenster) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Extras|Kurven farbig" and "Extras|Legende": off at first, each click redraws, and the checked
+// state survives the window in its state file.
+TEST_F(GraphfensterTest, KurvenFarbigUndLegendeBleibenErhalten) {
+  EXPECT_FALSE(form1->KurvenFarbig1->isChecked());
+  EXPECT_FALSE(form1->Legende1->isChecked());
+  Gezeichnet("x^2");
+  const QImage& bild = form2->Bild();
+  const qreal r = bild.devicePixelRatio();
+  const QSize schirm = form2->Rahmen();
+  const QPoint scheitel(schirm.width() / 2, schirm.height() / 2);
+  auto farbeAmScheitel = [&](const QColor& farbe) {
+    for (int dy = -2; dy <= 2; ++dy)
+      if (form2->Bild().pixelColor((scheitel + QPoint(0, dy)) * r) == farbe) return true;
+    return false;
+  };
+  EXPECT_TRUE(farbeAmScheitel(QColor(Qt::white)));
+  form1->KurvenFarbig1->trigger();
+  EXPECT_TRUE(form1->Einstellungen.KurvenFarbig);
+  EXPECT_TRUE(farbeAmScheitel(QColor(0x56, 0xB4, 0xE9)));  // the first palette colour on black
+  const auto weissVorher = [&] {
+    int n = 0;
+    for (int x = schirm.width() * 3 / 5; x < schirm.width(); ++x)
+      for (int y = 0; y < 40; ++y) n += form2->Bild().pixelColor(QPoint(x, y) * r) == QColor(Qt::white);
+    return n;
+  }();
+  EXPECT_LT(weissVorher, 20);
+  form1->Legende1->trigger();
+  EXPECT_TRUE(form1->Einstellungen.Legende);
+  // The legend box lies in the top right corner of the screen part, with the white border.
+  auto weissOben = [&] {
+    int n = 0;
+    for (int x = schirm.width() * 3 / 5; x < schirm.width(); ++x)
+      for (int y = 0; y < 40; ++y) n += form2->Bild().pixelColor(QPoint(x, y) * r) == QColor(Qt::white);
+    return n;
+  };
+  EXPECT_GT(weissOben(), 100);
+
+  Neu();
+  EXPECT_TRUE(form1->KurvenFarbig1->isChecked());
+  EXPECT_TRUE(form1->Legende1->isChecked());
+  EXPECT_TRUE(form1->Einstellungen.KurvenFarbig);
+  form1->KurvenFarbig1->trigger();
+  form1->Legende1->trigger();
+  Neu();
+  EXPECT_FALSE(form1->KurvenFarbig1->isChecked());
+  EXPECT_FALSE(form1->Legende1->isChecked());
+}
+
+}  // namespace

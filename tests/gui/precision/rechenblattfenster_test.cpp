@@ -291,16 +291,20 @@ TEST_F(RechenblattfensterTest, StopUnterbrichtLangeWurzel) {
   f.SpinEdit1->setValue(200000);
   QElapsedTimer uhr;
   bool warAn = false;
+  QString titelBeimStop;
   QTimer::singleShot(300, &f, [&] {
     warAn = f.Bstop->isEnabled() && f.Memo1->isReadOnly() && !f.Button5->isEnabled() && !f.SpinEdit1->isEnabled();
     uhr.start();
     f.Bstop->click();
+    titelBeimStop = f.windowTitle();
   });
   f.Button5->click();
   ASSERT_TRUE(uhr.isValid()) << "the run never let the timer fire";
   EXPECT_LT(uhr.elapsed(), 500);
   EXPECT_TRUE(warAn);
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechnung wird abgebrochen!"));
+  EXPECT_EQ(titelBeimStop, QStringLiteral("Rechnung wird abgebrochen!"));
+  // Once the run has ended, the notice goes.
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
   EXPECT_FALSE(f.Bstop->isEnabled());
   EXPECT_TRUE(f.Button5->isEnabled());
   EXPECT_FALSE(f.Memo1->isReadOnly());
@@ -317,8 +321,11 @@ TEST_F(RechenblattfensterTest, GestoppterRealLaufLaesstStopAn) {
   f.Button6->click();
   ui.beiNachrichten = nullptr;
   EXPECT_EQ(Blatt(), (QStringList{Zeile("a=1", QStringLiteral("1")), "b=a+1", "c=b+1", "d=c+1"}));
-  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechnung wird abgebrochen!"));
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
   EXPECT_TRUE(f.Bstop->isEnabled());
+  // "Stop" between runs stops nothing and leaves the caption alone.
+  f.Bstop->click();
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Rechenblatt"));
   EXPECT_TRUE(f.Button6->isEnabled());
   // A new run starts afresh.
   f.Button6->click();

@@ -169,7 +169,8 @@ TEST_F(KomplexFensterTest, BlattFehlerSchreibtNurInsSichtbareBlatt) {
   BlattFehler("Test");
   EXPECT_EQ(Zeilen(f->RE2), (QStringList{"a=1", "b=2", " Abbruch! Test "}));
   f->hide();
-  EXPECT_FALSE(blattZustand().KomplexblattFehler);
+  BlattFehler("versteckt");
+  EXPECT_EQ(Zeilen(f->RE2), (QStringList{"a=1", "b=2", " Abbruch! Test "}));
 }
 
 TEST_F(KomplexFensterTest, PfeilRunterHaeltPlatz) {

@@ -163,6 +163,13 @@ TEST_F(RechenblattFenster, SpeichernVerweigertMitVorgabenUndMeldetFehler) {
   w->DateiZumOeffnen = [&] { return pfad; };
   w->Oeffnen1->trigger();
   EXPECT_EQ(Spalte(w->RE1), (Zeilen{"a=5", "b=a*2"}));
+  // A file that cannot be read says which and why; the column stays.
+  ui.Protokoll.clear();
+  w->DateiZumOeffnen = [&] { return falsch; };
+  w->Oeffnen1->trigger();
+  ASSERT_EQ(ui.Protokoll.size(), 1u);
+  EXPECT_EQ(ui.Protokoll[0], "Hinweis: Die Datei \"" + ZuCp1252(falsch) + "\" konnte nicht gelesen werden: Datei nicht gefunden");
+  EXPECT_EQ(Spalte(w->RE1), (Zeilen{"a=5", "b=a*2"}));
 }
 
 TEST_F(RechenblattFenster, ExportNachMaple) {
@@ -314,6 +321,11 @@ TEST_F(RechenblattFenster, ZustandsdateiUndGemischteZahl) {
   EXPECT_TRUE(w->Form2->CBgemischteZahl->isChecked());
   EXPECT_TRUE(w->GemischteZahl1->isChecked());
   EXPECT_TRUE(Spalte(w->RE2).empty());
+  // Flipped off, the menu follows as well.
+  w->NurBerechnungen1->trigger();
+  EXPECT_FALSE(w->Form2->CBgemischteZahl->isChecked());
+  EXPECT_FALSE(w->GemischteZahl1->isChecked());
+  EXPECT_FALSE(blattZustand().gemischt);
 
   w->RE1->setPlainText(QStringLiteral("neu\nzwei"));
   w->close();
@@ -420,6 +432,12 @@ TEST_F(RechenblattFenster, FehlerInDerVorgabeStehtInSpalteZwei) {
 }
 
 TEST_F(RechenblattFenster, TestFindetCentZeilen) {
+  // Typed input is replaced only after a "Ja".
+  Eingabe(QStringLiteral("a=2"));
+  ui.Antworten = {false};
+  w->Test1->trigger();
+  EXPECT_EQ(ui.Protokoll.back(), "Frage: Der Test ersetzt die Eingaben im ersten Feld. Trotzdem fortfahren? -> Nein");
+  EXPECT_EQ(Spalte(w->RE1), Zeilen{"a=2"});
   w->Test1->trigger();
   const Zeilen z = Spalte(w->RE1);
   ASSERT_FALSE(z.empty());
