@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "engine/termjit.h"
@@ -351,6 +352,35 @@ TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {
   // s = min(790/16, 878/12) = 49,375 px per cm: the width decides, the page shows 878/2/s =
   // 8,89 cm above and below the centre, so 17 horizontal grid lines.
   EXPECT_EQ(Linien(farben::Silber).size(), 25u + 17u);
+}
+
+// A curve that draws nothing because its term fails, or whose bound is unreadable, names
+// the first report in the top left corner; a curve that draws is left alone.
+TEST_F(ZeichneZeileTest, FehlschlagendeKurveNenntIhreMeldung) {
+  struct Fall {
+    const char* zeile;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"x+*", "Syntaxfehler in x+*"},
+      {"sin()", "Syntaxfehler in sin()"},
+      {"x^2  [a;3]", "Syntaxfehler in a"},
+      {"foo*x", "Syntaxfehler in foo"},
+      {"f(x)=(x+1)3", ""},
+      {"x^2", ""},
+      {"ln(x)", ""},  // draws right of 0, the reports left of it are expected
+      {"", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    e.ETerm = f.zeile;
+    lw.Leeren();
+    const auto gezeichnet = SchaubildZeichnen(lw, ZielBild(800, 600), e, s);
+    EXPECT_EQ(Zeichenmeldung(gezeichnet), f.meldung);
+    const auto texte = lw.Texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), std::string(f.meldung)), *f.meldung ? 1 : 0);
+    Meldungen();
+  }
 }
 
 TEST_F(ZeichneZeileTest, ZeichenfolgeJeZiel) {
