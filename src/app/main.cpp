@@ -24,6 +24,8 @@
 #include "precision/rechenblattfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "quorbelversion.h"
+#include "shell/bildschirmplatz.h"
+#include "shell/dialogregel.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
@@ -58,8 +60,19 @@ int main(int argc, char** argv) {
   }
   bool exportieren = false;
   for (int i = 1; i < argc; ++i) exportieren |= !std::strcmp(argv[i], "--export");
-  // A picture for a worksheet needs no display.
-  if (exportieren && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (exportieren) {
+    // A picture for a worksheet needs no display and no widgets: the lean start keeps a batch
+    // of pictures fast.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    DezimalzeichenSetzen(DezimalzeichenBestimmen(QLocale::system().decimalPoint() == QStringLiteral(".") ? '.' : ','));
+    static ProtokollOberflaeche protokoll;
+    protokoll.Ausgabe = [](const std::string& zeile) { std::fprintf(stderr, "%s\n", Cp1252ZuUtf8(zeile).c_str()); };
+    OberflaecheSetzen(&protokoll);
+    const int status = ExportBefehl(QGuiApplication::arguments().mid(1));
+    OberflaecheSetzen(nullptr);
+    return status;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
@@ -74,15 +87,9 @@ int main(int argc, char** argv) {
   const QString punkt = QLocale::system().decimalPoint();
   DezimalzeichenSetzen(DezimalzeichenBestimmen(punkt == QStringLiteral(".") ? '.' : ','));
 
-  if (exportieren) {
-    static ProtokollOberflaeche protokoll;
-    protokoll.Ausgabe = [](const std::string& zeile) { std::fprintf(stderr, "%s\n", Cp1252ZuUtf8(zeile).c_str()); };
-    OberflaecheSetzen(&protokoll);
-    const int status = ExportBefehl(QApplication::arguments().mid(1));
-    OberflaecheSetzen(nullptr);
-    return status;
-  }
-
+  // Every window and dialog keeps to the free screen area and to the one dialog rule.
+  PlatzregelEinrichten();
+  DialogRegelEinrichten();
   // Created in this order and kept for the whole run; only the start window is shown.
   TFormStart formStart;
   // The graph window is shared by the plot and the 3D drawing; the input window draws into it.
@@ -105,17 +112,17 @@ int main(int argc, char** argv) {
 
   oberflaeche.RechnerVerbinden(&fRechne, fRechne.MParameter);
   fRechne.StartfensterSetzen(&formStart);
-  QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&fRechne, &TFRechne::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.Button3, [&fRechne] { fRechne.UntenRechtsZeigen(); });
-  QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&formRechenblatt, &TFormRechenblatt::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
 
   form8rechenblattauswahl.ReellOeffnen = [&form1rechenblatt] { form1rechenblatt.AusAuswahlZeigen(); };
   form8rechenblattauswahl.KomplexOeffnen = [&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); };
-  QObject::connect(&form1rechenblatt2, &TForm1rechenblatt2::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form1rechenblatt2, &TForm1rechenblatt2::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   form8rechenblattauswahl.GenauOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenGenau(); };
   form8rechenblattauswahl.ModOeffnen = [&formRechenblatt] { formRechenblatt.OeffnenModulo(); };
-  QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &QWidget::show);
-  QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form8rechenblattauswahl, &TForm8rechenblattauswahl::Abgebrochen, &formStart, &TFormStart::Zurueckkehren);
+  QObject::connect(&form1rechenblatt, &TForm1rechenblatt::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.Button5, [&form8rechenblattauswahl] { form8rechenblattauswahl.open(); });
 
   // The five modes of the task window.
@@ -124,7 +131,7 @@ int main(int argc, char** argv) {
   // "Eingabe Kettenbruch": the value goes to the calculator, shown as a root.
   formLSG.RechnerVerbinden(&fRechne);
   formLSG.KomplexblattVerbinden([&form1rechenblatt2] { form1rechenblatt2.Oeffnen(); });
-  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&formLSG, &TFormLSG::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   const std::pair<QPushButton*, char> aufgabenknoepfe[] = {{formStart.BLSG, 'l'},     {formStart.BCardano, 'q'},
                                                            {formStart.BGeometrie, 'g'}, {formStart.Button4, 'k'},
                                                            {formStart.BAlgebra, 'a'}};
@@ -133,11 +140,11 @@ int main(int argc, char** argv) {
 
   TForm3D form3D(&form2sb);
   form3D.FehlerfensterVerbergen = [&form6] { form6.hide(); };
-  QObject::connect(&form3D, &TForm3D::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form3D, &TForm3D::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.B3D, [&form3D] { form3D.Oeffnen(); });
   formLSG.ZeichnenVerbinden([&form3D](const std::vector<std::string>& zeilen) { form3D.SkriptZeichnen(zeilen); });
 
-  QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &QWidget::show);
+  QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.BSchaubild, [&form1sb] { form1sb.Oeffnen(); });
 
   QObject::connect(&formStart, &TFormStart::Geschlossen, &app, &QApplication::quit);

@@ -11,6 +11,7 @@
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
 #include "linalg/aufgabenfenster.h"
+#include "linalg/aufgabenlatex.h"
 #include "linalg/aufgabenmenue.h"
 #include "shell/modulkennung.h"
 
@@ -102,13 +103,15 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& protokol
   AufgabeOberflaeche o(protokoll);
   std::string eingabe;
   while (OptionNehmen(args, "--eingabe", eingabe, fehler)) o.eingaben.push_back(eingabe);
-  bool zeichne = false;
-  for (size_t i = 0; i < args.size(); ++i)
-    if (args[i] == "--zeichne") {
-      zeichne = true;
-      args.erase(args.begin() + static_cast<long>(i));
-      break;
-    }
+  bool zeichne = false, latex = false;
+  for (auto [name, ziel] : {std::pair{"--zeichne", &zeichne}, std::pair{"--latex", &latex}})
+    for (size_t i = 0; i < args.size(); ++i)
+      if (args[i] == name) {
+        *ziel = true;
+        args.erase(args.begin() + static_cast<long>(i));
+        break;
+      }
+  if (zeichne && latex) return -1;
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
   if (fehler || args.size() != 1 || modus.size() != 1 || std::string("lqgka").find(modus[0]) == std::string::npos)
     return -1;
@@ -146,6 +149,8 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& protokol
   if (zeichne) Abgesichert([&] { ZeichneKlick(f); });
   OberflaecheSetzen(&protokoll);
 
-  for (const std::string& z : zeichne ? gezeichnet : f.Feld) Ausgeben(z);
+  // "Als LaTeX kopieren" of the field after the run.
+  if (latex) gezeichnet = AufgabenfeldLatex(f.Feld);
+  for (const std::string& z : zeichne || latex ? gezeichnet : f.Feld) Ausgeben(z);
   return 0;
 }

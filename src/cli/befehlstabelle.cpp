@@ -74,9 +74,9 @@ const std::vector<CliBefehl>& CliBefehle() {
        [](std::vector<std::string>& args, ProtokollOberflaeche&) { return TermsucheBefehl(args); }},
       {"blatt",
        {"[--vorgabe DATEI] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N] DATEI|-",
-        "--komplex DATEI|-", "--genau STELLEN | --mod N | --real DATEI", "--maple DATEI|-",
+        "--komplex DATEI|-", "--genau STELLEN | --mod N | --real DATEI", "--maple DATEI|-", "--latex DATEI|-",
         "--vorschau [--ohne-feld2] [--ohne-feld3] [--nicht-umgekehrt] [--nur-feld3] DATEI|-",
-        "--beispiel N [--vorschau] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N]"},
+        "--beispiel N [--vorschau | --latex] [--ohne-gemischt] [--nenner E] [--fehler E] [--stellen N]"},
        "Ein Rechenblatt rechnen, exportieren oder in der Vorschau zeigen",
        "Rechnet ein Rechenblatt (eine Zeile je Zeile der Datei, \"-\" liest die Standardeingabe) "
        "und gibt je Zeile Spalte 1, Tabulator, Spalte 2, Tabulator, Spalte 3 aus, danach den "
@@ -84,7 +84,8 @@ const std::vector<CliBefehl>& CliBefehle() {
        "--komplex rechnet es als komplexes Rechenblatt („stop“-Zeilen werden mit Ja "
        "beantwortet, mit --antwort nein verneint), --genau mit beliebig vielen Stellen, --mod "
        "modulo n, --real im Real-Lauf ohne Modul. --maple gibt die Maple-Befehle aus, ohne zu "
-       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus.\n\n"
+       "rechnen; --vorschau rechnet und gibt den Text der „Exportvorschau“ aus, --latex rechnet "
+       "und gibt den LaTeX-Text von „Export nach LaTeX“ aus (eine align*-Umgebung, amsmath).\n\n"
        "--beispiel N rechnet statt einer Datei das Beispiel N (1 bis 16) aus „Hilfe|Beispiele "
        "zeigen“. Was das Fenster zusätzlich tut (Meldungen, das Aufgabenblatt, die Exportvorschau, "
        "die Vorgabe für den Gleichungslöser), steht als Hinweis-Zeilen auf stderr. Beispiel 6 wird "
@@ -101,6 +102,7 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--real", "", "Genaues Rechenblatt im Real-Lauf ohne Modul.", {}},
         {"--maple", "", "Als Maple-Befehle ausgeben, ohne zu rechnen.", {}},
         {"--vorschau", "", "Text der Exportvorschau ausgeben.", {}},
+        {"--latex", "", "Rechnen und als LaTeX (align*) ausgeben.", {}},
         {"--beispiel", "N", "Beispiel N (1 bis 16) der Beispiele des Rechenblatts statt DATEI.", {}},
         {"--ohne-feld2", "", "Vorschau ohne Feld 2.", {}},
         {"--ohne-feld3", "", "Vorschau ohne Feld 3.", {}},
@@ -128,7 +130,7 @@ const std::vector<CliBefehl>& CliBefehle() {
        [](std::vector<std::string>& args, ProtokollOberflaeche&) { return GleichungBefehl(args); }},
       {"aufgabe",
        {"[--modus l|q|g|k|a] [--menue PUNKT] [--code N] [--weiter N] [--eingabe TEXT] [--runden N] [--saat S] "
-        "[--zeichne] DATEI|-"},
+        "[--zeichne | --latex] DATEI|-"},
        "Das Aufgabenfenster ohne Fenster",
        "Der Inhalt der Datei kommt ins Aufgabenfeld, der Aufgabencode wird wie beim Öffnen aus den "
        "ersten beiden Zeilen bestimmt, dann wird „Rechnen“ geklickt – oder mit --menue der "
@@ -143,7 +145,8 @@ const std::vector<CliBefehl>& CliBefehle() {
         {"--eingabe", "TEXT", "Text für den nächsten Eingabedialog (mehrfach möglich).", {}},
         {"--runden", "N", "Grenze offener Suchen (Voreinstellung 100000 Runden).", {}},
         {"--saat", "S", "Startwert des Zufallsgenerators.", {}},
-        {"--zeichne", "", "Danach „Zeichne“ klicken und die Zeilen für das 3D-Zeichnen ausgeben.", {}}},
+        {"--zeichne", "", "Danach „Zeichne“ klicken und die Zeilen für das 3D-Zeichnen ausgeben.", {}},
+        {"--latex", "", "Das Aufgabenfeld nach dem Lauf als LaTeX ausgeben (wie „Als LaTeX kopieren“).", {}}},
        {},
        AufgabeBefehl},
       {"schaubild",

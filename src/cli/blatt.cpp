@@ -12,6 +12,7 @@
 #include "engine/textdatei.h"
 #include "worksheet/blattbeispiele.h"
 #include "worksheet/blattzustand.h"
+#include "worksheet/blattlatex.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
 #include "worksheet/vorschau.h"
@@ -81,11 +82,11 @@ int BlattBefehl(std::vector<std::string>& args) {
   bool mitStellen = OptionNehmen(args, "--stellen", stellen, fehler);
   std::string beispielText;
   bool mitBeispiel = OptionNehmen(args, "--beispiel", beispielText, fehler);
-  bool ohneGemischt = false, maple = false, vorschau = false;
+  bool ohneGemischt = false, maple = false, vorschau = false, latex = false;
   VorschauOptionen optionen;
   const std::pair<const char*, bool*> schalter[] = {
       {"--ohne-gemischt", &ohneGemischt}, {"--maple", &maple},           {"--vorschau", &vorschau},
-      {"--nur-feld3", &optionen.nurFeld3}};
+      {"--nur-feld3", &optionen.nurFeld3}, {"--latex", &latex}};
   const std::pair<const char*, bool*> ausschalter[] = {
       {"--ohne-feld2", &optionen.feld2}, {"--ohne-feld3", &optionen.feld3}, {"--nicht-umgekehrt", &optionen.umgekehrt}};
   std::erase_if(args, [&](const std::string& a) {
@@ -97,7 +98,7 @@ int BlattBefehl(std::vector<std::string>& args) {
   });
   if (ohneGemischt) z.gemischt = false;
   const bool vorschauOption = !optionen.feld2 || !optionen.feld3 || !optionen.umgekehrt || optionen.nurFeld3;
-  if ((maple && vorschau) || (vorschauOption && !vorschau)) return -1;
+  if ((maple && vorschau) || (latex && (maple || vorschau)) || (vorschauOption && !vorschau)) return -1;
   int beispiel = 0;
   if (mitBeispiel && (!args.empty() || !GanzzahlLesen(beispielText, 1, BeispielAnzahl, beispiel))) return -1;
   if (fehler || args.size() != (mitBeispiel ? 0u : 1u)) return -1;
@@ -147,6 +148,11 @@ int BlattBefehl(std::vector<std::string>& args) {
   }
   if (vorschau) {
     for (const auto& zeile : VorschauText(blatt.eingabe, blatt.werte, blatt.terme, optionen)) Ausgeben(zeile);
+    return 0;
+  }
+  if (latex) {
+    // The clipboard text of "Export nach LaTeX".
+    for (const auto& zeile : BlattLatex(blatt.eingabe, blatt.werte, blatt.terme)) Ausgeben(zeile);
     return 0;
   }
 

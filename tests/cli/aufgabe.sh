@@ -60,6 +60,10 @@ if [[ "$dreifach" != "             z=2/3 Probe: 27*z^3-54*z^2+36*z-8=0${nl}Eine 
   echo "FEHLER dreifach: [$dreifach]"; fehler=1
 fi
 
+# Summands in any order.
+produkt=$(printf 'Polynommult\n(1+x)*(1-x)\n' | "$cli" aufgabe --code 111 - 2>/dev/null | tail -n 1)
+if [[ "$produkt" != "(x+1)*(-x+1) = -x^2+1" ]]; then echo "FEHLER polynom-reihenfolge: [$produkt]"; fehler=1; fi
+
 # Product search: the same seed gives the same lines, another seed other ones.
 produkte() { "$cli" aufgabe --modus a --menue polynom-beispiele --runden 30000 "$@" - </dev/null 2>/dev/null; }
 a1=$(produkte --saat 11) a2=$(produkte --saat 11) b=$(produkte --saat 12)

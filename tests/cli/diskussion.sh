@@ -27,6 +27,26 @@ pruefe parameter "N1(-1,414213562373" "" 0 bash -c '"$0" diskussion -p "a=2" "x^
 pruefe abstand-null "" "quorbel-cli: Der Abstand der Nullstellen muss größer als 0 sein (und groß genug, dass x + Abstand sich von x unterscheidet)." 1 \
   "$cli" diskussion --abstand 0 "x^2"
 pruefe_status ohne-term 2 "$cli" diskussion --von 1
+# A double zero once, without sign-change zeros beside it; poles at their place.
+pruefe doppelnull "Nullstellen (f(x)=0 und VZW von f):
+N(2|0)
+Punkte mit waagrechter Tangente (f'(x)=0 und VZW von f'):
+T(2|0)" "" 0 bash -c '"$0" diskussion "x^2-4*x+4" | sed -n 3,6p' "$cli"
+pruefe pole "N1(-1|?; Sonderfall: Pol?)
+N2(0|0;-1) Tangente: y=-1*x+0
+N3(1|?; Sonderfall: Pol?)" "" 0 bash -c '"$0" diskussion --von -5 --bis 5 "x/(x+1)/(x-1)" | sed -n 4,6p' "$cli"
+pruefe quintik "H(-6,384795|952,08693)
+T(-3,284856|-92,09657)
+H(-0,663037|373,51624)
+T(5,132689|-7617,66451)" "" 0 bash -c \
+  '"$0" diskussion --von -8 --bis 8 "x^5 + 13*x^4/2 - 171*x^3/4 - 2533*x^2/8 - 2855*x/8 + 525/2" | grep "^[HT]("' "$cli"
+pruefe tafel-parameter "f(x)=x^2  a=2
+ x       f(x)
+-2      4 
+-1      1 
+0       0 
+1       1 
+2       4 " "" 0 "$cli" wertetafel --von -a --bis a --schritt 1 "x^2  a=2"
 pruefe tafel "f(x)=x^2
  x       f(x)           f'(x)
 -1      1                -2

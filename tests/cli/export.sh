@@ -47,6 +47,15 @@ pruefe pdf "" "" 0 "$quorbel" --export "$tmp/f.pdf" --groesse 800x600 x
 # One page of 1200 x 600 pixels at 96 dpi: 900 x 450 points.
 soll pdf-seite "$(pdfinfo "$tmp/f.pdf" 2>&1 | sed -n 's/^Pages: *//p; s/^Page size: *//p' | tr '\n' ' ')" "1 900 x 450 pts "
 
+# 3D mode: the script drawn as "Zeichne" draws it, on white, in the size of --groesse.
+printf 'DREIECK A(1|0|1) B(11|7|5) C(2|3|2)\nKUGEL M(2|9|2) r=2\n' >"$tmp/raum.txt"
+pruefe 3d-png "" "" 0 "$quorbel" --export "$tmp/raum.png" --3d "$tmp/raum.txt" --groesse 800x600
+soll 3d-art "$(bildart "$tmp/raum.png")" "PNG 800x600"
+soll 3d-papier "$(farbe "$tmp/raum.png" 3 3)" "255,255,255"
+pruefe 3d-svg "" "" 0 "$quorbel" --export "$tmp/raum.svg" --3d "$tmp/raum.txt"
+soll 3d-svg-kopf "$(head -c 200 "$tmp/raum.svg" | grep -c '<svg')" 1
+pruefe 3d-fehlt "" "quorbel: $tmp/nichts.txt: Datei nicht gefunden" 1 "$quorbel" --export "$tmp/z.png" --3d "$tmp/nichts.txt"
+
 # The SVG is the drawing quorbel-cli makes with the same options, byte for byte.
 printf 'x^2 [0;2]\n1\n1\n0\n0\nx^2 [0;2]\nText 1 2 12 |a & <b>\nKreis 0 0 1/20 schwarz\n' >"$tmp/liste.txt"
 optionensaetze=(
@@ -73,8 +82,10 @@ grep -q 'width="1200" height="600"' "$tmp/halb.svg" || { echo "FEHLER svg --halb
 pruefe meldung "" "Meldung: Syntaxfehler in q${nl}Meldung: Syntaxfehler in q" 0 "$quorbel" --export "$tmp/m.png" "x*q"
 soll meldung-bild "$(bildart "$tmp/m.png")" "PNG 2400x1200"
 
-aufruf="Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--farbig] [--legende] [--groesse BxH] [TERM]"
+aufruf="Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] [--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] [--farbig] [--legende] [--groesse BxH] [TERM]
+       quorbel --export DATEI.(png|jpg|bmp|svg|pdf) --3d SKRIPT [--groesse BxH]"
 pruefe ohne-datei "" "quorbel: --export erwartet einen Dateinamen$nl$aufruf" 2 "$quorbel" --export
+pruefe 3d-mit-term "" "quorbel: --3d zeichnet nur das Skript$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --3d "$tmp/raum.txt" x
 pruefe zwei-terme "" "quorbel: höchstens ein Term$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" x x^2
 pruefe unbekannt "" "quorbel: unbekannte Option$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --bunt x
 pruefe mitte "" "quorbel: --mitte erwartet zwei Werte$nl$aufruf" 2 "$quorbel" --export "$tmp/z.png" --mitte 1

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 // Output of a command-line tool, or the empty text when it failed.
 inline QString Werkzeug(const QString& programm, const QStringList& args) {
@@ -22,3 +23,35 @@ inline int Seiten(const QString& pdf) {
 // Printed text with every run of white space as one blank: how many blanks pdftotext puts
 // between words depends on the installed fonts' metrics, the words themselves do not.
 inline QString OhneLeerraumfolgen(const QString& text) { return text.simplified(); }
+
+// The text of a printed PDF, white space collapsed as above.
+inline QString PdfText(const QString& pdf) {
+  // -layout keeps each printed line in one piece; without it columns of numbers are regrouped.
+  return OhneLeerraumfolgen(Werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+}
+
+// The paragraphs of an ODF text document (its content.xml, unpacked with unzip), with the
+// runs of blanks and the tabs that ODF stores as elements written out again.
+inline QStringList OdfAbsaetze(const QString& odt) {
+  const QString xml = Werkzeug(QStringLiteral("unzip"), {QStringLiteral("-p"), odt, QStringLiteral("content.xml")});
+  QStringList absaetze;
+  QXmlStreamReader r(xml);
+  int tiefe = 0;  // inside a text:p or text:h
+  while (!r.atEnd()) {
+    r.readNext();
+    const bool absatz = r.name() == QLatin1String("p") || r.name() == QLatin1String("h");
+    if (r.isStartElement() && absatz) {
+      if (tiefe++ == 0) absaetze << QString();
+    } else if (r.isEndElement() && absatz) {
+      --tiefe;
+    } else if (tiefe > 0 && r.isStartElement() && r.name() == QLatin1String("s")) {
+      const QString c = r.attributes().value(QLatin1String("text:c")).toString();
+      absaetze.back() += QString(c.isEmpty() ? 1 : c.toInt(), QLatin1Char(' '));
+    } else if (tiefe > 0 && r.isStartElement() && r.name() == QLatin1String("tab")) {
+      absaetze.back() += QLatin1Char('\t');
+    } else if (tiefe > 0 && r.isCharacters()) {
+      absaetze.back() += r.text();
+    }
+  }
+  return absaetze;
+}

@@ -129,6 +129,11 @@ void RechnePell(Aufgabenfenster& f, const std::string&) {
     oberflaeche().Meldung("Wert für d ungültig d= "_cp + PlattformText(d));
     return;
   }
+  if (!(d < PellGrenze)) {
+    oberflaeche().Meldung("Wert für d zu groß: d muss kleiner als 2^63 = 9 223 372 036 854 775 808 sein. d= "_cp +
+                          PlattformText(d));
+    return;
+  }
   f.TextSetzen(l1 + "\r\n(Sie können den Wert von d ändern und anschließend \"Rechne\" klicken.)\r\nNäherungsbrüche für q = sqrt("_cp +
                term + ")" + Pelltext(d));
 }

@@ -1,5 +1,6 @@
 #include "kettenbruchtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,7 @@ constexpr const char* Trennlinie = "\r\n----------------------------------------
 constexpr Real Ganzzahlgrenze = 9.2e18L;
 // The exact Pell continuation gives up after this many further terms.
 constexpr long PeriodenGrenze = 5000;
+constexpr Real ZiffernGrenzeA = 1e1000L;
 
 // One step of the convergent recurrence; false on overflow.
 struct Naeherungen {
@@ -63,7 +65,8 @@ std::string Pellzeile(const bint& p, const bint& q, const bint& d, bool& loesung
   const bint P = GanzMultiplizieren(p, p), Q = GanzMultiplizieren(q, q);
   const bint rest = BintSubtrahieren(P, GanzMultiplizieren(Q, d));
   loesung = Gleich(rest, GanzzahlZuBint(1));
-  std::string t = "\r\n" + Auffuellen(" Näherung=a/b="_cp + Gruppiert(p) + "/" + Gruppiert(q), 25) + " " + Gruppiert(P) +
+  // Two blanks at least: b and a^2 are both written with digit groups.
+  std::string t = "\r\n" + Auffuellen(" Näherung=a/b="_cp + Gruppiert(p) + "/" + Gruppiert(q), 24) + "  " + Gruppiert(P) +
                   "-" + Gruppiert(d) + "*" + Gruppiert(Q) + "=" + Gruppiert(rest);
   if (loesung) t += "\r\n";
   return t;
@@ -71,8 +74,10 @@ std::string Pellzeile(const bint& p, const bint& q, const bint& d, bool& loesung
 
 long long Ganzwurzel(long long n) {
   long long r = static_cast<long long>(std::sqrt(static_cast<long double>(n)));
-  while (r > 0 && r * r > n) --r;
-  while ((r + 1) * (r + 1) <= n) ++r;
+  // Squares near 2^63 overflow 64 bits.
+  auto quadrat = [](long long v) { return static_cast<__int128>(v) * v; };
+  while (r > 0 && quadrat(r) > n) --r;
+  while (quadrat(r + 1) <= n) ++r;
   return r;
 }
 
@@ -84,13 +89,14 @@ std::string PellGenau(long long d) {
   const bint D = GanzzahlZuBint(d);
   bint p2 = GanzzahlZuBint(0), p1 = GanzzahlZuBint(1), q2 = GanzzahlZuBint(1), q1 = GanzzahlZuBint(0);
   Real pr2 = 0, pr1 = 1, qr2 = 1, qr1 = 0;
-  long long m = 0, n = 1, a = a0;
+  // m < sqrt(d) and n, a <= 2*sqrt(d), but n*a and m*m come near 4d: 128 bits hold them.
+  __int128 m = 0, n = 1, a = a0;
   std::string text, liste;
   bool teilFertig = false, geloest = false;
   long weitere = 0;
   for (;;) {
     liste += ZahlText(static_cast<Real>(a)) + ",";
-    const bint A = GanzzahlZuBint(a);
+    const bint A = GanzzahlZuBint(static_cast<long long>(a));
     const bint p = BintAddieren(GanzMultiplizieren(A, p1), p2), q = BintAddieren(GanzMultiplizieren(A, q1), q2);
     p2 = p1;
     p1 = p;
@@ -104,11 +110,19 @@ std::string PellGenau(long long d) {
     bool loesung = false;
     text += Pellzeile(p, q, D, loesung);
     geloest = geloest || loesung;
-    if (!teilFertig && !(std::fabs(w - pr / qr) >= 1e-12L)) teilFertig = true;
+    // The approximation counts as reached at 1e-12, or where sqrt(d) itself is not known
+    // that closely (d beyond 10^12): else a large d would never get there.
+    if (!teilFertig && !(std::fabs(w - pr / qr) >= std::max(1e-12L, w * 1e-18L))) teilFertig = true;
     if (teilFertig && geloest) break;
     if (teilFertig && ++weitere > PeriodenGrenze) {
       text += "\r\nKeine Lösung von a^2-d*b^2=1 innerhalb von "_cp + std::to_string(PeriodenGrenze) +
               " weiteren Gliedern gefunden.";
+      break;
+    }
+    // Each line holds a^2: a field of a few hundred lines of thousands of digits is the most
+    // a pupil can read, and the fundamental solution of a large d can have billions.
+    if (pr > ZiffernGrenzeA) {
+      text += "\r\nKeine Lösung von a^2-d*b^2=1 mit a unter 10^1000 gefunden."_cp;
       break;
     }
     m = n * a - m;
@@ -164,10 +178,11 @@ std::string Kettenbruchtext(Real x) {
 }
 
 std::string Pelltext(Real d) {
-  if (d < 1e18L && IstGanzzahl(1e-12L, d)) {
+  if (!(d < PellGrenze)) return "";
+  if (IstGanzzahl(1e-12L, d)) {
     const long long n = std::llround(d);
     const long long w = Ganzwurzel(n);
-    if (w * w != n) return PellGenau(n);
+    if (static_cast<__int128>(w) * w != n) return PellGenau(n);
   }
   // A square or a non-integral d: the rounded expansion, as for any number.
   const Real y = std::sqrt(d);

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
 #include "engine/termwert.h"
+#include "engine/termzustand.h"
 
 namespace {
 
@@ -19,63 +21,109 @@ void Addieren(Polynom& p, size_t k, Real c) {
   p[k] += c;
 }
 
-// "" and "+" stand for 1, "-" for -1.
-Real Koeffizient(const std::string& text, bool nurMitZiffer) {
-  if (text.empty() || text == "+") return 1;
-  if (text == "-") return -1;
-  if (nurMitZiffer && !std::isdigit(static_cast<unsigned char>(text.back()))) return text[0] == '-' ? -1 : 1;
-  return WertOderNull(text);
+// The value of a coefficient text; false where the engine reports it as no term.
+bool Zahlwert(const std::string& text, Real& wert) {
+  const long vorher = termZustand().Fehleranzahl;
+  wert = WertOderNull(text);
+  return termZustand().Fehleranzahl == vorher;
 }
 
-bool TermLesen(std::string t, Polynom& p, std::string& fehler) {
-  std::string ohne;
-  for (char c : t)
-    if (c != '*') ohne += c;
-  t = ohne;
-  p.assign(1, 0);
-  while (!t.empty()) {
-    const size_t x = t.find('x');
-    if (x == std::string::npos) {
-      Addieren(p, 0, WertOderNull(t));
-      break;
+std::string GliedFehler(const std::string& glied) {
+  return "\"" + glied + "\" ist kein Glied eines Polynoms (erlaubt sind z.B. 3x^2, -x, 1/2*x, 7).";
+}
+
+// The signed summands of a term: a "+" or "-" at bracket depth 0 that does not follow an
+// operator, an exponent sign or the start begins the next one.
+std::vector<std::string> Glieder(const std::string& t) {
+  std::vector<std::string> g;
+  int tiefe = 0;
+  size_t anfang = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '(') ++tiefe;
+    if (c == ')') --tiefe;
+    if ((c == '+' || c == '-') && tiefe == 0 && i > anfang && std::string("^*/(Ee").find(t[i - 1]) == std::string::npos) {
+      g.push_back(t.substr(anfang, i - anfang));
+      anfang = i;
     }
-    const std::string vor = t.substr(0, x);
-    size_t weiter = x + 1;
-    if (weiter < t.size() && t[weiter] == '^') {
-      size_t ende = weiter + 1;
-      while (ende < t.size() && std::isdigit(static_cast<unsigned char>(t[ende]))) ++ende;
-      const std::string ziffern = t.substr(weiter + 1, ende - weiter - 1);
+  }
+  g.push_back(t.substr(anfang));
+  return g;
+}
+
+// Each summand by its own power of x, so "1+x", "4-3x" and "-x^2+2x-1" read in any order.
+bool TermLesen(const std::string& text, Polynom& p, std::string& fehler) {
+  std::string t;
+  for (char c : text)
+    if (c != ' ') t += c;
+  p.assign(1, 0);
+  for (const std::string& glied : Glieder(t)) {
+    const size_t x = glied.find('x');
+    if (x == std::string::npos) {
+      Real c;
+      if (glied.empty() || !Zahlwert(glied, c)) {
+        fehler = GliedFehler(glied);
+        return false;
+      }
+      Addieren(p, 0, c);
+      continue;
+    }
+    std::string vor = glied.substr(0, x);
+    if (!vor.empty() && vor.back() == '*') vor.pop_back();
+    size_t k = 1, ende = x + 1;
+    if (ende < glied.size() && glied[ende] == '^') {
+      size_t z = ende + 1;
+      while (z < glied.size() && std::isdigit(static_cast<unsigned char>(glied[z]))) ++z;
+      const std::string ziffern = glied.substr(ende + 1, z - ende - 1);
+      if (ziffern.empty()) {
+        fehler = GliedFehler(glied);
+        return false;
+      }
       // Checked on the digits: a long exponent must not overflow before it is refused.
-      if (ziffern.size() > 6 || (!ziffern.empty() && std::stol(ziffern) > PolynomGradGrenze)) {
+      if (ziffern.size() > 6 || std::stol(ziffern) > PolynomGradGrenze) {
         fehler = GradFehler();
         return false;
       }
-      Addieren(p, ziffern.empty() ? 0 : std::stoul(ziffern), Koeffizient(vor, false));
-      weiter = ende;
-    } else {
-      Addieren(p, 1, Koeffizient(vor, true));
+      k = std::stoul(ziffern);
+      ende = z;
     }
-    t.erase(0, weiter);
+    Real c = 1;
+    if (vor == "-") {
+      c = -1;
+    } else if (!vor.empty() && vor != "+" && !Zahlwert(vor, c)) {
+      fehler = GliedFehler(glied);
+      return false;
+    }
+    if (ende != glied.size()) {
+      fehler = GliedFehler(glied);
+      return false;
+    }
+    Addieren(p, k, c);
   }
   return true;
 }
 
-// The items as ZahlNr reads them, every one of them: no value ends the list.
+// The blank-separated items, highest power first; an item that is no number is named.
 bool ListeLesen(const std::string& text, Polynom& p, std::string& fehler) {
   std::vector<Real> werte;
-  std::string t = text;
+  size_t pos = 0;
   for (;;) {
-    const size_t start = t.find_first_of("()+,-.0123456789");
-    if (start == std::string::npos) break;
-    t.erase(0, start);
-    const size_t ende = t.find_first_of("| ");
-    werte.push_back(WertOderNull(ende == std::string::npos ? t : t.substr(0, ende)));
+    pos = text.find_first_not_of(" |", pos);
+    if (pos == std::string::npos) break;
+    const size_t ende = text.find_first_of(" |", pos);
+    const std::string eintrag = text.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+    Real w;
+    if (!Zahlwert(eintrag, w)) {
+      fehler = "\"" + eintrag + "\" ist keine Zahl.";
+      return false;
+    }
+    werte.push_back(w);
     if (werte.size() > static_cast<size_t>(PolynomGradGrenze) + 1) {
       fehler = GradFehler();
       return false;
     }
     if (ende == std::string::npos) break;
-    t.erase(0, ende + 1);
+    pos = ende;
   }
   p.assign(werte.rbegin(), werte.rend());
   if (p.empty()) p.push_back(0);

@@ -1,6 +1,7 @@
 #include "plot/diskussionsbeispiele.h"
 
 #include "engine/cp1252.h"
+#include "engine/texthilfen.h"
 
 namespace {
 
@@ -49,7 +50,30 @@ const std::vector<DiskussionsBeispiel>& DiskussionsBeispiele() {
   return b;
 }
 
-std::string BeispielListenzeile(const DiskussionsBeispiel& b) { return "Text -2 5 12 |f(x)=" + b.term; }
+namespace {
+constexpr const char* Beschriftung = "Text -2 5 12 |f(x)=";
+}
+
+std::string BeispielListenzeile(const DiskussionsBeispiel& b) { return Beschriftung + b.term; }
+
+bool BeispielbeschriftungAbgleichen(std::vector<std::string>& liste, const std::string& ETerm) {
+  const std::string term = Getrimmt(ETerm), anfang = Beschriftung;
+  bool geaendert = false;
+  for (auto z = liste.begin(); z != liste.end();) {
+    if (!z->starts_with(anfang) || Getrimmt(z->substr(anfang.size())) == term) {
+      ++z;
+      continue;
+    }
+    geaendert = true;
+    if (term.empty()) {
+      z = liste.erase(z);
+    } else {
+      *z = anfang + term;
+      ++z;
+    }
+  }
+  return geaendert;
+}
 
 const char* const BeispielIntegralZeilen =
     "Integralgrenze x1 = 1/3\r\nIntegralgrenze x2 = 7/3\r\nSimpsonschritte pro Einheit n = 500";

@@ -14,6 +14,9 @@ struct DiskussionsBeispiel {
 const std::vector<DiskussionsBeispiel>& DiskussionsBeispiele();
 // The list line the example puts into the curve list.
 std::string BeispielListenzeile(const DiskussionsBeispiel& b);
+// The example's label follows the term: a label line of another term becomes the line of
+// `ETerm` (dropped when ETerm is empty). True when the list changed.
+bool BeispielbeschriftungAbgleichen(std::vector<std::string>& liste, const std::string& ETerm);
 // The memo lines the integral example adds before computing.
 extern const char* const BeispielIntegralZeilen;
 extern const char* const BeispielIntegralMeldung;

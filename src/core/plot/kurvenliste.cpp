@@ -11,6 +11,7 @@
 #include "engine/texthilfen.h"
 #include "plot/kurvenfarben.h"
 #include "engine/zustandsdatei.h"
+#include "plot/diskussionsbeispiele.h"
 
 namespace {
 
@@ -149,6 +150,8 @@ bool IstEinfacheZahl(const std::string& text) {
 }
 
 void TermInListe(SchaubildEingabe& e) {
+  // A discussion example's label must not name an earlier function.
+  BeispielbeschriftungAbgleichen(e.Liste, e.ETerm);
   const std::string t = Getrimmt(e.ETerm);
   for (const std::string& z : e.Liste)
     if (Getrimmt(z) == t) return;

@@ -82,27 +82,48 @@ public:
     Hinzufuegen((u + w) / 2, "");
   }
 
-  // Ternary search for a maximum (or minimum) of F on [lo, hi]; a extremum at height
-  // zero is a touching point and thus a solution.
+  // Golden-section search for a maximum (or minimum) of F on [lo, hi] = [x - 2s, x]; an
+  // extremum at height zero is a touching point and thus a solution. The search ends at a
+  // width far below the printed digits, so each grid step costs a bounded number of values.
   void Extremum(Real lo, Real hi, bool maximum) {
     const std::string art = maximum ? Max : Min;
-    if (std::fabs(Fn((lo + hi) / 2)) < maxFehler()) return Hinzufuegen(Gerundet((lo + hi) / 2), art);
-    auto vor = [maximum](Real a, Real b) { return maximum ? a <= b : a >= b; };
-    auto ueber = [maximum](Real a, Real b) { return maximum ? a > b : a < b; };
-    for (int i = 0; i < 150; ++i) {
-      Real d = (2 * lo + hi) / 3, f = (lo + 2 * hi) / 3;
-      Real fd = Fn(d);
-      if (vor(Fn(lo), fd) && ueber(fd, Fn(f)))
-        hi = f;
-      else
-        lo = d;
+    const Real mitte = Fn((lo + hi) / 2);
+    if (std::fabs(mitte) < maxFehler()) return Hinzufuegen(Gerundet((lo + hi) / 2), art);
+    // Larger is better: NaN (undefined) never is.
+    auto g = [&](Real x) { return maximum ? Fn(x) : -Fn(x); };
+    const Real goldenerSchnitt = (std::sqrt(Real(5)) - 1) / 2;
+    const Real gl = g(lo), gm = maximum ? mitte : -mitte, gh = g(hi);
+    Real a = lo, b = hi;
+    Real c = b - goldenerSchnitt * (b - a), d = a + goldenerSchnitt * (b - a);
+    Real gc = g(c), gd = g(d);
+    const Real breite = 1e-11L * std::max({Real(1), std::fabs(lo), std::fabs(hi)});
+    for (int i = 0; i < 200 && b - a > breite; ++i) {
+      if (gc >= gd) {
+        b = d;
+        d = c;
+        gd = gc;
+        c = b - goldenerSchnitt * (b - a);
+        gc = g(c);
+      } else {
+        a = c;
+        c = d;
+        gc = gd;
+        d = a + goldenerSchnitt * (b - a);
+        gd = g(d);
+      }
     }
-    Real c = Fn((lo + hi) / 2);
-    if (!(std::fabs(c) <= 2000)) return;
-    if (std::fabs(c) < maxFehler()) return Hinzufuegen(Gerundet(lo), art);
-    if (std::fabs(Fn(lo)) >= 100) return;
-    memo_.push_back((maximum ? "  Max. " : "  Min. ") + FormatFloat("0.#####", c) + " bei " +
-                    FormatFloat("0.######", lo));
+    const Real x = (a + b) / 2;
+    const Real c0 = Fn(x), gx = maximum ? c0 : -c0;
+    if (!(std::fabs(c0) <= 2000)) return;
+    // An extremum lies inside the window and above (below) its three grid values; a search
+    // that ran into a pole or a jump ends at an edge or below them.
+    const Real toleranz = 1e-12L * std::max({Real(1), std::fabs(gl), std::fabs(gm), std::fabs(gh)});
+    if (!(gx >= gl - toleranz && gx >= gm - toleranz && gx >= gh - toleranz)) return;
+    if (x - lo <= 2 * breite || hi - x <= 2 * breite) return;
+    if (std::fabs(c0) < maxFehler()) return Hinzufuegen(Gerundet(x), art);
+    if (std::fabs(Fn(x)) >= 100) return;
+    memo_.push_back((maximum ? "  Max. " : "  Min. ") + FormatFloat("0.#####", c0) + " bei " +
+                    FormatFloat("0.######", x));
   }
 
   static constexpr const char* Max = "   (Maximum)";
@@ -121,6 +142,10 @@ private:
 
 public:
   void Hinzufuegen(Real x, const std::string& art) {
+    // A touching point on the grid is seen by the zero bookkeeping and by the extremum search.
+    for (Real y : stellen_)
+      if (std::fabs(x - y) <= 1e-8L * std::max<Real>(1, std::fabs(x))) return;
+    stellen_.push_back(x);
     if (static_cast<int>(loesungen.size()) >= GleichungsHoechstLoesungen) {
       zuViele = true;
       return;
@@ -149,6 +174,7 @@ public:
 private:
 
   std::string L, R;
+  std::vector<Real> stellen_;
   std::vector<std::string>& memo_;
   FehlerFang fang_;
 };
@@ -224,7 +250,9 @@ Loeserlauf GleichungLoesen(Gleichungsloeser& g, std::vector<std::string>& ziel, 
     g.bemerkungen.push_back("Keine Lösung gefunden."_cp);
     return Loeserlauf::Fertig;
   }
-  bool steigend = lauf.Fn(x + s) > d;
+  // +1 rising, -1 falling; equal neighbours keep the direction, so a flat difference is no
+  // turn and a tie at a vertex between two grid points is not one either.
+  int richtung = lauf.Fn(x + s) > d ? 1 : -1;
   bool alleNull = std::fabs(d) < mf;
   int definiert = 1;
   // Grid points where F is zero already, and the last value that was not: whether such a
@@ -260,12 +288,13 @@ Loeserlauf GleichungLoesen(Gleichungsloeser& g, std::vector<std::string>& ziel, 
       nullen.clear();
     } else if (Lauf::Wechsel(gw, d)) {
       lauf.Bisektion(vorher, x, d);
-    } else if (steigend && gw <= d) {
-      lauf.Extremum(x - 2 * s, x, true);
-    } else if (!steigend && gw >= d) {
-      lauf.Extremum(x - 2 * s, x, false);
     }
-    steigend = gw > d;
+    // A turn of direction, also where a neighbour is an exact zero.
+    if (richtung > 0 && gw < d)
+      lauf.Extremum(x - 2 * s, x, true);
+    else if (richtung < 0 && gw > d)
+      lauf.Extremum(x - 2 * s, x, false);
+    if (gw != d) richtung = gw > d ? 1 : -1;
     d = gw;
     if (!null) dz = gw;
     if (lauf.zuViele) break;

@@ -20,6 +20,7 @@
 #include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
 
@@ -42,18 +43,9 @@ QLineEdit* Zeile(QWidget* eltern, const char* name, const char* schrift) {
   return e;
 }
 
-std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
-  std::vector<std::string> z;
-  if (memo->document()->isEmpty()) return z;
-  for (const QString& s : memo->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QPlainTextEdit* memo) { return MemoZeilen(memo); }
 
-void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  memo->setPlainText(l.join(QLatin1Char('\n')));
-}
+void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) { MemoSetzen(memo, zeilen); }
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "draw3d/skriptfenster.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,12 +17,14 @@
 #include <cmath>
 
 #include "draw3d/ansicht.h"
+#include "draw3d/bild3d.h"
 #include "shell/dialogregel.h"
 #include "draw3d/skript3d.h"
 #include "engine/dateiname.h"
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
+#include "plot/schaubildausgabe.h"
 #include "plot/schaubildfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "shell/modulkennung.h"
@@ -69,7 +74,25 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
   Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
   Einlesen1 = Datei1->addAction(QStringLiteral("Einlesen"));
   Speichern1 = Datei1->addAction(QStringLiteral("Speichern"));
+  Datei1->addSeparator();
   Schliessen1 = Datei1->addAction(QStringLiteral("Schließen"));
+  Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  // The picture's menu: its keys and the ways to paper and into other programs.
+  Bild1 = menuBar()->addMenu(QStringLiteral("Bild"));
+  Zeichne1 = Bild1->addAction(QStringLiteral("Zeichne"));
+  Zeichne1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  Bild1->addSeparator();
+  Drucken1 = Bild1->addAction(QStringLiteral("Drucken …"));
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  BildExportieren1 = Bild1->addAction(QStringLiteral("Bild exportieren …"));
+  BildKopieren1 = Bild1->addAction(QStringLiteral("Bild kopieren"));
+  BildKopieren1->setShortcut(QKeySequence::Copy);
+  connect(Zeichne1, &QAction::triggered, this, &TForm3D::Button2Click);
+  connect(Drucken1, &QAction::triggered, this, &TForm3D::Drucken1Click);
+  connect(BildExportieren1, &QAction::triggered, this, &TForm3D::BildExportieren1Click);
+  connect(BildKopieren1, &QAction::triggered, this, &TForm3D::BildKopieren1Click);
+  Memo1->installEventFilter(this);
   Beispiel1 = menuBar()->addMenu(QStringLiteral("Beispiel"));
   for (const Skriptbeispiel& b : Skriptbeispiele()) {
     const std::string punkt = b.menuepunkt;
@@ -105,6 +128,9 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), sc
   Bildschirmausschnitt1 = PopupMenu3D->addAction(QStringLiteral("Bidschirmausschnitt speichern"));
   connect(Bildschirmausschnitt1, &QAction::triggered, this, [] { BildschirmfotoZeigen(); });
 
+  ExportDialog = [](const QString& vorschlag) {
+    return DateiSpeichernDialog(QStringLiteral("Bild exportieren"), vorschlag, BildexportFilter());
+  };
   OeffnenDialog = [](const QString& ordner) {
     return DateiOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
   };
@@ -281,4 +307,41 @@ void TForm3D::Speichern1Click() {
     SkriptLesen();
     return z_.skript;
   });
+}
+
+Zeichnung3D TForm3D::Bildstand() {
+  SkriptLesen();
+  Zeichnung3D z = z_;
+  return z;
+}
+
+void TForm3D::Drucken1Click() {
+  if (zeichnet_) return;
+  Bild3DDrucken(Bildstand(), this);
+}
+
+void TForm3D::BildExportieren1Click() {
+  if (zeichnet_) return;
+  const QFileInfo letzte(ZuQString(LetzterDateiname('i')));
+  const QString vorschlag = (letzte.fileName().isEmpty() ? QString() : letzte.absolutePath() + QLatin1Char('/')) +
+                            QStringLiteral("3D-Zeichnung.png");
+  QString pfad = ExportDialog(vorschlag);
+  if (pfad.isEmpty()) return;
+  if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".png");
+  QString grund;
+  if (!Bild3DExportieren(pfad, Bildstand(), kBild3DGroesse, &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+}
+
+void TForm3D::BildKopieren1Click() {
+  if (zeichnet_) return;
+  QGuiApplication::clipboard()->setImage(Bild3D(Bildstand()));
+}
+
+bool TForm3D::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Ctrl+C copies marked script text; with nothing marked it copies the picture.
+  if (objekt == Memo1 && ereignis->type() == QEvent::ShortcutOverride) {
+    auto* taste = static_cast<QKeyEvent*>(ereignis);
+    if (taste->matches(QKeySequence::Copy) && !Memo1->textCursor().hasSelection()) return true;
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
 }

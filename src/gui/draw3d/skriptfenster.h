@@ -38,6 +38,11 @@ public:
   QAction* Einlesen1;
   QAction* Speichern1;
   QAction* Schliessen1;
+  QMenu* Bild1;
+  QAction* Zeichne1;  // Ctrl+Enter
+  QAction* Drucken1;
+  QAction* BildExportieren1;
+  QAction* BildKopieren1;  // Ctrl+C when no script text is marked
   QMenu* Beispiel1;
   QAction* BeispielMitErklaerung1;
   QAction* Hinweis1;
@@ -48,6 +53,8 @@ public:
   // File dialogs, replaceable by tests; an empty result means cancelled.
   std::function<QString(const QString& ordner)> OeffnenDialog;
   std::function<QString(const QString& vorschlag)> SpeichernDialog;
+  // Save dialog of "Bild exportieren ..." (proposed path -> chosen one).
+  std::function<QString(const QString& vorschlag)> ExportDialog;
   // A finished picture takes the error window away; its reports belonged to the drawing.
   std::function<void()> FehlerfensterVerbergen;
 
@@ -56,6 +63,10 @@ public:
   void SchliessenClick();
   void Einlesen1Click();
   void Speichern1Click();
+  // The picture as drawn now (script and view) on paper, in a file, on the clipboard.
+  void Drucken1Click();
+  void BildExportieren1Click();
+  void BildKopieren1Click();
   // One item of the pop-up; ignored while a drawing runs or before the first one.
   void PopupKlick(const std::string& menuepunkt);
 
@@ -64,10 +75,12 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
   void GraphfensterAnschliessen();
   void SkriptLesen();
+  Zeichnung3D Bildstand();
   void SkriptZeigen();
   void ZurueckZumSkript();
   // Prepares the graph window, runs zeichnen on its canvas and shows the picture.

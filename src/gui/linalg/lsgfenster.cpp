@@ -1,8 +1,10 @@
 // Task window "Aufgaben" (TFormLSG).
 #include "linalg/lsgfenster.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/dialogregel.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -25,9 +28,12 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
+#include "linalg/aufgabenlatex.h"
 #include "linalg/aufgabenmenue.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/rueckgaengig.h"
+#include "shell/seitendruck.h"
 #include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
@@ -97,6 +103,12 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
     const QStringList dateien = DateienOeffnenDialog(QStringLiteral("Einlesen"), ordner, QStringLiteral("Alle Dateien (*)"));
     return dateien.isEmpty() ? QString() : dateien.front();
   };
+  ExportDialog = [](const QString& titel, const QString& vorschlag, const QString& filter) {
+    QString pfad = DateiSpeichernDialog(titel, vorschlag, filter);
+    // The type goes with the name, as the filter promised.
+    if (!pfad.isEmpty() && QFileInfo(pfad).suffix().isEmpty()) pfad += QLatin1Char('.') + QFileInfo(vorschlag).suffix();
+    return pfad;
+  };
   SpeichernDialog = [](const QString& vorschlag) {
     return DateiSpeichernDialog(QStringLiteral("Speichern"), vorschlag, QStringLiteral("Alle Dateien (*)"),
                                 QFileDialog::DontConfirmOverwrite);
@@ -119,7 +131,38 @@ void TFormLSG::MenuesAnlegen() {
   Einlesen1 = Punkt(Datei1, QStringLiteral("Einlesen"), "Einlesen1");
   Speichern1 = Punkt(Datei1, QStringLiteral("Speichern"), "Speichern1");
   Datei1->addSeparator();
+  Drucken1 = Punkt(Datei1, QStringLiteral("Drucken …"), "Drucken1");
+  AlsPdf1 = Punkt(Datei1, QStringLiteral("Als PDF speichern …"), "AlsPdf1");
+  AlsDokument1 = Punkt(Datei1, QStringLiteral("Als Dokument speichern …"), "AlsDokument1");
+  AlsLatex1 = Punkt(Datei1, QStringLiteral("Als LaTeX kopieren"), "AlsLatex1");
+  Datei1->addSeparator();
   Schlieen1 = Punkt(Datei1, QStringLiteral("Schließen"), "Schlieen1");
+  Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(Drucken1, &QAction::triggered, this, &TFormLSG::Drucken1Click);
+  connect(AlsPdf1, &QAction::triggered, this, &TFormLSG::AlsPdf1Click);
+  connect(AlsDokument1, &QAction::triggered, this, &TFormLSG::AlsDokument1Click);
+  connect(AlsLatex1, &QAction::triggered, this, &TFormLSG::AlsLatex1Click);
+
+  // The keys of the field and of the buttons, so they can be found and used from the menu.
+  Bearbeiten1 = leiste->addMenu(QStringLiteral("Bearbeiten"));
+  Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+  Rueckgaengig1 = Punkt(Bearbeiten1, QStringLiteral("Rückgängig"), "Rueckgaengig1");
+  Rueckgaengig1->setShortcut(QKeySequence::Undo);
+  Wiederholen1 = Punkt(Bearbeiten1, QStringLiteral("Wiederholen"), "Wiederholen1");
+  Wiederholen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  Bearbeiten1->addSeparator();
+  Rechnen1 = Punkt(Bearbeiten1, QStringLiteral("Rechnen"), "Rechnen1");
+  Rechnen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                          QKeySequence(Qt::Key_F9)});
+  Zeichne1 = Punkt(Bearbeiten1, QStringLiteral("Zeichne"), "Zeichne1");
+  Zeichne1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+  Zeichne1->setEnabled(false);
+  connect(Rueckgaengig1, &QAction::triggered, Memo1, &QPlainTextEdit::undo);
+  connect(Wiederholen1, &QAction::triggered, Memo1, &QPlainTextEdit::redo);
+  connect(Rechnen1, &QAction::triggered, this, &TFormLSG::BRechneLsgClick);
+  connect(Zeichne1, &QAction::triggered, this, &TFormLSG::Zeichne1Click);
   connect(Einlesen1, &QAction::triggered, this, &TFormLSG::Einlesen1Click);
   connect(Speichern1, &QAction::triggered, this, &TFormLSG::Speichern1Click);
   connect(Schlieen1, &QAction::triggered, this, &TFormLSG::Schlieen1Click);
@@ -173,6 +216,7 @@ void TFormLSG::MenuesAnlegen() {
 void TFormLSG::ZeichnenVerbinden(std::function<void(const std::vector<std::string>&)> zeichnen) {
   modell_.ZeichnenUebergeben = std::move(zeichnen);
   M3DZeichnen->setEnabled(static_cast<bool>(modell_.ZeichnenUebergeben));
+  Zeichne1->setEnabled(static_cast<bool>(modell_.ZeichnenUebergeben));
 }
 
 void TFormLSG::RechnerVerbinden(TFRechne* rechner) {
@@ -195,7 +239,7 @@ void TFormLSG::KomplexblattVerbinden(std::function<void()> komplex) { modell_.Ko
 void TFormLSG::Oeffnen(char modus) {
   AufgabenfensterOeffnen(modell_, modus);
   setWindowTitle(ZuQString(AufgabenfensterTitel(modus)));
-  FeldZeigen();
+  FeldZeigen(true);
   CodeZeigen();
   show();
   raise();
@@ -213,6 +257,8 @@ void TFormLSG::FormActivate() {
   MGeometrie->menuAction()->setVisible(m.Geometrie);
   MKettenbrueche->menuAction()->setVisible(m.Kettenbrueche);
   M3DZeichnen->setVisible(m.Zeichne);
+  // Ctrl+D draws only where the module shows "Zeichne".
+  Zeichne1->setVisible(m.Zeichne);
 }
 
 void TFormLSG::FeldLesen() {
@@ -223,12 +269,14 @@ void TFormLSG::FeldLesen() {
     for (const QString& z : text.split(QLatin1Char('\n'))) modell_.Feld.push_back(ZuCp1252(z));
 }
 
-void TFormLSG::FeldZeigen() {
-  QStringList zeilen;
-  for (const std::string& z : modell_.Feld) zeilen << ZuQString(z);
-  const QString text = zeilen.join(QLatin1Char('\n'));
+void TFormLSG::FeldZeigen(bool neuerVerlauf) {
+  const QString text = ZeilenText(modell_.Feld);
   if (text == Memo1->toPlainText()) return;
-  Memo1->setPlainText(text);
+  // Every change of a task is an undoable edit; a field from a state file starts afresh.
+  if (neuerVerlauf)
+    Memo1->setPlainText(text);
+  else
+    TextErsetzen(Memo1->document(), text);
   // Results are appended: show the end, as a memo does after adding lines.
   Memo1->moveCursor(QTextCursor::End);
   Memo1->ensureCursorVisible();
@@ -257,8 +305,15 @@ void TFormLSG::CodeZeigen() { amenu->setText(QString::number(modell_.Aufgabencod
 
 void TFormLSG::MitModell(const std::function<void()>& aktion) {
   FeldLesen();
+  const QString vorher = Memo1->toPlainText();
+  // A task that shows its field while it runs still leaves one step for Ctrl+Z.
+  Feldschritt schritt(Memo1->document());
   Abgesichert(aktion);
-  FeldZeigen();
+  schritt.Abschliessen(ZeilenText(modell_.Feld));
+  if (Memo1->toPlainText() != vorher) {
+    Memo1->moveCursor(QTextCursor::End);
+    Memo1->ensureCursorVisible();
+  }
   CodeZeigen();
 }
 
@@ -298,6 +353,46 @@ void TFormLSG::Speichern1Click() {
   });
 }
 
+QStringList TFormLSG::Feldzeilen() {
+  FeldLesen();
+  QStringList zeilen;
+  for (const std::string& z : modell_.Feld) zeilen << ZuQString(z);
+  return zeilen;
+}
+
+QString TFormLSG::Exportname(const char* endung) const {
+  const QFileInfo letzte(ZuQString(LetzterDateiname('i')));
+  const QString ordner = letzte.fileName().isEmpty() ? QString() : letzte.absolutePath() + QLatin1Char('/');
+  const QString name = letzte.fileName().isEmpty() ? QStringLiteral("Aufgabe") : letzte.completeBaseName();
+  return ordner + name + QLatin1Char('.') + QLatin1String(endung);
+}
+
+void TFormLSG::Drucken1Click() { ZeilenDrucken(windowTitle(), Feldzeilen(), this); }
+
+void TFormLSG::AlsPdf1Click() {
+  const QString pfad = ExportDialog(QStringLiteral("Als PDF speichern"), Exportname("pdf"),
+                                    QStringLiteral("PDF-Dokument (*.pdf)"));
+  if (pfad.isEmpty()) return;
+  QString grund;
+  if (!ZeilenAlsPdf(pfad, windowTitle(), Feldzeilen(), &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+}
+
+void TFormLSG::AlsDokument1Click() {
+  const QString pfad = ExportDialog(QStringLiteral("Als Dokument speichern"), Exportname("odt"),
+                                    QStringLiteral("ODF-Textdokument (*.odt)"));
+  if (pfad.isEmpty()) return;
+  QString grund;
+  if (!ZeilenAlsOdf(pfad, windowTitle(), Feldzeilen(), &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+}
+
+void TFormLSG::AlsLatex1Click() {
+  FeldLesen();
+  QStringList zeilen;
+  for (const std::string& z : AufgabenfeldLatex(modell_.Feld)) zeilen << ZuQString(z);
+  QGuiApplication::clipboard()->setText(zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+  oberflaeche().Meldung("Der LaTeX-Text steht in der Zwischenablage (er ben\xF6tigt \\usepackage{amsmath}).");
+}
+
 void TFormLSG::FensterimmerimVordergrund1Click() {
   if (startfenster_) {
     QRect bildschirm(0, 0, 1024, 768);
@@ -333,12 +428,12 @@ void TFormLSG::Funktionen1Click() {
     layout->setContentsMargins(0, 0, 0, 6);
     layout->addWidget(text, 1);
     layout->addWidget(schliessen, 0, Qt::AlignHCenter);
-    fenster->resize(926, 622);
-    QRect bildschirm(0, 0, 1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->availableGeometry();
-    fenster->move(bildschirm.center() - fenster->rect().center());
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), fenster);
+    connect(esc, &QShortcut::activated, fenster, &QWidget::close);
     funktionen_ = fenster;
   }
+  // At a large scale factor 926 x 622 is more than the screen: title bar and "Schließen" stay on it.
+  MittigSetzen(funktionen_, QSize(926, 622));
   funktionen_->show();
   funktionen_->raise();
 }
@@ -356,6 +451,11 @@ bool TFormLSG::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (ereignis->type() == QEvent::Close && TForm5::Vorhanden() && objekt == &TForm5::Fenster())
     termZustand().StoppAngefordert = true;
   if (objekt == Memo1) {
+    // On X11 the field would take Ctrl+D for deleting a character; here it is "Zeichne".
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+      auto* taste = static_cast<QKeyEvent*>(ereignis);
+      if (taste->key() == Qt::Key_D && taste->modifiers() == Qt::ControlModifier) return true;
+    }
     if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
       close();
       return true;

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <string>
@@ -51,6 +52,15 @@ public:
   QAction* Einlesen1;
   QAction* Speichern1;
   QAction* Schlieen1;
+  QAction* Drucken1;
+  QAction* AlsPdf1;
+  QAction* AlsDokument1;
+  QAction* AlsLatex1;
+  QMenu* Bearbeiten1;
+  QAction* Rueckgaengig1;
+  QAction* Wiederholen1;
+  QAction* Rechnen1;  // Ctrl+Enter, F9
+  QAction* Zeichne1;  // Ctrl+D
   QMenu* MAlgebra;
   QMenu* MLSG1;
   QMenu* MGleichungen;
@@ -69,6 +79,8 @@ public:
   // replace them.
   std::function<QString(const QString&)> OeffnenDialog;
   std::function<QString(const QString&)> SpeichernDialog;
+  // Save dialog of the PDF and ODF export (title, proposed path, filter).
+  std::function<QString(const QString&, const QString&, const QString&)> ExportDialog;
 
   // The list-of-functions window once "Funktionen" has opened it.
   QWidget* Funktionenfenster() const { return funktionen_; }
@@ -81,6 +93,10 @@ public slots:
   void Schlieen1Click();
   void Einlesen1Click();
   void Speichern1Click();
+  void Drucken1Click();
+  void AlsPdf1Click();
+  void AlsDokument1Click();
+  void AlsLatex1Click();
   void FensterimmerimVordergrund1Click();
   void MErluterung3Click();
   void Funktionen1Click();
@@ -102,7 +118,11 @@ private:
   // Field -> model, the action (nothing escapes), model -> field and code labels.
   void MitModell(const std::function<void()>& aktion);
   void FeldLesen();
-  void FeldZeigen();
+  QStringList Feldzeilen();
+  // The proposed export name: the last file's folder and name with this extension.
+  QString Exportname(const char* endung) const;
+  // neuerVerlauf: the field's undo history starts anew (a field from a state file).
+  void FeldZeigen(bool neuerVerlauf = false);
   void CodeZeigen();
   // The product search runs until the shared stop window's button is clicked.
   void StopfensterZeigen(bool zeigen);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <vector>
 #include <QVBoxLayout>
 
 #include "engine/oberflaeche.h"
@@ -25,6 +26,7 @@
 #include "plot/schaubildbedienung.h"
 #include "plot/schaubildfenster.h"
 #include "plot/wertetafelfenster.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
@@ -33,10 +35,7 @@
 
 namespace {
 
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
-  return QRect(0, 0, 1024, 768);
-}
+QRect Bildschirm() { return FreierBereich(); }
 
 std::string Text(const QLineEdit* e) { return ZuCp1252(e->text()); }
 
@@ -106,6 +105,19 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   });
   raster->addWidget(CBPunkte, 0, spalte + 1, 2, 1);
   raster->setColumnStretch(spalte + 2, 1);
+  // On a narrow (or strongly scaled) screen the buttons go below the fields, or the window
+  // could not be narrower than the screen.
+  if (oben_->minimumSizeHint().width() > FreierBereich(this).width() - 20) {
+    const std::vector<std::vector<QWidget*>> zeilen = {{BRechne, BHilfe, Bplus, Bminus, BSchliessen},
+                                                       {Brechts, Blinks, BWertetafel, Bintegral, CBPunkte}};
+    for (int z = 0; z < 2; ++z)
+      for (int s = 0; s < static_cast<int>(zeilen[z].size()); ++s) {
+        raster->removeWidget(zeilen[z][s]);
+        raster->addWidget(zeilen[z][s], 2 + z, s);
+      }
+    raster->setColumnStretch(spalte + 2, 0);
+    raster->setColumnStretch(5, 1);
+  }
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -118,7 +130,7 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   spalten->addWidget(oben_);
   spalten->addWidget(Memo1, 1);
   resize(760, 330);
-  move(0, Bildschirm().height() / 2);
+  VerschiebenNach(this, QPoint(Bildschirm().left(), Bildschirm().top() + Bildschirm().height() / 2));
 }
 
 std::string TForm4sb::Termzeile() const { return eingabe_ ? Text(eingabe_->ETerm) : std::string(); }
@@ -139,6 +151,10 @@ void TForm4sb::Scannen() {
   rechnet_ = true;
   stop_ = false;
   abbruchGemeldet_ = false;
+  if (eingabe_) {
+    SchaubildEingabe e = eingabe_->Eingabe();
+    if (BeispielbeschriftungAbgleichen(e.Liste, e.ETerm)) eingabe_->EingabeSetzen(e);
+  }
   BRechne->setText(QStringLiteral("Stop"));
   Sperren(true);
   DiskussionsErgebnis erg;
@@ -223,7 +239,7 @@ void TForm4sb::BintegralClick() {
   const IntegralErgebnis e = IntegralRechnen(Termzeile(), MemoZeilen(Memo1));
   MemoSetzen(Memo1, e.zeilen);
   if (!e.meldung.empty()) {
-    move(x(), Bildschirm().top());
+    VerschiebenNach(this, QPoint(frameGeometry().left(), Bildschirm().top()));
     oberflaeche().Meldung(e.meldung);
   }
 }
@@ -272,7 +288,8 @@ void TForm4sb::BeispielClick(int nummer) {
 
 void TForm4sb::BeispielMitDiskussion() {
   if (rechnet_) return;
-  move(x(), Bildschirm().height() * 3 / 4);
+  // Low on the screen, but with its results above the bottom edge.
+  VerschiebenNach(this, QPoint(frameGeometry().left(), Bildschirm().top() + Bildschirm().height() * 3 / 4));
   show();
   raise();
   Memo1->clear();
@@ -329,7 +346,9 @@ void DiskussionAnschliessen(TForm1sb& eingabe, TForm4sb& diskussion, TForm7& wer
     diskussion.setVisible(zeigen);
     if (zeigen) diskussion.raise();
   };
-  a.fensterUnten = [&diskussion] { diskussion.move(diskussion.x(), Bildschirm().bottom() - 150); };
+  a.fensterUnten = [&diskussion] {
+    VerschiebenNach(&diskussion, QPoint(diskussion.frameGeometry().left(), Bildschirm().bottom() - 150));
+  };
   eingabe.DiskussionAnschliessen(std::move(a));
   // The module's windows go (and a running scan or table stops) when the input window closes.
   QObject::connect(&eingabe, &TForm1sb::Geschlossen, &diskussion, &QWidget::close);

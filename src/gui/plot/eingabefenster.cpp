@@ -69,10 +69,7 @@ const char* const SchaubildTasten =
 
 constexpr int Listenabstand = 200;
 
-QRect Bildschirm() {
-  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
-  return QRect(0, 0, 1024, 768);
-}
+QRect Bildschirm() { return FreierBereich(); }
 
 QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
   auto* e = new QLineEdit(text, eltern);
@@ -447,8 +444,8 @@ void TForm1sb::ListeBearbeiten() {
   const QRect schirm = Bildschirm();
   const QRect rahmen = frameGeometry();
   if (schirm.bottom() - rahmen.bottom() < Listenabstand)
-    move(x(), qMax(schirm.top(), schirm.bottom() - Listenabstand - rahmen.height()));
-  form3_->move(frameGeometry().left(), frameGeometry().bottom() + 1);
+    VerschiebenNach(this, QPoint(rahmen.left(), qMax(schirm.top(), schirm.bottom() - Listenabstand - rahmen.height())));
+  VerschiebenNach(form3_, QPoint(frameGeometry().left(), frameGeometry().bottom() + 1));
   SchaubildEingabe e = Eingabe();
   LeereListenzeilenLoeschen(e);
   form3_->ZeilenSetzen(e.Liste);
@@ -543,7 +540,7 @@ void TForm1sb::BeispielClick(int nummer) {
   SchaubildEingabe e = Eingabe();
   BeispielAnwenden(b, e, Einstellungen);
   EingabeSetzen(e);
-  if (b.obenLinks) move(Bildschirm().topLeft());
+  if (b.obenLinks) VerschiebenNach(this, Bildschirm().topLeft());
   Schaubild1Click(true);
   if (b.diskussion && diskussion_.beispielMitDiskussion) {
     Einstellungen.DiskussionAktiv = true;
@@ -589,7 +586,7 @@ void TForm1sb::GraphKlick() {
 }
 
 void TForm1sb::GraphSchliessen() {
-  move(Bildschirm().topLeft());
+  VerschiebenNach(this, Bildschirm().topLeft());
   if (Einstellungen.DiskussionAktiv && diskussion_.fensterUnten) diskussion_.fensterUnten();
   show();
   raise();

@@ -1,10 +1,13 @@
 // quorbel --export: renders offscreen into a picture file.
 #include "plot/exportbefehl.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <cstdio>
 
+#include "draw3d/bild3d.h"
 #include "engine/oberflaeche.h"
+#include "engine/textdatei.h"
 #include "plot/schaubildausgabe.h"
 #include "shell/qtext.h"
 
@@ -14,7 +17,8 @@ int Falsch(const char* text) {
   std::fprintf(stderr, "quorbel: %s\n", text);
   std::fputs("Aufruf: quorbel --export DATEI.(png|jpg|bmp|svg|pdf) [--liste DATEI] [--alle] [--ableitung] "
              "[--lex T] [--ley T] [--mitte X0 Y0] [--werte-pro-cm N] [--duenn] [--millimeter] [--bild] [--halb] "
-             "[--farbig] [--legende] [--groesse BxH] [TERM]\n",
+             "[--farbig] [--legende] [--groesse BxH] [TERM]\n"
+             "       quorbel --export DATEI.(png|jpg|bmp|svg|pdf) --3d SKRIPT [--groesse BxH]\n",
              stderr);
   return 2;
 }
@@ -22,7 +26,7 @@ int Falsch(const char* text) {
 }  // namespace
 
 int ExportBefehl(const QStringList& args) {
-  QString ziel, liste, groesse = QStringLiteral("1600x1200");
+  QString ziel, liste, skript3d, groesse = QStringLiteral("1600x1200");
   SchaubildEingabe e;
   SchaubildEinstellungen s;
   bool bild = false, halb = false, mitListe = false;
@@ -41,6 +45,8 @@ int ExportBefehl(const QStringList& args) {
       break;
     } else if (a == QLatin1String("--export")) {
       if (!wert(ziel)) return Falsch("--export erwartet einen Dateinamen");
+    } else if (a == QLatin1String("--3d")) {
+      if (!wert(skript3d)) return Falsch("--3d erwartet eine Skriptdatei");
     } else if (a == QLatin1String("--liste")) {
       if (!wert(liste)) return Falsch("--liste erwartet eine Datei");
       mitListe = true;
@@ -83,6 +89,23 @@ int ExportBefehl(const QStringList& args) {
   if (W < 16 || H < 16 || W > 20000 || H > 20000)
     return Falsch("--groesse erwartet BxH mit 16 bis 20000 Pixeln je Seite, z. B. 1600x1200");
 
+  if (!skript3d.isEmpty()) {
+    // The 3D script drawn as "Zeichne" does, with the default view, on white.
+    if (!rest.isEmpty() || mitListe) return Falsch("--3d zeichnet nur das Skript");
+    Zeichnung3D z;
+    std::string lesegrund;
+    const QByteArray name = QFile::encodeName(skript3d);
+    if (!TextdateiLesen(std::string(name.constData(), static_cast<size_t>(name.size())), z.skript, &lesegrund)) {
+      std::fprintf(stderr, "quorbel: %s: %s\n", name.constData(), Cp1252ZuUtf8(lesegrund).c_str());
+      return 1;
+    }
+    QString grund;
+    if (!Bild3DExportieren(ziel, z, QSize(W, H), &grund)) {
+      std::fprintf(stderr, "quorbel: %s\n", grund.toUtf8().constData());
+      return 1;
+    }
+    return 0;
+  }
   if (mitListe) {
     std::string grund;
     if (!ListeLaden(ZuCp1252(liste), e, &grund)) {

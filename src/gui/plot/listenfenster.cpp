@@ -14,6 +14,7 @@
 #include "engine/oberflaeche.h"
 #include "plot/eingabefenster.h"
 #include "plot/schaubildausgabe.h"
+#include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
 
@@ -65,12 +66,7 @@ TForm3sb::TForm3sb(TForm1sb* eingabe, QWidget* parent) : QWidget(parent, Qt::Win
   resize(640, 300);
 }
 
-std::vector<std::string> TForm3sb::Zeilen() const {
-  std::vector<std::string> z;
-  if (MListe->document()->isEmpty()) return z;
-  for (const QString& s : MListe->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> TForm3sb::Zeilen() const { return MemoZeilen(MListe); }
 
 void TForm3sb::ZeilenSetzen(const std::vector<std::string>& zeilen) {
   QStringList l;

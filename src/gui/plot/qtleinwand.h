@@ -9,7 +9,12 @@ QColor ZuQColor(Farbe f);
 class QtLeinwand : public Leinwand {
 public:
   // The painter must be active; breite and hoehe are in the painter's (logical) coordinates.
-  QtLeinwand(QPainter& painter, int breite, int hoehe);
+  // glatt: antialiased lines and curves (else crisp pixel lines).
+  QtLeinwand(QPainter& painter, int breite, int hoehe, bool glatt = false);
+  // Draws what is still collected; the painter must still be active.
+  ~QtLeinwand() override;
+  // Draws the collected run of segments now (before the painter ends).
+  void Abschliessen();
 
   int Breite() const override { return breite_; }
   int Hoehe() const override { return hoehe_; }
@@ -23,14 +28,23 @@ public:
 private:
   // The painter is configured only when the public state changed since the last primitive.
   void StiftAnwenden();
+  void BreiterStift();
   void PinselAnwenden();
   void SchriftAnwenden();
 
   QPainter& p_;
   int breite_, hoehe_;
   QPoint pos_;
+  // Joined segments of one pen, stroked as one polyline: a stroke per tiny curve segment
+  // costs far more than the segment.
+  QList<QPoint> zug_;
+  // The points after the last kept one that a straight line still replaces; the last of them
+  // is where the line would end.
+  QList<QPoint> offen_;
   Stift gesetzterStift_;
   Pinsel gesetzterPinsel_;
   Schrift gesetzteSchrift_;
   bool stiftGesetzt_ = false, pinselGesetzt_ = false, schriftGesetzt_ = false;
+  bool zweiPixelDuenn_ = false;  // the painter holds the two-pixel pen as a one-pixel one
+  int oberlaenge_ = 0;           // ascent of the font set last
 };

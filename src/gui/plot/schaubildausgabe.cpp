@@ -16,6 +16,7 @@
 
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
+#include "plot/pngschreiber.h"
 #include "plot/qtleinwand.h"
 #include "plot/schaubild.h"
 #include "plot/svgleinwand.h"
@@ -65,6 +66,7 @@ bool SchaubildDrucken(const SchaubildEingabe& e, const SchaubildEinstellungen& s
   const int breite = drucker.width(), hoehe = drucker.height();
   QtLeinwand lw(p, breite, hoehe);
   SchaubildZeichnen(lw, ZielDrucker(breite, hoehe), e, s, mitText);
+  lw.Abschliessen();
   return p.end();
 }
 
@@ -152,16 +154,22 @@ bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEi
     if (!p.begin(&pdf)) return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
     QtLeinwand lw(p, breite, hoehe);
     SchaubildZeichnen(lw, ziel, e, s);
+    lw.Abschliessen();
     if (!p.end()) return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
   } else if (endung == QLatin1String("png") || endung == QLatin1String("jpg") || endung == QLatin1String("jpeg") ||
              endung == QLatin1String("bmp")) {
     const QImage bild = SchaubildBild(e, s, rahmen, halb, weiss);
     const QByteArray format = endung == QLatin1String("jpeg") ? QByteArray("jpg") : endung.toLatin1();
-    QBuffer puffer(&daten);
-    puffer.open(QIODevice::WriteOnly);
-    QImageWriter schreiber(&puffer, format);
-    if (format == "jpg") schreiber.setQuality(90);
-    if (!schreiber.write(bild))
+    if (format == "png") {
+      daten = PngKodieren(bild);
+    } else {
+      QBuffer puffer(&daten);
+      puffer.open(QIODevice::WriteOnly);
+      QImageWriter schreiber(&puffer, format);
+      if (format == "jpg") schreiber.setQuality(90);
+      if (!schreiber.write(bild)) daten.clear();
+    }
+    if (daten.isEmpty())
       return fehler(QStringLiteral("Das Bild ließ sich nicht als %1 umwandeln.").arg(QString::fromLatin1(format.toUpper())));
   } else {
     return fehler(QStringLiteral("unbekanntes Bildformat \"%1\" (möglich sind png, jpg, bmp, svg und pdf)")

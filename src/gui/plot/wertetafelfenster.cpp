@@ -19,6 +19,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "plot/wertetafel.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
@@ -126,7 +127,8 @@ void TForm7::Button2Click() {
     WertetafelErgebnis erg = WertetafelFuellen(
         Term ? Term() : std::string(), ZuCp1252(Edit1->text()), ZuCp1252(Edit2->text()), ZuCp1252(Edit3->text()),
         SE_Stellen->value(), ableitung, CheckBox2->isChecked(), [&] {
-          if (++berechnet % ZeilenJeBlick == 0 || uhr.elapsed() >= 20) {
+          // Not before the first row: on a busy machine preparing the table alone can take 20 ms.
+          if (++berechnet % ZeilenJeBlick == 0 || (berechnet > 1 && uhr.elapsed() >= 20)) {
             oberflaeche().Nachrichten();
             uhr.restart();
           }
@@ -148,10 +150,11 @@ void TForm7::Button2Click() {
 }
 
 void TForm7::Einpassen(int zeilen) {
-  const QRect schirm = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const QRect schirm = FreierBereich(this);
   const long gewuenscht = static_cast<long>(zeilen) * (Schriftgroesse + 8) + Memo1->y() + 40;
   resize(width(), static_cast<int>(std::min<long>(gewuenscht, schirm.height() - 30)));
-  if (frameGeometry().bottom() > schirm.bottom()) move(x(), schirm.bottom() - 10 - frameGeometry().height());
+  // The title bar stays on the screen as well as the bottom edge.
+  VerschiebenNach(this, frameGeometry().topLeft());
 }
 
 bool TForm7::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -22,25 +22,21 @@
 #include "precision/bint.h"
 #include "precision/rechenblattbeispiele.h"
 #include "precision/rechenblattgenau.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/rueckgaengig.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
 namespace {
 
-std::vector<std::string> Zeilen(const QPlainTextEdit* memo) {
-  std::vector<std::string> z;
-  if (memo->document()->isEmpty()) return z;
-  for (const QString& s : memo->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QPlainTextEdit* memo) { return MemoZeilen(memo); }
 
+// A run's results, cleared results or an example: one undo step of the sheet.
 void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  memo->setPlainText(l.join(QLatin1Char('\n')));
+  TextErsetzen(memo->document(), ZeilenText(zeilen));
 }
 
 QString StandardOeffnen(const QString& ordner) {
@@ -197,8 +193,9 @@ void TFormRechenblatt::Oeffnen(bool genau) {
 
 void TFormRechenblatt::ZustandLaden() {
   std::vector<std::string> zeilen;
+  // A sheet from the state file starts a new history.
   Memo1->clear();
-  if (ZustandLesen('r', zeilen)) ZeilenSetzen(Memo1, zeilen);
+  if (ZustandLesen('r', zeilen)) Memo1->setPlainText(ZeilenText(zeilen));
 }
 
 void TFormRechenblatt::ZustandSpeichern() { ZustandSchreiben('r', Zeilen(Memo1)); }
@@ -294,7 +291,7 @@ void TFormRechenblatt::BRechnungenloeschenClick() {
   setWindowTitle(QStringLiteral("Rechenblatt"));
 }
 
-void TFormRechenblatt::Button3Click() { Memo1->clear(); }
+void TFormRechenblatt::Button3Click() { TextErsetzen(Memo1->document(), QString()); }
 
 void TFormRechenblatt::Button8Click() { close(); }
 

@@ -167,6 +167,57 @@ void MittigSetzen(QWidget* fenster, QSize innen) {
   });
 }
 
+void VerschiebenNach(QWidget* fenster, QPoint ecke) {
+  QWidget* w = fenster->window();
+  const QSize innen = w->size();
+  RahmenSetzen(w, [ecke, innen](const QMargins& rand, const QRect&) { return QRect(ecke, innen.grownBy(rand)); });
+}
+
+namespace {
+
+bool Draussen(const QWidget* w) {
+  if (!w->isWindow() || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
+  if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
+  switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+      return false;
+    default:
+      break;
+  }
+  return !FreierBereich(w).contains(w->frameGeometry());
+}
+
+class Platzregel : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::Show && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->isWindow()) {
+      // After the show, when the window's own placement has taken effect, and again as a window
+      // manager's frame arrives (it may push the title bar above the edge) or a computation
+      // right after the show has grown the window.
+      for (const int ms : {0, 100, 300, 700, 1500})
+        QTimer::singleShot(ms, objekt, [w = static_cast<QWidget*>(objekt)] {
+          if (Draussen(w)) VerschiebenNach(w, w->frameGeometry().topLeft());
+        });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+void PlatzregelEinrichten() {
+  static QPointer<Platzregel> regel;
+  if (regel || !qApp) return;
+  regel = new Platzregel(qApp);
+  qApp->installEventFilter(regel);
+}
+
 void GroesseSetzen(QWidget* fenster, QSize innen) {
   QWidget* w = fenster->window();
   // The frame's corner stays where it is now, whatever frame the window manager reports later.

@@ -24,6 +24,14 @@ using Rahmenziel = std::function<QRect(const QMargins& rahmen, const QRect& bere
 void RahmenSetzen(QWidget* fenster, Rahmenziel ziel);
 void RahmenSetzen(QWidget* fenster, const QRect& aussen);
 
+// The frame's top left corner at 'ecke' (the size kept), moved or shrunk where it would not fit.
+void VerschiebenNach(QWidget* fenster, QPoint ecke);
+
+// From now on every top-level window that is shown outside the free area of its screen (a fixed
+// position from a larger screen, a size grown by the scale factor) is moved and shrunk into it.
+// Maximised, full-screen and frameless windows are left alone; so is what the user does later.
+void PlatzregelEinrichten();
+
 // The window with the inner size 'innen' in the lower right corner of the free area.
 void UntenRechtsSetzen(QWidget* fenster, QSize innen);
 // The window with the inner size 'innen' in the middle of the free area.

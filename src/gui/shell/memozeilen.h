@@ -2,12 +2,15 @@
 // The lines of a memo as core texts (Windows-1252), read and written in one piece: a value
 // table of 100 000 rows must not pay a conversion and a layout per line.
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <string>
 #include <vector>
 
 #include "shell/qtext.h"
 
-inline std::vector<std::string> MemoZeilen(const QPlainTextEdit* memo) {
+// For QPlainTextEdit and QTextEdit alike: no lines for an empty memo.
+template <class Memo>
+std::vector<std::string> MemoZeilen(const Memo* memo) {
   std::vector<std::string> z;
   if (memo->document()->isEmpty()) return z;
   const std::string text = ZuCp1252(memo->toPlainText());
@@ -18,7 +21,8 @@ inline std::vector<std::string> MemoZeilen(const QPlainTextEdit* memo) {
   return z;
 }
 
-inline void MemoSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) {
+template <class Memo>
+void MemoSetzen(Memo* memo, const std::vector<std::string>& zeilen) {
   std::string text;
   size_t laenge = 0;
   for (const std::string& z : zeilen) laenge += z.size() + 1;

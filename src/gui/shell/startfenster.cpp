@@ -1,7 +1,9 @@
 // Start window "Start" (TFormStart).
 #include "shell/startfenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -10,8 +12,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "shell/bildschirmplatz.h"
 #include "shell/modulkennung.h"
 #include "shell/starttexte.h"
 #include "shell/schrift.h"
@@ -181,6 +185,33 @@ bool TFormStart::eventFilter(QObject* objekt, QEvent* ereignis) {
 void TFormStart::keyPressEvent(QKeyEvent* ereignis) {
   showMaximized();
   QWidget::keyPressEvent(ereignis);
+}
+
+void TFormStart::Zurueckkehren() {
+  // Called from the closing window's close event, while it is still visible.
+  QTimer::singleShot(0, this, [this] { ZurueckkehrenJetzt(); });
+}
+
+void TFormStart::ZurueckkehrenJetzt() {
+  QWidget* offen = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w == this || !w->isVisible() || w->isMinimized() || qobject_cast<QDialog*>(w)) continue;
+    const Qt::WindowType art = w->windowType();
+    if (art != Qt::Window || w->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
+    if (!offen || w == QApplication::activeWindow()) offen = w;
+  }
+  if (offen) {
+    offen->raise();
+    offen->activateWindow();
+    return;
+  }
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    MittigSetzen(this, size());
+  }
+  show();
+  raise();
+  activateWindow();
 }
 
 void TFormStart::closeEvent(QCloseEvent* ereignis) {

@@ -16,6 +16,10 @@ public:
   // A module button stays disabled until its module exists. Once enabled, a click sets
   // Modulkennung (for the modules that have a key), hides the start window and calls oeffnen.
   void ModulAktivieren(QPushButton* knopf, std::function<void()> oeffnen);
+  // A module window has closed. The start window comes back, unparked (a module's "Fenster
+  // immer im Vordergrund" left it small in a corner, on top), unless another module window is
+  // still open: that one comes to the front instead, and the start window follows when it closes.
+  void Zurueckkehren();
 
   QWidget* Panel1;
   QLabel* LUebersicht;
@@ -49,6 +53,7 @@ private:
   void TextZeigen(const QString& text);
   void RtfZeigen(const QString& html);
   void Button2Click();
+  void ZurueckkehrenJetzt();
 
   std::map<QObject*, std::function<void()>> mausUeber_;
   std::map<QPushButton*, char> kennung_;

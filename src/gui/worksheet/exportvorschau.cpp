@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
+#include "shell/bildschirmplatz.h"
 #include "shell/druckerwahl.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
@@ -49,19 +51,27 @@ TForm5rechenblatt::TForm5rechenblatt(QWidget* parent) : QDialog(parent) {
   Memo1->setFont(FestbreitenschriftPixel(13));
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  auto* panel = new QHBoxLayout;
+  // Buttons and check boxes in rows of their own: in one row they made the window's minimum
+  // width larger than a small or scaled screen.
+  auto* knoepfe = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(BSchliessen), static_cast<QWidget*>(BSchrift),
                      static_cast<QWidget*>(BEinstellungen), static_cast<QWidget*>(BDrucken),
                      static_cast<QWidget*>(BKopieren)})
-    panel->addWidget(w);
-  panel->addSpacing(12);
-  panel->addWidget(LFeld1);
-  for (QWidget* w : {CBFeld2, CBFeld3, CBumgekehrt, CBnurFeld3}) panel->addWidget(w);
-  panel->addStretch();
+    knoepfe->addWidget(w);
+  knoepfe->addStretch();
+  auto* kaesten = new QGridLayout;
+  kaesten->addWidget(LFeld1, 0, 0);
+  kaesten->addWidget(CBFeld2, 0, 1);
+  kaesten->addWidget(CBFeld3, 0, 2);
+  kaesten->addWidget(CBumgekehrt, 1, 1, 1, 2);
+  kaesten->addWidget(CBnurFeld3, 1, 3);
+  kaesten->setColumnStretch(4, 1);
   auto* spalte = new QVBoxLayout(this);
-  spalte->addLayout(panel);
+  spalte->addLayout(knoepfe);
+  spalte->addLayout(kaesten);
   spalte->addWidget(Memo1, 1);
-  resize(1100, 600);
+  const QRect frei = FreierBereich(this);
+  resize(QSize(1100, 600).boundedTo(frei.size() - QSize(16, 48)));
 
   connect(BSchliessen, &QPushButton::clicked, this, &QDialog::accept);
   connect(BSchrift, &QPushButton::clicked, this, &TForm5rechenblatt::BSchriftClick);

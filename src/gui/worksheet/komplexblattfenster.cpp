@@ -24,7 +24,9 @@
 #include "engine/textdatei.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/qtext.h"
+#include "shell/rueckgaengig.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
@@ -52,18 +54,9 @@ QTextEdit* Spalte(QWidget* eltern, const char* name) {
   return e;
 }
 
-std::vector<std::string> Zeilen(const QTextEdit* feld) {
-  std::vector<std::string> z;
-  if (feld->document()->isEmpty()) return z;
-  for (const QString& s : feld->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> Zeilen(const QTextEdit* feld) { return MemoZeilen(feld); }
 
-void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  feld->setPlainText(l.join(QLatin1Char('\n')));
-}
+void ZeilenSetzen(QTextEdit* feld, const std::vector<std::string>& zeilen) { MemoSetzen(feld, zeilen); }
 
 // Line i gets colour i mod 8 (no underlining here, unlike the real sheet).
 void Einfaerben(QTextEdit* feld) {
@@ -175,6 +168,9 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   Reche1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
   ZeilenwertSuchen1 =
       Punkt(Kontextmenue, QStringLiteral("Term für einen Zeilenwert suchen (bis ca. 120 Sekunden)"), "ZeilenwertSuchen1");
+  // The field handles Ctrl+Z itself; the item names the key and works from the mouse.
+  Rueckgaengig1 = Punkt(Kontextmenue, QStringLiteral("Rückgängig\tCtrl+Z"), "Rueckgaengig1");
+  connect(Rueckgaengig1, &QAction::triggered, RE1, &QTextEdit::undo);
   RE1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RE1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { Kontextmenue->popup(RE1->mapToGlobal(p)); });
@@ -212,6 +208,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   for (const auto& [a, b] : beispiele) connect(a, &QAction::triggered, this, [this, b = b] { BeispielZeigen(b); });
 
   RE1->installEventFilter(this);
+  SpaltenAnFuehrendesFeldBinden(RE1, {RE2, RE_term});
   gleichlauf_ = new Zeilengleichlauf({RE1, RE2, RE_term}, this);
 
   QRect s = FreierBereich(this);
@@ -240,19 +237,22 @@ void TForm1rechenblatt2::ModellLesen() {
   blatt_.terme = Zeilen(RE_term);
 }
 
-void TForm1rechenblatt2::ModellZeigen() {
-  ZeilenSetzen(RE1, blatt_.eingabe);
+void TForm1rechenblatt2::ModellZeigen(Spaltenschritt& schritt) {
   ZeilenSetzen(RE2, blatt_.werte);
   ZeilenSetzen(RE_term, blatt_.terme);
-}
-
-void TForm1rechenblatt2::Faerben() {
-  for (QTextEdit* e : {RE1, RE2, RE_term}) Einfaerben(e);
+  Einfaerben(RE2);
+  Einfaerben(RE_term);
+  // The input column's rewrite and colours are one undo step that brings the old results back.
+  schritt.Abschliessen([this](QTextCursor& c) {
+    TextImSchrittErsetzen(c, ZeilenText(blatt_.eingabe));
+    Einfaerben(RE1);
+  });
 }
 
 void TForm1rechenblatt2::Rechnen() {
   // The caret keeps its place across the rewrite of the input column.
   const int stelle = RE1->textCursor().position();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
   RE2->clear();
   RE_term->clear();
@@ -269,8 +269,7 @@ void TForm1rechenblatt2::Rechnen() {
   }
   blatt_.VorRueckfrage = nullptr;
   if (!TonAus1->isChecked()) TonSpielen(5, 440);
-  ModellZeigen();
-  Faerben();
+  ModellZeigen(schritt);
   gleichlauf_->Angleichen();
   QTextCursor c = RE1->textCursor();
   c.setPosition(std::min(stelle, RE1->document()->characterCount() - 1));
@@ -278,8 +277,7 @@ void TForm1rechenblatt2::Rechnen() {
 }
 
 void TForm1rechenblatt2::Berechnen1Click() {
-  // From a menu: the input column as plain text again, without the old colours.
-  RE1->setPlainText(RE1->toPlainText());
+  // From a menu the old colours go; the run colours every line anew in the same undo step.
   Rechnen();
 }
 
@@ -289,13 +287,13 @@ void TForm1rechenblatt2::ZeilenwertSuchen1Click() {
   BitteGeduld->setVisible(true);
   QCoreApplication::processEvents();
   const int e = RE1->textCursor().blockNumber();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
   try {
     KomplexZeilenwertSuchen(blatt_, e);
   } catch (const std::exception&) {
   }
-  ModellZeigen();
-  Faerben();
+  ModellZeigen(schritt);
   BitteGeduld->setVisible(false);
 }
 
@@ -344,9 +342,10 @@ void TForm1rechenblatt2::NurBerechnungen1Click() {
 
 void TForm1rechenblatt2::AllesLoeschen1Click() {
   if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
-  RE1->clear();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   RE2->clear();
   RE_term->clear();
+  schritt.Abschliessen([](QTextCursor& c) { TextImSchrittErsetzen(c, QString()); });
 }
 
 void TForm1rechenblatt2::Vordergrund1Click() {
@@ -366,9 +365,10 @@ void TForm1rechenblatt2::Hinweis1Click() {
 }
 
 void TForm1rechenblatt2::BeispielZeigen(KomplexBeispiel b) {
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
   if (!KomplexBeispielLaden(blatt_, b)) return;
-  ModellZeigen();
+  ModellZeigen(schritt);
 }
 
 bool TForm1rechenblatt2::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -7,6 +7,7 @@
 #include "worksheet/komplexblatt.h"
 
 class QAction;
+class Spaltenschritt;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -59,6 +60,7 @@ public:
   QAction* Grad4;
   QAction* BitteGeduld;
   QAction* Reche1;
+  QAction* Rueckgaengig1;  // context menu: undoes "Rechnen", "Alles löschen", typing
   QAction* ZeilenwertSuchen1;
   QMenu* Kontextmenue;
   TForm2Rechenblatt* Form2;  // settings ("Einstellungen und Angabe der Genauigkeit"), shared
@@ -93,8 +95,8 @@ protected:
 private:
   void Rechnen();
   void ModellLesen();
-  void ModellZeigen();
-  void Faerben();
+  // Results and input column in one undo step that began before the change.
+  void ModellZeigen(Spaltenschritt& schritt);
 
   Komplexblatt blatt_;
   // Reports outside the sheet's own computation, while it is visible.

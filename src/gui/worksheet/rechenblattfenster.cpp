@@ -28,9 +28,11 @@
 #include "engine/texthilfen.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
+#include "shell/rueckgaengig.h"
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
 #include "worksheet/beispielfenster.h"
@@ -171,6 +173,8 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
   RE1->setContextMenuPolicy(Qt::ActionsContextMenu);
   RE1->addAction(Reche1);
   RE1->addAction(Zeilenwertsuchen1);
+  RE1->addAction(Rueckgaengig1);
+  SpaltenAnFuehrendesFeldBinden(RE1, {RE2, RE_term});
 
   // BlattFehler writes into this window's columns unless another sheet is being computed.
   BlattzielAnmelden(&fehlerziel_);
@@ -259,28 +263,21 @@ void TForm1rechenblatt::MenuesAnlegen() {
   Reche1 = eintrag(nullptr, QStringLiteral("Reche\tCtrl+Return"), "Reche1", [this] { Berechnen(true); });
   Zeilenwertsuchen1 = eintrag(nullptr, QStringLiteral("Term für einen Zeilenwert suchen"), "Zeilenwertsuchen1",
                               [this] { TermsuchenClick(); });
+  // The field handles Ctrl+Z itself; the item names the key and works from the mouse.
+  Rueckgaengig1 = eintrag(nullptr, QStringLiteral("Rückgängig\tCtrl+Z"), "Rueckgaengig1", [this] { RE1->undo(); });
 }
 
-std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const {
-  std::vector<std::string> z;
-  if (spalte->document()->isEmpty()) return z;
-  for (const QString& s : spalte->toPlainText().split(QLatin1Char('\n'))) z.push_back(ZuCp1252(s));
-  return z;
-}
+std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const { return MemoZeilen(spalte); }
 
 void TForm1rechenblatt::SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen) {
-  QStringList l;
-  for (const std::string& z : zeilen) l << ZuQString(z);
-  spalte->setPlainText(l.join(QLatin1Char('\n')));
+  MemoSetzen(spalte, zeilen);
 }
 
 void TForm1rechenblatt::ModellLesen() {
   blatt_.eingabe = Zeilen(RE1);
   blatt_.werte = Zeilen(RE2);
   blatt_.terme = Zeilen(RE_term);
-  blatt_.vorgabe.clear();
-  if (!REvorgabe->document()->isEmpty())
-    for (const QString& s : REvorgabe->toPlainText().split(QLatin1Char('\n'))) blatt_.vorgabe.push_back(ZuCp1252(s));
+  blatt_.vorgabe = MemoZeilen(REvorgabe);
 }
 
 void TForm1rechenblatt::Faerben(QTextEdit* spalte) {
@@ -303,11 +300,10 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
   if (rechnet_) return;
   rechnet_ = true;
   const int caret = RE1->textCursor().position();
+  // One undo step for the whole run: the input column as it was and the old results with it.
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   ModellLesen();
-  if (ausMenue) {
-    LeerzeilenVorRechnung(blatt_.eingabe);
-    SpalteSetzen(RE1, blatt_.eingabe);
-  }
+  if (ausMenue) LeerzeilenVorRechnung(blatt_.eingabe);
   Stopp = false;
   {
     // Results of the previous run must not pass for the new ones while this one works.
@@ -319,11 +315,15 @@ void TForm1rechenblatt::Berechnen(bool ausMenue) {
   if (!Tonaus1->isChecked()) TonSpielen(5, 440);
   // What was typed while the lines were computed stays.
   std::vector<std::string> eingabe = Zeilen(RE1);
+  if (ausMenue) LeerzeilenVorRechnung(eingabe);
   LeerzeilenNachRechnung(eingabe);
-  SpalteSetzen(RE1, eingabe);
   SpalteSetzen(RE2, blatt_.werte);
   SpalteSetzen(RE_term, blatt_.terme);
-  for (QTextEdit* s : {RE1, RE2, RE_term}) Faerben(s);
+  for (QTextEdit* s : {RE2, RE_term}) Faerben(s);
+  schritt.Abschliessen([&](QTextCursor& c) {
+    TextImSchrittErsetzen(c, ZeilenText(eingabe));
+    Faerben(RE1);
+  });
   // The columns scroll as one; moving the first moves all.
   gleichlauf_->Angleichen();
   RE1->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -444,9 +444,10 @@ void TForm1rechenblatt::NurBerechnungenClick() {
 
 void TForm1rechenblatt::AllesLoeschenClick() {
   if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
-  RE1->clear();
+  Spaltenschritt schritt(RE1, {RE2, RE_term});
   RE2->clear();
   RE_term->clear();
+  schritt.Abschliessen([](QTextCursor& c) { TextImSchrittErsetzen(c, QString()); });
 }
 
 void TForm1rechenblatt::VordergrundClick() {

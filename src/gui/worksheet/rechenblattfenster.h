@@ -77,6 +77,7 @@ public:
   QAction* Test1;
   QAction* Reche1;            // context menu of RE1
   QAction* Zeilenwertsuchen1; // context menu of RE1
+  QAction* Rueckgaengig1;     // context menu of RE1: undoes "Rechnen", "Alles löschen", typing
 
   // Set by "Berechnungen stoppen", reset when a computation starts.
   bool Stopp = false;

@@ -38,7 +38,10 @@ void Zeilengleichlauf::Angleichen() {
   for (const QPointer<QTextEdit>& e : spalten_)
     if (e) hoechste = std::max(hoechste, e->document()->size().height() - Polster(e));
   for (const QPointer<QTextEdit>& e : spalten_) {
-    if (!e) continue;
+    // A frame format change is an edit: in a column with its own undo history it would become
+    // a step of its own, and one made while Ctrl+Z runs corrupts that history. Such a column
+    // keeps its natural height; the result columns (no history) are padded to match.
+    if (!e || e->document()->isUndoRedoEnabled()) continue;
     QTextDocument* d = e->document();
     const qreal fehlt = hoechste - (d->size().height() - Polster(e));
     QTextFrameFormat f = d->rootFrame()->frameFormat();

@@ -1,3 +1,4 @@
+#include "engine/termwert.h"
 #include "engine/texthilfen.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,22 @@ TEST(Texthilfen, JaNeinFrageFragtDieOberflaeche) {
   ASSERT_EQ(o.Protokoll.size(), 3u);
   EXPECT_EQ(o.Protokoll[0], "Frage: Wirklich alles löschen? -> Nein"_cp);
   OberflaecheSetzen(nullptr);
+}
+
+// A batch run keeps the first reports only; every line still reaches the output hook.
+TEST(Texthilfen, ProtokollBehaeltNurDieErstenZeilen) {
+  static long ausgegeben = 0;
+  ausgegeben = 0;
+  ProtokollOberflaeche o;
+  o.HoechstZeilen = 3;
+  o.Ausgabe = [](const std::string&) { ++ausgegeben; };
+  OberflaecheSetzen(&o);
+  for (int i = 0; i < 1000; ++i) FehlerMelden("Div. durch Null " + std::to_string(i));
+  OberflaecheSetzen(nullptr);
+  EXPECT_EQ(o.Protokoll, (std::vector<std::string>{"Meldung: Div. durch Null 0", "Meldung: Div. durch Null 1",
+                                                   "Meldung: Div. durch Null 2"}));
+  EXPECT_EQ(o.Ungespeichert, 997);
+  EXPECT_EQ(ausgegeben, 1000);
 }
 
 }  // namespace

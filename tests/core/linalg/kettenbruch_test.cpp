@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -163,6 +165,61 @@ TEST_F(KettenbruchTest, PellBisZurGrundloesung) {
     Rechne(std::string("  d=") + d, 64);
     ASSERT_FALSE(Meldungen().empty());
     EXPECT_EQ(Meldungen().back().rfind("Wert für d ungültig d= "_cp, 0), 0u);
+  }
+}
+
+// The expansion stops at the first convergent that both solves a^2 - d*b^2 = 1 (this one or
+// an earlier one) and lies within 1e-12 of sqrt(d): counted here with an own recurrence.
+TEST_F(KettenbruchTest, PellHaeltNachGrundloesungUndGenauigkeit) {
+  for (const long long d : {2LL, 3LL, 7LL, 13LL, 19LL, 61LL, 94LL}) {
+    SCOPED_TRACE(d);
+    __int128 p2 = 0, p1 = 1, q2 = 1, q1 = 0;
+    long long m = 0, n = 1, a0 = 0;
+    while ((a0 + 1) * (a0 + 1) <= d) ++a0;
+    long long a = a0;
+    size_t geloestBei = 0, genauBei = 0, zeilen = 0;
+    while (geloestBei == 0 || genauBei == 0) {
+      const __int128 p = a * p1 + p2, q = a * q1 + q2;
+      p2 = p1, p1 = p, q2 = q1, q1 = q;
+      ++zeilen;
+      if (geloestBei == 0 && p * p - d * q * q == 1) geloestBei = zeilen;
+      const long double w = std::sqrt(static_cast<long double>(d));
+      if (genauBei == 0 && std::fabs(w - static_cast<long double>(p) / static_cast<long double>(q)) < 1e-12L)
+        genauBei = zeilen;
+      m = n * a - m;
+      n = (d - m * m) / n;
+      a = (a0 + m) / n;
+    }
+    Rechne("  d=" + std::to_string(d), 64);
+    const std::vector<std::string> gedruckt = Naeherungen(NaeherungAB);
+    EXPECT_EQ(gedruckt.size(), std::max(geloestBei, genauBei)) << f.Text();
+    // The list of terms has one term per line.
+    const std::string liste = Liste();
+    EXPECT_EQ(static_cast<size_t>(std::count(liste.begin(), liste.end(), ',')), gedruckt.size()) << liste;
+  }
+}
+
+// d as large as 64-bit integers hold is computed exactly; beyond it a clear refusal.
+TEST_F(KettenbruchTest, PellGrenzen) {
+  // 2^62 + 1 = n^2 + 1 has the fundamental solution (2n^2 + 1, 2n) right after a0.
+  Rechne("  d=4611686018427387905", 64);
+  const std::vector<std::string> n = Naeherungen(NaeherungAB);
+  ASSERT_GE(n.size(), 2u) << f.Text();
+  EXPECT_EQ(n[1], "9223372036854775809/4294967296");
+  EXPECT_NE(f.Text().find("*18 446 744 073 709 551 616=1\r\n"), std::string::npos) << f.Text();
+  // 2^63 - 1 ends, and no line shows the overflowed 64-bit minimum.
+  Rechne("  d=9223372036854775807", 64);
+  EXPECT_GT(Naeherungen(NaeherungAB).size(), 10u);
+  EXPECT_EQ(f.Text().find("9 223 372 036 854 775 808"), std::string::npos);
+  EXPECT_NE(f.Text().find("Keine Lösung von a^2-d*b^2=1"_cp), std::string::npos);
+  for (const char* d : {"10^30", "9223372036854775808"}) {
+    SCOPED_TRACE(d);
+    o.Protokoll.clear();
+    f.Feld = {std::string("  d=") + d};
+    Rechne(f.Text(), 64);
+    EXPECT_EQ(f.Feld, std::vector<std::string>{std::string("  d=") + d});
+    ASSERT_FALSE(Meldungen().empty());
+    EXPECT_EQ(Meldungen().back().rfind("Wert für d zu groß"_cp, 0), 0u) << Meldungen().back();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/oberflaeche.h"
@@ -33,6 +34,11 @@ TEST_F(PolynomeTest, ProdukteUndDivisionen) {
        " (x^4+7x^3+8x^2+x+9):(2x^2+4x+6) = 1/2x^2+5/2x-5/2 Rest -4x+24"},
       {112, "(3 0 -2 5):(1 -1)", "(3 0 -2 5):(1 -1) = (3 3 1) Rest (6)", " (3x^3-2x+5):(x-1) = 3x^2+3x+1 Rest 6"},
       {112, "(x+1):(x^2)", "(1 1):(1 0 0) = (0) Rest (1 1)", " (x+1):(x^2) = 0 Rest x+1"},
+      // Summands in any order, read by their powers.
+      {111, "(1+x)*(1-x)", "(1 1)*(-1 1) = (-1 0 1)", "(x+1)*(-x+1) = -x^2+1"},
+      {111, "(4-3x)*(-x^2+2x-1)", "(-3 4)*(-1 2 -1) = (3 -10 11 -4)", "(-3x+4)*(-x^2+2x-1) = 3x^3-10x^2+11x-4"},
+      {111, "(7+1/2*x^2-x)*(x^3)", "(1/2 -1 7)*(1 0 0 0) = (1/2 -1 7 0 0 0)",
+       "(1/2x^2-x+7)*(x^3) = 1/2x^5-x^4+7x^3"},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.zeile2);
@@ -61,6 +67,18 @@ TEST_F(PolynomeTest, UngueltigeEingabenLassenFeldStehen) {
     RechneText(text, 112);
     EXPECT_EQ(f.Text(), text);
     EXPECT_EQ(o.Protokoll.size(), 1u);
+  }
+  // What is no summand of a polynomial is named in the message.
+  const std::pair<const char*, const char*> unlesbar[] = {
+      {"(2y+1)*(x)", "2y+1"}, {"(x^+1)*(x)", "x^+1"}, {"(x2+1)*(x)", "x2"}, {"(x^2*x+1)*(x)", "x^2*x"}};
+  for (const auto& [zeile2, glied] : unlesbar) {
+    SCOPED_TRACE(zeile2);
+    o.meldungen.clear();
+    const std::string text = std::string("Polynommult\r\n") + zeile2;
+    RechneText(text, 111);
+    EXPECT_EQ(f.Text(), text);
+    ASSERT_EQ(o.meldungen.size(), 1u);
+    EXPECT_NE(o.meldungen[0].find("\"" + std::string(glied) + "\""), std::string::npos) << o.meldungen[0];
   }
   Polynom p;
   std::string fehler;

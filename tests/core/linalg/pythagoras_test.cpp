@@ -70,6 +70,30 @@ TEST(PythagorasTest, ListenBisZurErstenFrage) {
   }
 }
 
+// Up to the second question (d < 200): the list is exactly the primitive quadruples
+// a <= b <= c by d, then a, then b, found here by an independent search over c.
+TEST(PythagorasTest, QuadrupelBisZurZweitenFrageVollstaendig) {
+  ProtokollOberflaeche o;
+  o.Antworten = {true, false};
+  OberflaecheSetzen(&o);
+  Aufgabenfenster f;
+  Abgesichert([&] { MenuepunktKlick(f, "pythagorischeZahlenquadrupel1"); });
+  OberflaecheSetzen(nullptr);
+  EXPECT_EQ(o.Protokoll.size(), 2u);
+  std::vector<Tupel> erwartet;
+  for (long d = 1; d < 200; ++d)
+    for (long a = 1; a <= d; ++a)
+      for (long b = a; b <= d; ++b)
+        for (long c = b; a * a + b * b + c * c <= d * d; ++c)
+          if (a * a + b * b + c * c == d * d && std::gcd(std::gcd(a, b), c) == 1) erwartet.push_back({a, b, c, d});
+  const std::vector<Tupel> t = TupelImFeld(f);
+  for (const Tupel& q : t) {
+    ASSERT_EQ(q.size(), 4u);
+    EXPECT_EQ(q[0] * q[0] + q[1] * q[1] + q[2] * q[2], q[3] * q[3]);
+  }
+  EXPECT_EQ(t, erwartet);
+}
+
 TEST(PythagorasTest, ZeilenUndSperre) {
   ProtokollOberflaeche o;
   o.Antworten = {false};

@@ -147,6 +147,109 @@ TEST_F(DiskussionTest, AblehnungUndKeinHaengen) {
   }
 }
 
+// Cases that an earlier scan got wrong, with every line after the heading: vertices between
+// grid points, H/T from an absolute difference, zeros twice, poles at the bisection midpoint,
+// jumps as extrema, slopes with noise digits.
+TEST_F(DiskussionTest, FruehereFehlerMitAllenZeilen) {
+  struct Fall {
+    const char *term, *von, *bis, *abstand;
+    std::vector<std::string> zeilen;
+  };
+  const std::string keineW = "Keine Punkte mit f''(x)=0 und Vorzeichenwechsel von f'' gefunden";
+  const std::string keineH = "Keine Punkte mit f'(x)=0 und Vorzeichenwechsel von f' gefunden";
+  const std::string nullen = "Nullstellen (f(x)=0 und VZW von f):";
+  const std::string waagrecht = "Punkte mit waagrechter Tangente (f'(x)=0 und VZW von f'):";
+  const std::string wende = "Wendepunkte (f''(x)=0 und VZW von f''):";
+  const Fall faelle[] = {
+      {"x^2-11/4*x", "-10", "10", "1/10",
+       {nullen, "N1(0|0;-2'3/4) Tangente: y=-2,75*x+0", "N2(2,75=11/4|0;2'3/4) Tangente: y=2,75*x-7,563", waagrecht,
+        "T(1,375|-1,89063)", keineW, "Achsensymmetrisch zu x = 1,375(lokal)"}},
+      {"4*x^2-3*x", "-10", "10", "1/10",
+       {nullen, "N1(0|0;-3) Tangente: y=-3*x+0", "N2(0,75=3/4|0;3) Tangente: y=3*x-2,25", waagrecht,
+        "T(0,375|-0,5625)", keineW, "Achsensymmetrisch zu x = 0,375(lokal)"}},
+      {"x^5 + 13*x^4/2 - 171*x^3/4 - 2533*x^2/8 - 2855*x/8 + 525/2", "-8", "8", "1/10",
+       {nullen, "N1(-7,5=-15/2|0;2030) Tangente: y=2030*x+15225", "N2(-4|0;-259'7/8) Tangente: y=-259,875*x-1039,5",
+        "N3(-2,5=-5/2|0;213'3/4) Tangente: y=213,75*x+534,375", "N4(0,5=1/2|0;-702) Tangente: y=-702*x+351",
+        "N5(7|0;9849'1/8) Tangente: y=9849,125*x-68943,875", waagrecht, "H(-6,384795|952,08693)",
+        "T(-3,284856|-92,09657)", "H(-0,663037|373,51624)", "T(5,132689|-7617,66451)", wende,
+        "W(-5,1955|515,8201;-531,8606) Tangente: y=-531,861*x-2247,463",
+        "W(-1,9045|149,5106;270,1473) Tangente: y=270,147*x+663,996",
+        "W(3,2|-4505,3721;-2320,299) Tangente: y=-2320,299*x+2919,504"}},
+      {"x^2-8*x+15", "-10", "10", "1/10",
+       {nullen, "N1(3|0;-2) Tangente: y=-2*x+6", "N2(5|0;2) Tangente: y=2*x-10", waagrecht, "T(4|-1)", keineW,
+        "Achsensymmetrisch zu x = 4(lokal)"}},
+      {"x^3-6*x^2+11*x-6", "-10", "10", "1/10",
+       {nullen, "N1(1|0;2) Tangente: y=2*x-2", "N2(2|0;-1) Tangente: y=-1*x+2", "N3(3|0;2) Tangente: y=2*x-6",
+        waagrecht, "H(1,42265|0,3849)", "T(2,57735|-0,3849)", wende, "W(2|0;-1) Tangente: y=-1*x+2",
+        "Punktymmetrisch zu S(2|0)(lokal)"}},
+      {"x^3-x", "-10", "10", "1/2",
+       {nullen, "N1(-1|0;2) Tangente: y=2*x+2", "N2(0|0;-1) Tangente: y=-1*x+0", "N3(1|0;2) Tangente: y=2*x-2",
+        waagrecht, "H(-0,57735|0,3849)", "T(0,57735|-0,3849)", wende, "W(0|0;-1) Tangente: y=-1*x+0",
+        "Punktymmetrisch zu S(0|0)(lokal)"}},
+      {"x^2-4*x+4", "-10", "10", "1/10",
+       {nullen, "N(2|0)", waagrecht, "T(2|0)", keineW, "Achsensymmetrisch zu x = 2(lokal)"}},
+      {"x/(x+1)/(x-1)", "-5", "5", "1/10",
+       {nullen, "N1(-1|?; Sonderfall: Pol?)", "N2(0|0;-1) Tangente: y=-1*x+0", "N3(1|?; Sonderfall: Pol?)", keineH,
+        wende, "W(0|0;-1) Tangente: y=-1*x+0", "Punktymmetrisch zu S(0|0)(lokal)"}},
+      // Poles off the grid: refined to their place.
+      {"1/(x^2 - 2)", "-5", "5", "1/5",
+       {nullen, "N1(-1,4142135623731|?; Sonderfall: Pol?)", "N2(1,4142135623731|?; Sonderfall: Pol?)", waagrecht,
+        "H(0|-0,5)", keineW, "Achsensymmetrisch zu x = 0(lokal)"}},
+      {"ln(x)", "-10", "10", "1/10", {nullen, "N1(1|0;1) Tangente: y=1*x-1", keineH, keineW}},
+      {"x/5-int(x/5)-1/2", "-5", "5", "1/10",
+       {nullen, "N1(-2,5=-5/2|0;1/5) Tangente: y=0,2*x+0,5", "N2(2,5=5/2|0;1/5) Tangente: y=0,2*x-0,5", keineH,
+        keineW}},
+      {"x^3-3*x", "-10", "10", "1/10",
+       {nullen, "N1(-1,73205080756888|0;6) Tangente: y=6*x+10,392", "N2(0|0;-3) Tangente: y=-3*x+0",
+        "N3(1,73205080756888|0;6) Tangente: y=6*x-10,392", waagrecht, "H(-1|2)", "T(1|-2)", wende,
+        "W(0|0;-3) Tangente: y=-3*x+0", "Punktymmetrisch zu S(0|0)(lokal)"}},
+  };
+  for (const Fall& f : faelle) {
+    const auto e = Diskutieren(f.term, f.von, f.bis, f.abstand);
+    ASSERT_GE(e.zeilen.size(), 2u) << f.term;
+    EXPECT_EQ(std::vector<std::string>(e.zeilen.begin() + 2, e.zeilen.end()), f.zeilen) << f.term << "\n" << Text(e);
+  }
+}
+
+// The points handed to a graph: kind, place, value and name, sorted by x.
+TEST_F(DiskussionTest, PunkteMitArtWertUndName) {
+  const auto e = Diskutieren("x^3-3*x", "-3", "3", "1/10");
+  struct Soll {
+    char art;
+    double x, y;
+    const char* name;
+  };
+  const Soll soll[] = {{'N', -1.7320508075688772, 0, "N1"}, {'H', -1, 2, "H"}, {'N', 0, 0, "N2"},
+                       {'W', 0, 0, "W"}, {'T', 1, -2, "T"}, {'N', 1.7320508075688772, 0, "N3"}};
+  ASSERT_EQ(e.punkte.size(), std::size(soll));
+  for (size_t i = 0; i < e.punkte.size(); ++i) {
+    EXPECT_EQ(e.punkte[i].art, soll[i].art) << i;
+    EXPECT_NEAR(static_cast<double>(e.punkte[i].x), soll[i].x, 1e-12) << i;
+    EXPECT_NEAR(static_cast<double>(e.punkte[i].y), soll[i].y, 1e-12) << i;
+    EXPECT_EQ(e.punkte[i].name, soll[i].name) << i;
+  }
+  const auto pol = Diskutieren("1/x", "-1", "1", "1/10");
+  ASSERT_EQ(pol.punkte.size(), 1u);
+  EXPECT_EQ(pol.punkte[0].art, 'P');
+  EXPECT_EQ(pol.punkte[0].text, "N1(0|?; Sonderfall: Pol?)");
+  EXPECT_TRUE(std::isnan(pol.punkte[0].y));
+}
+
+// The example's label names the function that is drawn, never an earlier one.
+TEST_F(DiskussionTest, BeispielbeschriftungFolgtDemTerm) {
+  const std::string zeile = BeispielListenzeile(DiskussionsBeispiele()[0]);
+  std::vector<std::string> liste = {"x^2", zeile};
+  EXPECT_FALSE(BeispielbeschriftungAbgleichen(liste, "2*x^4-20*x^3+70*x^2-100*x+47 "));
+  EXPECT_EQ(liste, (std::vector<std::string>{"x^2", zeile}));
+  EXPECT_TRUE(BeispielbeschriftungAbgleichen(liste, "sin(x)"));
+  EXPECT_EQ(liste, (std::vector<std::string>{"x^2", "Text -2 5 12 |f(x)=sin(x)"}));
+  EXPECT_TRUE(BeispielbeschriftungAbgleichen(liste, ""));
+  EXPECT_EQ(liste, (std::vector<std::string>{"x^2"}));
+  // A text of the user's own stays.
+  std::vector<std::string> eigene = {"Text 1 5 12 |f(x)=x"};
+  EXPECT_FALSE(BeispielbeschriftungAbgleichen(eigene, "sin(x)"));
+}
+
 // "+"/"-" scale x and "->"/"<-" move the centre by 4 cm; the interval is the visible 16 cm.
 TEST_F(DiskussionTest, AnsichtNachMassstabUndVerschiebung) {
   struct Fall {

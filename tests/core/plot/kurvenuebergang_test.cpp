@@ -134,8 +134,12 @@ TEST_F(KurvenuebergangTest, TangensOhneVerbindungUeberDiePole) {
   const auto st = Stuecke();
   ASSERT_EQ(st.size(), 13u);
   for (size_t i = 0; i < st.size(); ++i) {
-    if (i > 0) EXPECT_EQ(st[i].front().y, 1200) << i;  // each branch comes up from the bottom
-    if (i + 1 < st.size()) EXPECT_EQ(st[i].back().y, 0) << i;  // and leaves at the top
+    if (i > 0) {
+      EXPECT_EQ(st[i].front().y, 1200) << i;  // each branch comes up from the bottom
+    }
+    if (i + 1 < st.size()) {
+      EXPECT_EQ(st[i].back().y, 0) << i;  // and leaves at the top
+    }
   }
 }
 

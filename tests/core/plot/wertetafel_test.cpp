@@ -57,4 +57,23 @@ TEST_F(WertetafelTest, GrenzenUndAblehnung) {
   EXPECT_EQ(stop.zeilen.size(), 5u);
 }
 
+// The term's parameters hold before the bounds are read; the derivative column has the
+// digits that are right.
+TEST_F(WertetafelTest, ParameterVorDenGrenzenUndAbleitung) {
+  const auto a = WertetafelFuellen("x^2  a=2", "-a", "a", "1", 3, false, false);
+  ASSERT_TRUE(a.fehler.empty());
+  EXPECT_EQ(a.zeilen, (std::vector<std::string>{"f(x)=x^2  a=2", " x       f(x)", "-2      4 ", "-1      1 ",
+                                                "0       0 ", "1       1 ", "2       4 "}));
+  const auto k = WertetafelFuellen("x*k  k=1/2", "0", "2*k", "k", 3, false, false);
+  ASSERT_TRUE(k.fehler.empty()) << k.fehler;
+  EXPECT_EQ(k.zeilen.size(), 5u);
+  EXPECT_EQ(k.zeilen.back(), "1       0,5 ");
+  const auto d = WertetafelFuellen("x^2", "1000000", "1000000", "1", 3, true, false);
+  ASSERT_EQ(d.zeilen.size(), 3u);
+  EXPECT_EQ(d.zeilen[2], "1000000 1000000000000    2000000");
+  const auto s = WertetafelFuellen("x^3-3*x", "-3", "-1", "1", 9, true, false);
+  ASSERT_EQ(s.zeilen.size(), 5u);
+  EXPECT_EQ(s.zeilen[2], "-3      -18              24");
+}
+
 }  // namespace

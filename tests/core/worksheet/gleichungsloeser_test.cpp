@@ -3,6 +3,7 @@
 #include "worksheet/gleichungsloeser.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "blatttest.h"
 #include "engine/cp1252.h"
@@ -73,6 +74,9 @@ TEST_F(Loeser, LoesungenAlsZeilenMitGeschlossenerForm) {
       {"-(x-2)^2=0", "-20", "20", "0,1", {"x=2   (Maximum)"}, {kEine}},
       {"x^2+1=0", "-20", "20", "0,1", {}, {"  Min. 1 bei 0", kKeine}},
       {"exp(x)=3", "-20", "20", "0,1", {"x=ln(3)"}, {kEine}},
+      // Both neighbours of the minimum are exact zeros on the grid.
+      {"x*(x-1)*(x+2)", "-20", "+20", "0,5", {"x1=-2", "x2=0", "x3=1"},
+       {"  Max. 2,11261 bei -1,21525", "  Min. -0,63113 bei 0,548584", kDrei}},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.gleichung);
@@ -101,6 +105,8 @@ TEST_F(Loeser, PoleMitWarnungUndBlattRechnetWeiter) {
   EXPECT_EQ(ziel[2], "x2=0" + kWarnung);
   EXPECT_EQ(ziel[3], "x3=1/2*sqrt(5)-1/2");
   EXPECT_EQ(ziel[4], "x4=1" + kWarnung);
+  // No turn of the difference is an extremum across a pole.
+  EXPECT_EQ(g.bemerkungen, Zeilen{kVier});
   EXPECT_TRUE(werte.empty()) << "reports during the run belong to the solver";
 
   Rechenblatt blatt;
@@ -248,6 +254,22 @@ TEST_F(Loeser, KomplexblattBehaeltNurX) {
   EXPECT_FALSE(BlattVariableSuchen("a", w));
   ASSERT_TRUE(BlattVariableSuchen("x", w));
   EXPECT_EQ(w, 1.5L);
+}
+
+// A difference that is numerically flat costs no more per step than a steep one.
+TEST_F(Loeser, FlacheDifferenzIstSchnell) {
+  for (const char* gleichung : {"x-ber(200)", "x*0+ber(50)"}) {
+    ziel.clear();
+    const std::clock_t start = std::clock();
+    EXPECT_EQ(Loesen(gleichung), Loeserlauf::Fertig) << gleichung;
+    const double sekunden = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(g.bemerkungen, Zeilen{kKeine}) << gleichung;
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(sekunden, 2) << gleichung;
+#else
+    EXPECT_LT(sekunden, 60) << gleichung;
+#endif
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "lsgfenstertest.h"
+#include "shell/bildschirmplatz.h"
 #include "calculator/rechnerfenster.h"
 #include "engine/cp1252.h"
 #include "engine/dateiname.h"
@@ -83,11 +84,11 @@ TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
     QStringList menues;
   };
   const Fall faelle[] = {
-      {'l', "Linare Gleichungssysteme", {"Datei", "LSG", "Hilfe", "Extras"}},
-      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Gleichungen", "Hilfe", "Extras"}},
-      {'g', "Geometrie im Raum", {"Datei", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
-      {'k', "Kettenbrüche", {"Datei", "Kettenbrüche", "Hilfe", "Extras"}},
-      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Algebra", "Hilfe", "Extras"}},
+      {'l', "Linare Gleichungssysteme", {"Datei", "Bearbeiten", "LSG", "Hilfe", "Extras"}},
+      {'q', "quadratische Gleichung und Gleichungen 3. und 4. Grades", {"Datei", "Bearbeiten", "Gleichungen", "Hilfe", "Extras"}},
+      {'g', "Geometrie im Raum", {"Datei", "Bearbeiten", "Geometrie", "Zeichne", "Hilfe", "Extras"}},
+      {'k', "Kettenbrüche", {"Datei", "Bearbeiten", "Kettenbrüche", "Hilfe", "Extras"}},
+      {'a', "Polynome und Pythagoreische Zahlen", {"Datei", "Bearbeiten", "Algebra", "Hilfe", "Extras"}},
   };
   for (const Fall& f : faelle) {
     fenster->Oeffnen(f.modus);
@@ -99,11 +100,11 @@ TEST_F(LsgFensterTest, MenuesUndTitelJeModus) {
   // The 3D window opened in front of this one: only "Zeichne" among the task menus.
   Modulkennung() = '3';
   fenster->FormActivate();
-  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Zeichne", "Hilfe", "Extras"}));
+  EXPECT_EQ(SichtbareMenues(fenster->menuBar()), (QStringList{"Datei", "Bearbeiten", "Zeichne", "Hilfe", "Extras"}));
 
   QStringList leiste;
   for (QAction* a : fenster->menuBar()->actions()) leiste << a->text();
-  EXPECT_EQ(leiste, (QStringList{"Datei", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
+  EXPECT_EQ(leiste, (QStringList{"Datei", "Bearbeiten", "Algebra", "LSG", "Gleichungen", "Geometrie", "Zeichne", "Kettenbrüche",
                                  "Hilfe", "Extras"}));
   QStringList geometrie;
   for (QAction* a : fenster->MGeometrie->actions()) geometrie << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -281,7 +282,18 @@ TEST_F(LsgFensterTest, HilfeFunktionenUndVordergrund) {
   ASSERT_NE(liste, nullptr);
   EXPECT_TRUE(liste->isVisible());
   EXPECT_EQ(liste->windowTitle(), QStringLiteral("Liste aller Funktionen"));
-  EXPECT_EQ(liste->size(), QSize(926, 622));
+  // 926 x 622 where the screen has room; smaller screens (or scale factors) get the whole free area.
+  const QRect frei = FreierBereich(liste);
+  if (frei.width() >= 960 && frei.height() >= 680) {
+    EXPECT_EQ(liste->size(), QSize(926, 622));
+  }
+  EXPECT_TRUE(frei.contains(liste->frameGeometry()));
+  // Esc closes it like "Schließen".
+  liste->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(liste));
+  QTest::keyClick(liste, Qt::Key_Escape);
+  EXPECT_FALSE(liste->isVisible());
+  fenster->Funktionen1->trigger();
   auto* feld = liste->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
   ASSERT_NE(feld, nullptr);
   EXPECT_EQ(feld->lineWrapMode(), QPlainTextEdit::NoWrap);

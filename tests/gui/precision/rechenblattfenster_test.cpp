@@ -190,6 +190,27 @@ TEST_F(RechenblattfensterTest, BeispielAusDreiZeilenInBeidenLaeufen) {
   EXPECT_EQ(f.Memo1->toPlainText(), QString());
 }
 
+// Both runs and "Alles löschen" are steps of the sheet's undo history, as typing is.
+TEST_F(RechenblattfensterTest, StrgZNimmtLaeufeUndLoeschenZurueck) {
+  TFormRechenblatt& f = *fenster;
+  f.OeffnenGenau();
+  Blatt({"a=5/3", "c=a+1"});
+  const QString vorher = f.Memo1->toPlainText();
+  f.Button2Click();
+  const QString real = f.Memo1->toPlainText();
+  ASSERT_TRUE(real.contains(QStringLiteral(" = 8/3"))) << real.toStdString();
+  f.SpinEdit1->setValue(8);
+  f.Button5->click();
+  const QString genau = f.Memo1->toPlainText();
+  ASSERT_TRUE(genau.contains(QStringLiteral("2,66666667"))) << genau.toStdString();
+  f.Button3->click();
+  ASSERT_EQ(f.Memo1->toPlainText(), QString());
+  for (const QString& stand : {genau, real, vorher}) {
+    QTest::keyClick(f.Memo1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Memo1->toPlainText(), stand);
+  }
+}
+
 TEST_F(RechenblattfensterTest, ModulRechnung) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenModulo();

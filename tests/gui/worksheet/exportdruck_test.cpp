@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -80,9 +81,26 @@ TEST_F(Exportdruck, DruckenGibtDenVorschautextAufSeiten) {
   // The text changes with the check boxes; the print follows what is shown.
   v.CBFeld2->setChecked(false);
   v.BDrucken->click();
-  const QString ohneFeld2 = Werkzeug(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), druckdatei, QStringLiteral("-")});
+  const QString ohneFeld2 = PdfText(druckdatei);
   EXPECT_TRUE(ohneFeld2.contains(QStringLiteral("sqrt(8)=2*sqrt(2)")));
   EXPECT_FALSE(ohneFeld2.contains(QStringLiteral("2,828427125")));
+}
+
+// The print reads back the same with either monospace family the dependency script installs
+// (Liberation Mono stands in for "Courier New" where it is installed, DejaVu elsewhere).
+TEST_F(Exportdruck, GleicherTextMitDejaVuUndLiberation) {
+  TForm5rechenblatt& v = Vorschau(QStringLiteral("sqrt(8)\na=5  Größe der Seite\nb=1/3"));
+  for (const char* familie : {"DejaVu Sans Mono", "Liberation Mono"}) {
+    SCOPED_TRACE(familie);
+    ASSERT_TRUE(QFontDatabase::hasFamily(QString::fromLatin1(familie))) << "font not installed";
+    QFont f{QString::fromLatin1(familie)};
+    f.setPixelSize(13);
+    v.Memo1->setFont(f);
+    v.BDrucken->click();
+    const QString text = PdfText(druckdatei);
+    for (const char* zeile : {"sqrt(8)=2*sqrt(2)=2,828427125", "a=5 Größe der Seite", "b=1/3=0,333333333"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile << "\n" << text.toStdString();
+  }
 }
 
 TEST_F(Exportdruck, AbbruchSchweigtFehlendesZielUndFehlschlagMelden) {

@@ -1,0 +1,164 @@
+// A lean PNG writer for the plot's pictures.
+#include "plot/pngschreiber.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+void Wort(QByteArray& a, std::uint32_t v) {
+  const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                     static_cast<char>(v)};
+  a.append(b, 4);
+}
+
+void Abschnitt(QByteArray& datei, const char* typ, const QByteArray& inhalt) {
+  Wort(datei, static_cast<std::uint32_t>(inhalt.size()));
+  const qsizetype anfang = datei.size();
+  datei.append(typ, 4);
+  datei.append(inhalt);
+  const auto* daten = reinterpret_cast<const Bytef*>(datei.constData() + anfang);
+  Wort(datei, static_cast<std::uint32_t>(crc32(0, daten, static_cast<uInt>(datei.size() - anfang))));
+}
+
+// Colour -> palette index by open addressing; runs of one colour hit the last-colour cache.
+class Palette {
+public:
+  Palette() { tabelle_.fill(kFrei); }
+  // False once a 257th colour appears.
+  bool Index(std::uint32_t farbe, std::uint8_t& index) {
+    if (farbe == letzte_) {
+      index = letzterIndex_;
+      return true;
+    }
+    std::uint32_t h = (farbe * 2654435761u) >> (32 - kBits);
+    while (true) {
+      const std::uint32_t eintrag = tabelle_[h];
+      if (eintrag == kFrei) break;
+      if ((eintrag & 0xFFFFFF) == farbe) {
+        index = static_cast<std::uint8_t>(eintrag >> 24);
+        letzte_ = farbe;
+        letzterIndex_ = index;
+        return true;
+      }
+      h = (h + 1) & (kGroesse - 1);
+    }
+    if (farben.size() == 256) return false;
+    index = static_cast<std::uint8_t>(farben.size());
+    tabelle_[h] = (static_cast<std::uint32_t>(index) << 24) | farbe;
+    farben.push_back(farbe);
+    letzte_ = farbe;
+    letzterIndex_ = index;
+    return true;
+  }
+  std::vector<std::uint32_t> farben;
+
+private:
+  static constexpr int kBits = 10;
+  static constexpr std::uint32_t kGroesse = 1u << kBits;
+  static constexpr std::uint32_t kFrei = 0xFFFFFFFFu;  // no colour has bits above 24
+  std::array<std::uint32_t, kGroesse> tabelle_;
+  std::uint32_t letzte_ = kFrei;
+  std::uint8_t letzterIndex_ = 0;
+};
+
+// Each row with filter type 0 in front.
+bool Zeilen(const QImage& b, std::vector<std::uint8_t>& roh, Palette& palette) {
+  const int w = b.width(), h = b.height();
+  roh.resize(static_cast<size_t>(h) * (static_cast<size_t>(w) + 1));
+  std::uint8_t* z = roh.data();
+  const size_t zeile = static_cast<size_t>(w) + 1;
+  for (int y = 0; y < h; ++y) {
+    const auto* p = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+    // Between the grid's horizontal lines most rows repeat the one above.
+    if (y > 0 && std::memcmp(p, b.constScanLine(y - 1), static_cast<size_t>(w) * 4) == 0) {
+      std::memcpy(z, z - zeile, zeile);
+      z += zeile;
+      continue;
+    }
+    *z++ = 0;
+    std::uint32_t vorher = 0xFFFFFFFFu;
+    std::uint8_t index = 0;
+    for (int x = 0; x < w; ++x) {
+      const std::uint32_t farbe = p[x] & 0xFFFFFF;
+      if (farbe != vorher) {
+        if (!palette.Index(farbe, index)) return false;
+        vorher = farbe;
+      }
+      *z++ = index;
+    }
+  }
+  return true;
+}
+
+void ZeilenRgb(const QImage& b, std::vector<std::uint8_t>& roh) {
+  const int w = b.width(), h = b.height();
+  roh.resize(static_cast<size_t>(h) * (3 * static_cast<size_t>(w) + 1));
+  std::uint8_t* z = roh.data();
+  for (int y = 0; y < h; ++y) {
+    const auto* p = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+    *z++ = 0;
+    for (int x = 0; x < w; ++x) {
+      *z++ = static_cast<std::uint8_t>(p[x] >> 16);
+      *z++ = static_cast<std::uint8_t>(p[x] >> 8);
+      *z++ = static_cast<std::uint8_t>(p[x]);
+    }
+  }
+}
+
+QByteArray Deflate(const std::vector<std::uint8_t>& roh) {
+  z_stream s{};
+  // Run-length matching: the picture is long runs of one colour, which is all it needs.
+  if (deflateInit2(&s, 6, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK) return {};
+  QByteArray aus(static_cast<qsizetype>(deflateBound(&s, static_cast<uLong>(roh.size()))), Qt::Uninitialized);
+  s.next_in = const_cast<Bytef*>(roh.data());
+  s.avail_in = static_cast<uInt>(roh.size());
+  s.next_out = reinterpret_cast<Bytef*>(aus.data());
+  s.avail_out = static_cast<uInt>(aus.size());
+  const int r = deflate(&s, Z_FINISH);
+  const uLong n = s.total_out;
+  deflateEnd(&s);
+  if (r != Z_STREAM_END) return {};
+  aus.resize(static_cast<qsizetype>(n));
+  return aus;
+}
+
+}  // namespace
+
+QByteArray PngKodieren(const QImage& eingabe) {
+  if (eingabe.isNull()) return {};
+  const QImage bild = eingabe.format() == QImage::Format_RGB32 || eingabe.format() == QImage::Format_ARGB32
+                          ? eingabe
+                          : eingabe.convertToFormat(QImage::Format_RGB32);
+  std::vector<std::uint8_t> roh;
+  Palette palette;
+  const bool mitPalette = Zeilen(bild, roh, palette);
+  if (!mitPalette) ZeilenRgb(bild, roh);
+  const QByteArray idat = Deflate(roh);
+  if (idat.isEmpty()) return {};
+
+  QByteArray datei("\x89PNG\r\n\x1a\n", 8);
+  QByteArray kopf;
+  Wort(kopf, static_cast<std::uint32_t>(bild.width()));
+  Wort(kopf, static_cast<std::uint32_t>(bild.height()));
+  kopf.append(char(8));                        // bit depth
+  kopf.append(char(mitPalette ? 3 : 2));       // palette or RGB
+  kopf.append(3, '\0');                        // deflate, adaptive filtering, no interlace
+  Abschnitt(datei, "IHDR", kopf);
+  if (mitPalette) {
+    QByteArray plte;
+    for (std::uint32_t f : palette.farben) {
+      plte.append(static_cast<char>(f >> 16));
+      plte.append(static_cast<char>(f >> 8));
+      plte.append(static_cast<char>(f));
+    }
+    Abschnitt(datei, "PLTE", plte);
+  }
+  Abschnitt(datei, "IDAT", idat);
+  Abschnitt(datei, "IEND", {});
+  return datei;
+}
