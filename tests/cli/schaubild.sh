@@ -60,6 +60,8 @@ pruefe null "" "Hinweis: Mindestens 1 Funktionswert pro cm! Die Schrittweite ble
   "$cli" schaubild --werte-pro-cm 0 x
 pruefe minus "" "Hinweis: Mindestens 1 Funktionswert pro cm! Die Schrittweite bleibt 100." 2 \
   "$cli" schaubild --werte-pro-cm -5 x
+pruefe funktionskopf "Funktion${t}f(x)=x^2${t}2401${t}1${t}0" "" 0 "$cli" schaubild "f(x)=x^2"
+pruefe funktionskopf-y "Funktion${t}y=a*x^2+b  a=1/4  b=-4${t}2401${t}1${t}0" "" 0 "$cli" schaubild "y=a*x^2+b  a=1/4  b=-4"
 pruefe viel "Funktion${t}x${t}240001${t}1${t}0" \
   "Hinweis: Höchstens 10000 Funktionswerte pro cm! Die Schrittweite ist nun 10000." 0 \
   "$cli" schaubild --werte-pro-cm 1e30 --groesse 160x120 x
