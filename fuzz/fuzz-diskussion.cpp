@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/parameter.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "engine/textdatei.h"
@@ -23,20 +24,41 @@ constexpr Real MaxSchritte = 60;
 
 std::string Feld(const std::vector<std::string>& z, size_t i) { return i < z.size() ? z[i] : std::string(); }
 
+// The term line without its "[a;b]" part, trimmed, as the discussion and the table take it.
+std::string OhneIntervallTeil(const std::string& zeile) {
+  const size_t k = zeile.find('[');
+  if (k == std::string::npos) return zeile;
+  std::string t = zeile.substr(0, k);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+  return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   static ProtokollOberflaeche& ui = FuzzProtokollOberflaeche();
   if (groesse < 1 || groesse > 600) return 0;
-  ui.Protokoll.clear();
-  TermZustandZuruecksetzen();
+  // Evaluating a term may ask for a parameter and append it to the parameter field: every
+  // run below starts from the same state as the computation of its expected bounds.
+  static const std::string vorgabeFeld = ProtokollOberflaeche().Feld;
+  auto frisch = [&] {
+    ui.Protokoll.clear();
+    ui.Feld = vorgabeFeld;
+    TermZustandZuruecksetzen();
+  };
+  frisch();
   // One byte of settings, then the lines term, von, bis, step (also the integral's limits).
   const uint8_t a = daten[0];
   DezimalzeichenSetzen((a & 1) ? '.' : ',');
   const std::vector<std::string> z = ZeilenTeilen(std::string(reinterpret_cast<const char*>(daten + 1), groesse - 1));
   const std::string term = Feld(z, 0), von = Feld(z, 1), bis = Feld(z, 2), schritt = Feld(z, 3);
+  // The fields are read as the program reads them: after the parameters the term line
+  // carries have taken effect ("x^2  a=2" with the bounds -a and a).
+  std::string ohneParameter;
+  TermUndParameter(OhneIntervallTeil(term), ohneParameter);
   const Real va = WertOderNull(von), vb = WertOderNull(bis), vs = WertOderNull(schritt);
-  TermZustandZuruecksetzen();
+  frisch();
 
   // The discussion refuses exactly the steps that cannot walk the interval.
   const bool unmoeglich = !(vs > 0) || va + vs == va || vb + vs == vb;
@@ -58,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   }
 
   // The value table: a + k*s rows up to the end value, never more than the row limit.
+  frisch();
   if (vb < va || (vs > 0 && va + vs != va && (vb - va) / vs <= MaxSchritte) || !(vs > 0) || va + vs == va) {
     const int stellen = (a >> 1) & 15;
     const WertetafelErgebnis t = WertetafelFuellen(term, von, bis, schritt, stellen, a & 32, a & 64);
@@ -74,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   }
 
   // The integral with the same limits; a huge N is the bench's, not the sanitizers' work.
+  frisch();
   const Real n = std::fabs(vb - va) * std::round(std::fabs(vs));
   if (n <= 4000) {
     const std::vector<std::string> memo = {"Integralgrenze x1 = " + von, "Integralgrenze x2 = " + bis,

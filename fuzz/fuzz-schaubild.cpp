@@ -1,5 +1,6 @@
 // libFuzzer target: list lines and settings through the plot model and renderer. No crash, no
 // hang, no pixel beyond the saturation bound, and an SVG document whatever the lines hold.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -46,8 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   const int W = 160 + (b >> 3) * 8, H = 120 + (b >> 3) * 6;
   Aufzeichnung lw(3 * W / 2, H);
   const Zeichenziel ziel = (b & 0x40) ? ZielBild(W, H) : (b & 0x80) ? ZielDrucker(W, H) : ZielBildschirm(W, H, s);
+  // The samples span the canvas: from the whole cm at or left of its left edge to the one at or
+  // right of its right edge, on the frame's square scale.
+  const Bildrahmen rahmen(ziel.W, ziel.H);
+  const long spalten = static_cast<long>(std::ceil(rahmen.HalbeBreiteCm()) + std::ceil(2 * rahmen.HalbeBreiteCm()));
+  s.KurvenFarbig = b & 1;
+  s.Legende = a & 64;
   for (const GezeichneteZeile& g : SchaubildZeichnen(lw, ziel, e, s)) {
-    if (g.ergebnis.werte > 24L * ziel.werteProCm + 1 || g.ergebnis.stuecke > g.ergebnis.werte + 1) std::abort();
+    if (g.ergebnis.werte > spalten * ziel.werteProCm + 1 || g.ergebnis.stuecke > g.ergebnis.werte + 1) std::abort();
   }
   for (const Grundelement& g : lw.elemente)
     for (int v : {g.x1, g.y1, g.x2, g.y2})

@@ -228,7 +228,9 @@ std::string SkriptzeileZeichnen(Raumzeichner& z, const std::string& zeile0) {
   if (pgGross || wort("parallelogramm ")) {
     const Punkt3 d = Parallelogramm(z, zahlen.Punkt(1), zahlen.Punkt(2), zahlen.Punkt(3), pgGross);
     const std::string dText = PunktText(d);
-    if (zeile.find(dText) == std::string::npos) {
+    // With a given corner missing, the written-back D would count as that corner at the next
+    // "Zeichne": another figure and a second D. Such a line is drawn but left as typed.
+    if (KlammerNr(zeile, 3) != std::string::npos && zeile.find(dText) == std::string::npos) {
       zeile = Abschneiden(zeile, 3, {" D("}) + " D" + dText;
       zahlen = Zahlen(zeile);
     }
@@ -241,7 +243,7 @@ std::string SkriptzeileZeichnen(Raumzeichner& z, const std::string& zeile0) {
     const Spatecken s = Spat(z, a, b, d, e, spatGross);
     const std::string text =
         " C" + PunktText(s.c) + " H" + PunktText(s.h) + " F" + PunktText(s.f) + " G" + PunktText(s.g);
-    if (zeile.find(text) == std::string::npos) {
+    if (KlammerNr(zeile, 4) != std::string::npos && zeile.find(text) == std::string::npos) {
       zeile = Abschneiden(zeile, 4, {" C("}) + text;
       zahlen = Zahlen(zeile);
     }

@@ -44,9 +44,15 @@ const Real Grad = 180 / std::acos(Real(-1));
 // Rounding can push the cosine of equal directions a hair beyond 1.
 Real ArcCosBegrenzt(Real c) { return ArcCos(std::max(Real(-1), std::min(Real(1), c))); }
 
+// From |a x b| and a.b: the arc cosine loses half the digits near 0 and 180 degrees, so a
+// collinear triangle would show 179,999 999 98 instead of 180.
 Real Winkel(const Vektor3& a, const Vektor3& b) {
   const Real la = Laenge(a), lb = Laenge(b);
-  return la > 0 && lb > 0 ? ArcCosBegrenzt(Skalar(a, b) / (la * lb)) * Grad : 0;
+  if (!(la > 0 && lb > 0)) return 0;
+  Real sinus = Laenge(Kreuz(a, b));
+  // Decimal points of one line leave a cross product of rounding size: exactly 0 or 180.
+  if (sinus <= 1e-15L * la * lb) sinus = 0;
+  return std::atan2(sinus, Skalar(a, b)) * Grad;
 }
 
 const char* Ueberschreiben = "Überschreiben Sie die Zahlen in Zeile 1 und klicken Sie dann auf \"Rechnen\"";

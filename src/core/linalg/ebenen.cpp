@@ -62,9 +62,15 @@ Ebene Koordinatenform(const Vektor3& p, const Vektor3& u, const Vektor3& v) {
       for (Real& x : w) x /= g;
     }
   }
-  int nichtpositiv = 0;
-  for (Real x : w) nichtpositiv += x <= 0;
-  if (nichtpositiv > 2)
+  int nichtpositiv = 0, nichtnull = 0;
+  for (Real x : w) {
+    nichtpositiv += x <= 0;
+    nichtnull += x != 0;
+  }
+  // The zeros of a coordinate plane would decide its sign by the orientation of u x v
+  // alone: x1 = 0, x2 = 0 and x3 = 0 are all written with a positive coefficient.
+  const bool umdrehen = nichtnull == 1 ? nichtpositiv == 4 : nichtpositiv > 2;
+  if (umdrehen)
     for (Real& x : w) x = -x;
   for (Real& x : w)
     if (x == 0) x = 0;  // no "-0" in the equation

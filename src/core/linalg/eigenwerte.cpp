@@ -1,5 +1,6 @@
 // Eigenvalues of 2x2 and 3x3 matrices (code 415): the characteristic polynomial is solved
 // by the equation tasks, every real eigenvalue's vector space by the linear-system task.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -14,6 +15,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termwert.h"
 #include "engine/texthilfen.h"
+#include "engine/wurzeltext.h"
 
 namespace {
 
@@ -74,7 +76,8 @@ std::vector<Real> NumerischerEigenvektor(const Matrix& b, int n) {
 
 void Eigenvektor(Aufgabenfenster& f, const Matrix& a, int n, Real lambda) {
   f.Anhaengen("\r\n-----------------------------------------------------");
-  f.Anhaengen("Berechnung des Eigenvektorraums für den Eigenwert = "_cp + Bruch(lambda));
+  // A root term where the polynomial gives one ("(2+sqrt(2))=3,414..."), else the fraction.
+  f.Anhaengen("Berechnung des Eigenvektorraums für den Eigenwert = "_cp + ExaktText(lambda == 0 ? Real(0) : lambda));
   Matrix b = a;
   for (int i = 0; i < n; ++i) b[i][i] = Pruefen(a[i][i] - lambda);
   std::string text = n == 2 ? " n=2  m=2" : " n=3  m=3";
@@ -180,11 +183,14 @@ void Eigenwerte1Click(Aufgabenfenster& f, const std::string&) {
   std::vector<Real> eigenwerte;
   for (Real z : {f.Nullstelle3, f.Nullstelle1, f.Nullstelle2}) {
     if (std::isnan(z)) continue;
+    z = Nachbessern(p, z);
+    // A multiple root reaches here from two formulas, apart by their rounding.
     bool neu = true;
-    for (Real e : eigenwerte) neu = neu && e != z;
+    for (Real e : eigenwerte) neu = neu && !(std::fabs(e - z) <= 1e-7L * std::max<Real>(1, std::fabs(e)));
     if (neu) eigenwerte.push_back(z);
   }
-  for (Real lambda : eigenwerte) Eigenvektor(f, a, n, Nachbessern(p, lambda));
+  if (eigenwerte.empty()) f.Anhaengen("Keine reellen Eigenwerte.");
+  for (Real lambda : eigenwerte) Eigenvektor(f, a, n, lambda);
 }
 
 }  // namespace

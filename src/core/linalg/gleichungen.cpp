@@ -11,6 +11,7 @@
 #include "aufgabenregister.h"
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
+#include "engine/gleitkommaformat.h"
 #include "engine/kodierung.h"
 #include "engine/oberflaeche.h"
 #include "engine/sonderfunktionen.h"
@@ -188,8 +189,13 @@ void QuadratischLoesen(Aufgabenfenster& f, const std::string& buchstabe, int ind
     const Real x1 = P(m + w), x2 = P(m - w);
     f.Nullstelle1 = x1;
     f.Nullstelle2 = x2;
-    f.Anhaengen(Auffuellen("Rechnung:" + x + "=" + mText + "+" + ExaktText(w), 30) + " " + y + "=" + mText + "-" +
-                ExaktText(w) + "\r\n" + Auffuellen("Lösung:"_cp + x + "=" + GemischtText(x1), 30) + " " + y + "=" +
+    // The decimal of a root form belongs after m +/- w as a whole, not after w.
+    const bool wurzel = ExaktText(w).find('=') != std::string::npos;
+    auto rechnung = [&](const char* zeichen, Real wert) {
+      return mText + zeichen + ExaktTerm(w) + (wurzel ? "=" + AllgemeinText(wert, 12) : "");
+    };
+    f.Anhaengen(Auffuellen("Rechnung:" + x + "=" + rechnung("+", x1), 30) + " " + y + "=" + rechnung("-", x2) +
+                "\r\n" + Auffuellen("Lösung:"_cp + x + "=" + GemischtText(x1), 30) + " " + y + "=" +
                 GemischtText(x2) + "\r\n" + "       " + x + "+" + y + "=" + GemischtText(P(-b / a)) + "   " + x +
                 "*" + y + "=" + GemischtText(P(c / a)));
   } else {
@@ -267,18 +273,20 @@ void redkubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
     f.Anhaengen("           3.Wurzel(cis(phi)=cis(phi/3+k*120°) (k=0,1,2 120°=2/3*Pi)"_cp);
     const Real re = -q / 2, im = std::sqrt(-d), r = P(std::hypot(im, re));
     const Real phi = Winkel(re, im);
-    f.Anhaengen("u^3=" + ExaktText(re) + "+i*" + ExaktText(im) + "=" + ExaktText(r) + "*cis(" + ZahlText(phi) +
+    // Parts of a complex number or a factor before cis: their terms only (a decimal there would
+    // read as the value of the whole).
+    f.Anhaengen("u^3=" + ExaktTerm(re) + "+i*" + ExaktTerm(im) + "=" + ExaktTerm(r) + "*cis(" + ZahlText(phi) +
                 "°)"_cp);
-    f.Anhaengen("v^3=" + ExaktText(re) + "-i*" + ExaktText(im) + "=" + ExaktText(r) + "*cis(" + ZahlText(-phi) +
+    f.Anhaengen("v^3=" + ExaktTerm(re) + "-i*" + ExaktTerm(im) + "=" + ExaktTerm(r) + "*cis(" + ZahlText(-phi) +
                 "°)"_cp);
     const Real rho = std::cbrt(r);
     for (int k = 0; k < 3; ++k) {
       const Real psi = phi / 3 + 120 * k;
       const Real c = P(rho * std::cos(Bogen(psi))), s = P(rho * std::sin(Bogen(psi)));
       f.Anhaengen("----- " + ZahlText(k + 1) + ". Lösung -------------"_cp);
-      f.Anhaengen("u=" + ExaktText(c) + "+i*" + ExaktText(s) + "=" + ExaktText(rho) + "*cis(" + ZahlText(psi) +
+      f.Anhaengen("u=" + ExaktTerm(c) + "+i*" + ExaktTerm(s) + "=" + ExaktTerm(rho) + "*cis(" + ZahlText(psi) +
                   "°)"_cp);
-      f.Anhaengen("v=" + ExaktText(c) + "-i*" + ExaktText(s) + "=" + ExaktText(rho) + "*cis(" + ZahlText(-psi) +
+      f.Anhaengen("v=" + ExaktTerm(c) + "-i*" + ExaktTerm(s) + "=" + ExaktTerm(rho) + "*cis(" + ZahlText(-psi) +
                   "°)"_cp);
       // A root shown as a fraction is checked as that fraction.
       const std::string xText = ExaktText(2 * c);
@@ -310,8 +318,8 @@ void redkubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
               "mit u2=u/2(-1 + i*sqrt(3)) und v2 :=v/2(-1 - i*sqrt(3)) und\r\n"
               "    u3=u/2(-1 - i*sqrt(3)) und v3 :=v/2(-1 + i*sqrt(3)), also\r\n"
               "x2 =  -(u+v)/2 + i(u-v)/2*sqrt(3)) = " +
-              ExaktText(re) + " + i*" + ExaktText(im) + "\r\nx3 =  -(u+v)/2 - i(u-v)/2*sqrt(3)) = " + ExaktText(re) +
-              " - i*" + ExaktText(im));
+              ExaktTerm(re) + " + i*" + ExaktTerm(im) + "\r\nx3 =  -(u+v)/2 - i(u-v)/2*sqrt(3)) = " + ExaktTerm(re) +
+              " - i*" + ExaktTerm(im));
 }
 
 // --------------------------------------------------------------- general cubic

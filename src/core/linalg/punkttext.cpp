@@ -32,8 +32,14 @@ std::string Klammertext(Real x) {
   return IstGanzzahl(1e-12L, x) ? t : "(" + t + ")";
 }
 
+std::string ExaktTerm(Real x) {
+  std::string t = ExaktText(x);
+  if (const size_t gleich = t.find('='); gleich != std::string::npos) t.resize(gleich);
+  return t;
+}
+
 std::string VorzeichenExaktText(Real x) {
-  const std::string t = ExaktText(x);
+  const std::string t = ExaktTerm(x);
   return !t.empty() && t[0] == '-' ? t : "+" + t;
 }
 

@@ -14,7 +14,10 @@ std::string Punkttext(Real x1, Real x2, Real x3, const std::string& trenner = "|
 std::string Punkttext4(Real x1, Real x2, Real x3);
 // The mixed number, in brackets unless x is an integer.
 std::string Klammertext(Real x);
-// ExaktText with "+" in front of a non-negative text: a coefficient inside a polynomial.
+// ExaktText without the decimal that follows a root form: a part of a longer expression,
+// whose decimal would read as the value of the whole.
+std::string ExaktTerm(Real x);
+// ExaktTerm with "+" in front of a non-negative text: a coefficient inside a polynomial.
 std::string VorzeichenExaktText(Real x);
 // The 3D script line of the trace triangle of n1*x1 + n2*x2 + n3*x3 = d.
 std::string Spurdreieck(Real n1, Real n2, Real n3, Real d);

@@ -24,6 +24,12 @@ std::string Breit(long long zahl, long long groesste) {
   return puffer;
 }
 
+// The field shows what was found so far before the search asks whether to go on.
+bool Weitermachen(Aufgabenfenster& f) {
+  if (f.FeldZeigen) f.FeldZeigen();
+  return oberflaeche().HinweisFrage("Weitermachen?");
+}
+
 bool Angefangen(Aufgabenfenster& f) {
   if (FeldLeer(f)) return false;
   oberflaeche().Hinweis("Zuerst \"Alles löschen\" anklicken"_cp);
@@ -40,7 +46,7 @@ void Tripel(Aufgabenfenster& f, long fragenAbstand, bool fastGleich) {
   f.Feld.push_back("(a,b,c) erfüllen die Gleichungen a^2+b^2 = c^2 und ggT(a,b)=1"_cp);
   std::string text;
   for (long long c = 1;; ++c) {
-    if (c % fragenAbstand == 0 && !oberflaeche().HinweisFrage("Weitermachen?")) break;
+    if (c % fragenAbstand == 0 && !Weitermachen(f)) break;
     if (c % 64 == 0) oberflaeche().Nachrichten();
     long long b = c;
     for (long long a = 1;; ++a) {
@@ -70,7 +76,7 @@ void Zahlenquadrupel(Aufgabenfenster& f, const std::string&) {
   std::string text;
   int anzahl = 0;
   for (long long d = 1;; ++d) {
-    if (d % 100 == 0 && !oberflaeche().HinweisFrage("Weitermachen?")) break;
+    if (d % 100 == 0 && !Weitermachen(f)) break;
     if (d % 16 == 0) oberflaeche().Nachrichten();
     for (long long a = 1; a <= d; ++a)
       for (long long b = a; a * a + b * b <= d * d; ++b) {

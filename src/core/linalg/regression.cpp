@@ -200,7 +200,7 @@ void RegressionAufgabe(Aufgabenfenster& f, int code, int modus, const std::vecto
     f.Feld = beispiel;
     return;
   }
-  if (!hat(f.Zeile(1), stichwort)) {
+  if (!hat(KleinText(f.Zeile(1)), stichwort)) {
     oberflaeche().Hinweis(Utf8ZuCp1252(std::string("In der ersten Zeile muss \"") + kopf +
                                        " ...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen "
                                        "Programmpunkt!"));

@@ -1,6 +1,7 @@
 #include "plot/diskussionsmarken.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 
 #include "engine/termzustand.h"
@@ -67,11 +68,26 @@ void DiskussionsmarkenZeichnen(Leinwand& lw, const Zeichenziel& ziel, const Scha
   lw.schrift.farbe = farbe;
   lw.schrift.fett = true;
   lw.schrift.groesse = 12;
+  // Points that fall on one spot (a zero that is also an inflection point) share one ring and
+  // one label, "N2, W", instead of printing their names over each other.
+  struct Stelle {
+    int x, y;
+    std::string namen;
+  };
+  std::vector<Stelle> stellen;
   for (const Diskussionsmarke& mk : s.Marken) {
     const int x = PixelX(Bildrahmen(ziel.W, ziel.H), m.XCm(mk.x), v) + ziel.xVersatz,
               y = PixelY(Bildrahmen(ziel.W, ziel.H), m.YCm(mk.y), v);
     if (x < -r || y < -r || x > 3 * ziel.W / 2 + ziel.xVersatz + r || y > ziel.H + r) continue;
-    lw.Ellipse(x - r, y - r, x + r, y + r);
-    lw.Text(x + r + 2, y - 3 * r - 12, mk.name);
+    auto gleich = std::find_if(stellen.begin(), stellen.end(),
+                               [&](const Stelle& st) { return std::abs(st.x - x) <= r && std::abs(st.y - y) <= r; });
+    if (gleich != stellen.end())
+      gleich->namen += ", " + mk.name;
+    else
+      stellen.push_back({x, y, mk.name});
+  }
+  for (const Stelle& st : stellen) {
+    lw.Ellipse(st.x - r, st.y - r, st.x + r, st.y + r);
+    lw.Text(st.x + r + 2, st.y - 3 * r - 12, st.namen);
   }
 }

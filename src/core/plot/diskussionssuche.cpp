@@ -216,19 +216,24 @@ void DiskussionsSuche::BeruehrpunktMelden(Real x) {
 
 // A sign change of the estimate d on [l, r] that is a root, not a jump: at a jump (or a
 // pole) the estimate changes sign through huge values and stays huge at the found point.
-template <class D>
-std::optional<Real> Vorzeichenwurzel(D&& d, Real l, Real r, Real dl, Real dr, Real rauschen) {
+// Near a pole the stencil's far point alone can turn its sign: the finer estimate, whose
+// points stay away from the pole, must change sign across the root too.
+template <class D, class F>
+std::optional<Real> Vorzeichenwurzel(D&& d, F&& fein, Real h, Real l, Real r, Real dl, Real dr, Real rauschen) {
   if (!Gegensinnig(dl, dr) || std::fabs(dl) <= rauschen || std::fabs(dr) <= rauschen) return std::nullopt;
   const auto x = Nullstelle(d, l, r, dl, dr);
   if (!x) return std::nullopt;
   const auto dx = d(*x);
   if (!dx || std::fabs(*dx) > 0.01L * std::max(std::fabs(dl), std::fabs(dr))) return std::nullopt;
+  const auto links = fein(*x - h), rechts = fein(*x + h);
+  if (!links || !rechts || !Gegensinnig(*links, *rechts)) return std::nullopt;
   return x;
 }
 
 void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
   const Real h = Stencilschritt(c, 1e-3L);
   auto d = [&](Real t) { return Ableitung1(t, h); };
+  auto fein = [&](Real t) { return Ableitung1(t, h / 4); };
   const auto dl = d(l), dc = d(c), dr = d(r);
   const auto fl = f(l), fr = f(r);
   if (!dl || !dc || !dr || !fl || !fr) return;
@@ -241,7 +246,7 @@ void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
   const Real enden[3] = {l, mitte ? c : r, r};
   const Real ableitungen[3] = {*dl, mitte ? *dc : *dr, *dr};
   for (int i = 0; i < (mitte ? 2 : 1); ++i) {
-    const auto x = Vorzeichenwurzel(d, enden[i], enden[i + 1], ableitungen[i], ableitungen[i + 1], rauschen);
+    const auto x = Vorzeichenwurzel(d, fein, h, enden[i], enden[i + 1], ableitungen[i], ableitungen[i + 1], rauschen);
     if (!x) continue;
     const auto y = f(*x);
     if (!y || std::fabs(*y) > Wertgrenze) {
@@ -277,6 +282,7 @@ void DiskussionsSuche::WendeText(Real x) {
 void DiskussionsSuche::WendepunktSuchen(Real l, Real c, Real r) {
   const Real h = Stencilschritt(c, 1e-2L);
   auto d = [&](Real t) { return Ableitung2(t, h); };
+  auto fein = [&](Real t) { return Ableitung2(t, h / 4); };
   const auto dl = d(l), dc = d(c), dr = d(r);
   const auto fl = f(l), fr = f(r);
   if (!dl || !dc || !dr || !fl || !fr) return;
@@ -285,7 +291,7 @@ void DiskussionsSuche::WendepunktSuchen(Real l, Real c, Real r) {
   const Real enden[3] = {l, mitte ? c : r, r};
   const Real ableitungen[3] = {*dl, mitte ? *dc : *dr, *dr};
   for (int i = 0; i < (mitte ? 2 : 1); ++i)
-    if (const auto x = Vorzeichenwurzel(d, enden[i], enden[i + 1], ableitungen[i], ableitungen[i + 1], rauschen))
+    if (const auto x = Vorzeichenwurzel(d, fein, h, enden[i], enden[i + 1], ableitungen[i], ableitungen[i + 1], rauschen))
       WendeText(*x);
 }
 

@@ -51,7 +51,8 @@ void LegendeZeichnen(Leinwand& lw, const Zeichenziel& ziel, const SchaubildEinst
   for (const Legendeneintrag& l : eintraege) zeichen = std::max(zeichen, l.text.size());
   const int breite = rand + probe + rand + static_cast<int>(zeichen) * hoehe * 62 / 100 + rand;
   const int rechts = ziel.W / verkleinerung + ziel.xVersatz - rand;
-  const int links = std::max(ziel.xVersatz, rechts - breite), oben = rand;
+  // Below the graph window's close button in the top right corner.
+  const int links = std::max(ziel.xVersatz, rechts - breite), oben = hoehe + rand;
   const int unten = oben + rand + static_cast<int>(eintraege.size()) * zeile;
 
   const bool dunkel = ziel.hintergrund == farben::Schwarz;

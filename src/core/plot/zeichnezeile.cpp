@@ -239,6 +239,108 @@ private:
   bool neuerLauf_ = false;
 };
 
+// The pen's way from one sample to the next: joined, to or from the frame edge, or broken at
+// a pole or jump, as the bisection between the two finds it.
+class Kurvenlauf {
+public:
+  // The strip is the frame's half height; a quarter pixel counts as joined.
+  Kurvenlauf(Kurvenstift& stift, const Kurvenpunkt& punkt, const Bildrahmen& rahmen)
+      : stift(stift), punkt(punkt), grenzen{rahmen.HalbeHoeheCm(), 0.25L / rahmen.YPixel(1)},
+        steil(3 / rahmen.YPixel(1)) {}
+
+  // Sample (xcm, ycm); imIntervall false for one outside the line's interval (already moved to).
+  void Probe(Real xcm, Real ycm, bool imIntervall) {
+    const bool nachbar = vorher && imIntervall && !stift.wartend;
+    if (nachbar && innen(yVorher) && !innen(ycm) && stift.unten) {
+      // Leaving the strip: to the edge unless a pole or jump lies on the way.
+      Verlassen(RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen));
+      stift.unten = false;
+    } else if (nachbar && !innen(yVorher) && innen(ycm)) {
+      // Entering it: from the edge, likewise.
+      Betreten(RandSuchen(punkt, xcm, ycm, xVorher, yVorher, grenzen), xcm, ycm);
+      stift.unten = true;
+    } else if (nachbar && innen(yVorher) && innen(ycm) && stift.unten && auffaellig(ycm - yVorher)) {
+      const Uebergang u = BruchSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
+      if (u.art == Uebergang::Art::Bruch)
+        Brechen(u, xcm, ycm);
+      else
+        stift.Ziehen(xcm, ycm);
+    } else if (!innen(ycm)) {
+      // Off the strip the pen is up, so nothing is left for the pending mark to guard.
+      stift.unten = false;
+      stift.wartend = false;
+    } else if (stift.unten) {
+      if (stift.wartend) {
+        stift.Bewegen(xcm, ycm);
+        stift.wartend = false;
+      } else {
+        stift.Ziehen(xcm, ycm);
+      }
+    } else {
+      stift.Bewegen(xcm, ycm);
+      stift.unten = true;
+    }
+    // The change of a joined pair; after a move the next pair starts afresh.
+    dyVorher = nachbar && innen(yVorher) && innen(ycm) && stift.unten ? ycm - yVorher : 0;
+    vorher = imIntervall;
+    xVorher = xcm;
+    yVorher = ycm;
+  }
+
+private:
+  Kurvenstift& stift;
+  const Kurvenpunkt& punkt;
+  const Uebergangsgrenzen grenzen;
+  // Value changes above this many centimetres between two drawn samples may hide a jump or a
+  // pole: a few pixels, below which a jump shows as no line anyway.
+  const Real steil;
+  // The previous sample inside the interval and the change of the last joined pair.
+  bool vorher = false;
+  Real xVorher = 0, yVorher = 0, dyVorher = 0;
+
+  bool innen(Real y) const { return std::fabs(y) <= grenzen.streifen; }
+  // Only a change that turns back or at least doubles against the previous one is looked into:
+  // a smooth steep run changes evenly, a jump stands out from a flat run, and at a pole the
+  // values turn back.
+  bool auffaellig(Real dy) const {
+    return std::fabs(dy) > steil && (std::fabs(dy) > 2 * std::fabs(dyVorher) || (dy > 0) != (dyVorher > 0));
+  }
+
+  // Each side of a break runs to its one-sided end, or to the edge when it goes off there.
+  void Brechen(const Uebergang& u, Real xcm, Real ycm) {
+    if (innen(u.yEnde)) {
+      if (u.xEnde != xVorher) stift.Ziehen(u.xEnde, u.yEnde);
+    } else {
+      Verlassen(RandSuchen(punkt, xVorher, yVorher, u.xEnde, u.yEnde, grenzen));
+    }
+    if (innen(u.yAnfang)) {
+      stift.Bewegen(u.xAnfang, u.yAnfang);
+      if (u.xAnfang != xcm) stift.Ziehen(xcm, ycm);
+    } else {
+      Betreten(RandSuchen(punkt, xcm, ycm, u.xAnfang, u.yAnfang, grenzen), xcm, ycm);
+    }
+  }
+  // Up to the edge point, or through a jump up to the curve's one-sided end before it.
+  void Verlassen(const Uebergang& u) {
+    if (u.art == Uebergang::Art::Rand)
+      stift.Ziehen(u.x, u.y);
+    else if (u.art == Uebergang::Art::Bruch && u.xEnde != xVorher)
+      stift.Ziehen(u.xEnde, u.yEnde);
+  }
+  // From the edge point, or from the one-sided end behind a jump, else from the sample itself.
+  void Betreten(const Uebergang& u, Real xcm, Real ycm) {
+    if (u.art == Uebergang::Art::Rand) {
+      stift.Bewegen(u.x, u.y);
+      stift.Ziehen(xcm, ycm);
+    } else if (u.art == Uebergang::Art::Bruch && u.xAnfang != xcm) {
+      stift.Bewegen(u.xAnfang, u.yAnfang);
+      stift.Ziehen(xcm, ycm);
+    } else {
+      stift.Bewegen(xcm, ycm);
+    }
+  }
+};
+
 // The samples of a curve: the machine code computes runs of them ahead of the drawing loop;
 // a sample it cannot compute (one that may report) is evaluated alone when the loop reaches it,
 // so reports, the stop flag and the syntax check keep their order.
@@ -341,16 +443,12 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
 
   Kurvenstift stift(lw, a);
   const Real streifen = a.rahmen.HalbeHoeheCm();
-  const Uebergangsgrenzen grenzen{streifen, 0.25L / a.rahmen.YPixel(1)};
-  // Value changes above this many centimetres between two drawn samples are looked into:
-  // a few pixels, below which a jump shows as no line anyway.
-  const Real steil = 3 / a.rahmen.YPixel(1);
   const Kurvenpunkt punkt = [&](Real xcm, Real& y) {
     if (!StillerWert(k.term, ableitung, m.XWelt(xcm), y)) return false;
     y = m.YCm(y);
     return true;
   };
-  const auto innen = [&](Real y) { return std::fabs(y) <= streifen; };
+  Kurvenlauf lauf(stift, punkt, a.rahmen);
 
   Real ycm = proben.Ycm(-sicht.probenLinks);
   if (std::fabs(ycm) <= streifen + 2) {
@@ -363,9 +461,6 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
 
   auto letzteNachricht = std::chrono::steady_clock::now();
   bool allein = true;
-  // The previous sample inside the interval, for what the curve does between it and this one.
-  bool vorher = false;
-  Real xVorher = 0, yVorher = 0;
   for (long i = -sicht.probenLinks * n; n > 0 && i <= sicht.probenRechts * n; ++i) {
     // The clock is read behind every sample evaluated alone: one sample of a slow term (a large
     // BiS) can take milliseconds, and the error window's "Abbrechen" must answer within a tenth
@@ -397,65 +492,7 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
       ycm = proben.Ycm(i, allein);
       ++r.werte;
     }
-    const bool nachbar = vorher && imIntervall && !stift.wartend;
-    if (nachbar && innen(yVorher) && !innen(ycm) && stift.unten) {
-      // Leaving the strip: to the edge unless a pole or jump lies on the way.
-      const Uebergang u = RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
-      if (u.art == Uebergang::Art::Rand) stift.Ziehen(u.x, u.y);
-      stift.unten = false;
-    } else if (nachbar && !innen(yVorher) && innen(ycm)) {
-      // Entering it: from the edge, likewise.
-      const Uebergang u = RandSuchen(punkt, xcm, ycm, xVorher, yVorher, grenzen);
-      if (u.art == Uebergang::Art::Rand) {
-        stift.Bewegen(u.x, u.y);
-        stift.Ziehen(xcm, ycm);
-      } else {
-        stift.Bewegen(xcm, ycm);
-      }
-      stift.unten = true;
-    } else if (nachbar && innen(yVorher) && innen(ycm) && stift.unten && std::fabs(ycm - yVorher) > steil) {
-      const Uebergang u = BruchSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
-      if (u.art != Uebergang::Art::Bruch) {
-        stift.Ziehen(xcm, ycm);
-      } else {
-        // Each side of the break runs to its one-sided end, or to the edge when it goes off.
-        if (innen(u.yEnde)) {
-          if (u.xEnde != xVorher) stift.Ziehen(u.xEnde, u.yEnde);
-        } else {
-          const Uebergang rand = RandSuchen(punkt, xVorher, yVorher, u.xEnde, u.yEnde, grenzen);
-          if (rand.art == Uebergang::Art::Rand) stift.Ziehen(rand.x, rand.y);
-        }
-        if (innen(u.yAnfang)) {
-          stift.Bewegen(u.xAnfang, u.yAnfang);
-          if (u.xAnfang != xcm) stift.Ziehen(xcm, ycm);
-        } else {
-          const Uebergang rand = RandSuchen(punkt, xcm, ycm, u.xAnfang, u.yAnfang, grenzen);
-          if (rand.art == Uebergang::Art::Rand) {
-            stift.Bewegen(rand.x, rand.y);
-            stift.Ziehen(xcm, ycm);
-          } else {
-            stift.Bewegen(xcm, ycm);
-          }
-        }
-      }
-    } else if (!innen(ycm)) {
-      // Off the strip the pen is up, so nothing is left for the pending mark to guard.
-      stift.unten = false;
-      stift.wartend = false;
-    } else if (stift.unten) {
-      if (stift.wartend) {
-        stift.Bewegen(xcm, ycm);
-        stift.wartend = false;
-      } else {
-        stift.Ziehen(xcm, ycm);
-      }
-    } else {
-      stift.Bewegen(xcm, ycm);
-      stift.unten = true;
-    }
-    vorher = imIntervall;
-    xVorher = xcm;
-    yVorher = ycm;
+    lauf.Probe(xcm, ycm, imIntervall);
   }
 
   lw.schrift.groesse = 12;

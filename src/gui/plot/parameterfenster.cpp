@@ -125,9 +125,9 @@ void TFormParameter::ReglerAufbauen() {
     r.slider->setObjectName(ZuQString("Regler_" + p.name));
     r.slider->setMinimumWidth(220);
     r.wert = KleinesFeld(flaeche_, ZuQString(p.wert), 70);
-    r.von = KleinesFeld(flaeche_, ZuQString(SichtZahl(v - 10, 6)), 55);
-    r.bis = KleinesFeld(flaeche_, ZuQString(SichtZahl(v + 10, 6)), 55);
-    r.schritt = KleinesFeld(flaeche_, QStringLiteral("1/10"), 50);
+    r.von = KleinesFeld(flaeche_, ZuQString(SichtZahl(v - 10, 4)), 75);
+    r.bis = KleinesFeld(flaeche_, ZuQString(SichtZahl(v + 10, 4)), 75);
+    r.schritt = KleinesFeld(flaeche_, QStringLiteral("1/10"), 55);
     const int zeile = static_cast<int>(i) + 1;
     raster_->addWidget(new QLabel(ZuQString(p.name + " ="), flaeche_), zeile, 0);
     raster_->addWidget(r.slider, zeile, 1);

@@ -5,7 +5,9 @@
 #include <QPainter>
 
 Markierungsfenster::Markierungsfenster(const QString& titel, Ecke ecke, int groessteHoehe, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // Frameless: the caption is drawn inside, and a window manager's title bar would put the
+    // window's corner 20 pixels away from the red one the user aligns.
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint),
       ecke_(ecke) {
   setWindowTitle(titel);
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -26,8 +26,9 @@ QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
   return b;
 }
 
+// The marker's own area, where its red corner is drawn, not a frame around it.
 Fensterrechteck Rechteck(const QWidget* w) {
-  const QRect r = w->frameGeometry();
+  const QRect r = w->geometry();
   return {r.x(), r.y(), r.width(), r.height()};
 }
 

@@ -99,6 +99,7 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   kopf->setFixedHeight(LEingabe->sizeHint().height() + 6);
   Teiler = new QSplitter(Qt::Horizontal, mitte);
   RE1 = Spalte(Teiler, "RE1");
+  EingabeInNormalfarbe(RE1);
   RE2 = Spalte(Teiler, "RE2");
   RE_term = Spalte(Teiler, "RE_term");
   auto* l = new QVBoxLayout(mitte);
@@ -114,6 +115,10 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
     LTerm->move(RE_term->x() + 4, 3);
   };
   connect(Teiler, &QSplitter::splitterMoved, this, kopfAnordnen);
+  // Also whenever a column moves for another reason (the first maximised show, a resize): the
+  // headers once stood left of their columns until a splitter was dragged.
+  for (QWidget* s : {static_cast<QWidget*>(RE1), static_cast<QWidget*>(RE2), static_cast<QWidget*>(RE_term)})
+    s->installEventFilter(this);
 
   QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
   Oeffnen1 = Punkt(datei, QStringLiteral("Öffnen ..."), "Oeffnen1");
@@ -372,6 +377,9 @@ void TForm1rechenblatt2::BeispielZeigen(KomplexBeispiel b) {
 }
 
 bool TForm1rechenblatt2::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if ((objekt == RE1 || objekt == RE2 || objekt == RE_term) &&
+      (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize) && kopfAnordnen_)
+    kopfAnordnen_();
   if (objekt == RE1 && ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;

@@ -103,6 +103,7 @@ TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
 
   Splitter = new QSplitter(Qt::Horizontal, mitte);
   RE1 = Spalte(Splitter, "RE1");
+  EingabeInNormalfarbe(RE1);
   RE2 = Spalte(Splitter, "RE2");
   RE_term = Spalte(Splitter, "RE_term");
   REvorgabe = new QPlainTextEdit(Splitter);

@@ -64,6 +64,10 @@ TEST_F(Skript3DTest, RueckschreibenIstGenauUndStabil) {
        "GERADE A(2|3|6) u(-2|3|-1,5) S1(0|6|4'1/2) S2(4|0|7'1/2) S3(-6|15|0)"},
       // Lines whose written-back part matches stay byte for byte, also with blanks behind.
       {"Parallelogramm A(5|7|7) B(5|10|7) C(4|8|5)   D(4|5|5)  ", "Parallelogramm A(5|7|7) B(5|10|7) C(4|8|5)   D(4|5|5)  "},
+      // A given corner missing: drawn, but nothing written back that would count as that corner
+      // at the next "Zeichne" (once a second set of corners and another figure).
+      {"Parallelogramm A(5|7|7) B(5|10|7)", "Parallelogramm A(5|7|7) B(5|10|7)"},
+      {"SPAT A(2|-1|1) B(4|-1|1) D(2|-3|1)", "SPAT A(2|-1|1) B(4|-1|1) D(2|-3|1)"},
       // No keyword, or a keyword only the drawing knows: unchanged.
       {"Hallo A(1|2|3)  ", "Hallo A(1|2|3)  "},
       {"Gerade A(2|3|6) u(-2|3|-1,5)  ", "Gerade A(2|3|6) u(-2|3|-1,5)  "},

@@ -51,8 +51,11 @@ TEST_F(DreieckTest, EntarteteEingabenGebenMeldungenStattUnsinn) {
     std::vector<std::string> feld;
     std::vector<std::string> erwartet;
   } faelle[] = {
-      {{"Dreieck A(1|2|3) B(2|4|6) C(3|6|9)"}, {"(Umkreis nicht berechnet)"}},
-      {{"Dreieck A(0,1|0,2|0,3) B(0,2|0,4|0,6) C(0,7|1,4|2,1)"}, {"(Umkreis nicht berechnet)"}},
+      // Collinear points: the angles are exactly 0 and 180 degrees.
+      {{"Dreieck A(1|2|3) B(2|4|6) C(3|6|9)"},
+       {"(Umkreis nicht berechnet)", "alpha=0°\r\nbeta=180°\r\ngamma=0°\r\n"}},
+      {{"Dreieck A(0,1|0,2|0,3) B(0,2|0,4|0,6) C(0,7|1,4|2,1)"},
+       {"(Umkreis nicht berechnet)", "alpha=0°\r\nbeta=180°\r\ngamma=0°\r\n"}},
       {{"Dreieck A(1|1|1) B(1|1|1) C(3|6|9)"}, {"(Umkreis nicht berechnet)", "Hc ???"}},
       {{"Kugel durch A(0|0|0) B(1|0|0) C(0|1|0) D(1|1|0)"}, {"Nicht oder nicht eindeutig lösbar."}},
       {{"Kugel durch A(0,1|0,2|0) B(1,3|0,1|0) C(0,7|1,9|0) D(2,3|1,1|0)"}, {"Nicht oder nicht eindeutig lösbar."}},

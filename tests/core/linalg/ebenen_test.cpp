@@ -28,8 +28,15 @@ TEST_F(EbenenTest, AufgabenSchreibenDieErwartetenErgebniszeilen) {
        {"         1*x1-1*x2+1*x3=5", "DREIECK der Spurpunkte  S1(5|0|0) S2(0|-5|0) S3(0|0|5)", "(1|1|5)"}},
       {{"Ebene Dreieck A(4 2 3)B(1 1 5)C(-1 -2 4)"},
        {"Ebene DREIECK  A(4|2|3)B(1|1|5)C(-1|-2|4)", "1*x1-1*x2+1*x3=5"}},
-      // Three of the four numbers are <= 0, so the sign turns: -x3 = 0.
-      {{"Ebene Parameterform p(0 0 0) u(1 0 0) v(0 1 0)"}, {"0*x1+0*x2-1*x3=0"}},
+      // The three coordinate planes have one sign rule, whatever the orientation of u x v.
+      {{"Ebene Parameterform p(0 0 0) u(1 0 0) v(0 1 0)"}, {"0*x1+0*x2+1*x3=0"}},
+      {{"Ebene Parameterform p(0 0 0) u(0 1 0) v(1 0 0)"}, {"0*x1+0*x2+1*x3=0"}},
+      {{"Ebene Parameterform p(0 0 0) u(1 0 0) v(0 0 1)"}, {"0*x1+1*x2+0*x3=0"}},
+      {{"Ebene Parameterform p(0 0 0) u(0 0 1) v(1 0 0)"}, {"0*x1+1*x2+0*x3=0"}},
+      {{"Ebene Parameterform p(0 0 0) u(0 1 0) v(0 0 1)"}, {"1*x1+0*x2+0*x3=0"}},
+      {{"Ebene Parameterform p(0 0 0) u(0 0 1) v(0 1 0)"}, {"1*x1+0*x2+0*x3=0"}},
+      // Elsewhere more than two numbers <= 0 turn the sign.
+      {{"Ebene Parameterform p(0 0 -5) u(1 0 0) v(0 1 0)"}, {"0*x1+0*x2-1*x3=5"}},
       // Scaling to integers: n = (1/2, -1/3, 0), d = 1/6 becomes 3x1 - 2x2 = 1.
       {{"Ebene Parameterform p(1 1 0) u(2 3 0) v(0 0 1/2)"}, {"3*x1-2*x2+0*x3=1", "(1|1|beliebig)"}},
       {{"2 -1 -2 3   (Ebene E: 2x1-x2-2x3=3)"},

@@ -59,7 +59,10 @@ protected:
     const std::string variation = "Probe(Variation mit x", numerisch = "Numerisch berechneter Eigenvektor: (";
     for (const std::string& z : f.Feld) {
       if (z.rfind(Kennung, 0) == 0) {
-        b.push_back({Wert(z.substr(Kennung.size())), 0, {}});
+        // A root term is followed by "=" and its decimal: the term is the eigenvalue.
+        std::string lambda = z.substr(Kennung.size());
+        lambda = lambda.substr(0, lambda.find('='));
+        b.push_back({Wert(lambda), 0, {}});
       } else if (!b.empty() && z.find(" beliebig") != std::string::npos) {
         ++b.back().frei;
       } else if (!b.empty() && z.find(variation) != std::string::npos) {
@@ -84,6 +87,10 @@ TEST_F(EigenwerteTest, BeispieleUndSonderfaelle) {
       {{{0, -1}, {1, 0}}, "Charakteristisches Polynom:(0 - x )*(0 - x) - (-1)*1=x^2+0*x+1 = 0 ", {}, {}},
       {{{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, "Charakteristisches Polynom: -z^3+6*z^2-12*z+8 = 0", {2}, {3}},
       {{{3, 1}, {-1, 1}}, "Charakteristisches Polynom:(3 - x )*(1 - x) - 1*(-1)=x^2-4*x+4 = 0 ", {2}, {1}},
+      {{{3, 1}, {1, 1}}, "Charakteristisches Polynom:(3 - x )*(1 - x) - 1*1=x^2-4*x+2 = 0 ",
+       {2 + std::sqrt(2.0L), 2 - std::sqrt(2.0L)}, {1, 1}},
+      // A double eigenvalue 1 split between the cubic's root and its quadratic: one block.
+      {{{1, 1, 0}, {0, 1, 0}, {0, 0, 4}}, "Charakteristisches Polynom: -z^3+6*z^2-9*z+4 = 0", {4, 1}, {1, 1}},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.polynom);
@@ -98,7 +105,12 @@ TEST_F(EigenwerteTest, BeispieleUndSonderfaelle) {
       EXPECT_EQ(b[i].frei, fall.frei[i]);
     }
     EXPECT_EQ(f.Aufgabencode, 415);
+    EXPECT_EQ(Zeile("Keine reellen Eigenwerte."), fall.eigenwerte.empty()) << Feldtext();
   }
+  // Eigenvalues that are roots are written as root terms.
+  Rechne({{3, 1}, {1, 1}});
+  EXPECT_TRUE(Zeigt("Eigenvektorraums für den Eigenwert = (2+sqrt(2))=3,414")) << Feldtext();
+  EXPECT_TRUE(Zeigt("Eigenvektorraums für den Eigenwert = (2-sqrt(2))=0,585")) << Feldtext();
 }
 
 TEST_F(EigenwerteTest, BeispielMenueUndFehlermeldungen) {

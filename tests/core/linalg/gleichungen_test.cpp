@@ -51,7 +51,8 @@ TEST_F(GleichungenTest, QuadratischeGleichung) {
   EXPECT_EQ(f.Feld[2], "               7*x^2-10*x+1=0");
   EXPECT_EQ(f.Feld[3], "Diskriminante d = b*b - 4a*c = 72");
   EXPECT_EQ(f.Feld[4], "          sqrt(d) = 6*wur(2)");
-  EXPECT_EQ(f.Feld[5].rfind("Rechnung:x1=5/7+3/7*sqrt(2)=", 0), 0u) << f.Feld[5];
+  // The decimal stands after the whole root, not after its part 3/7*sqrt(2).
+  EXPECT_EQ(f.Feld[5], "Rechnung:x1=5/7+3/7*sqrt(2)=1,32037724102 x2=5/7-3/7*sqrt(2)=0,108194187554");
   EXPECT_EQ(f.Feld[7], "       x1+x2=1'3/7   x1*x2=1/7");
   const Real w = 3 * std::sqrt(2.0L) / 7;
   EXPECT_NEAR(f.Nullstelle1, 5.0L / 7 + w, 1e-17);
@@ -403,4 +404,31 @@ TEST_F(GleichungenTest, BeispieleDerMeldung) {
   EXPECT_TRUE(Zeile("             z=2/3 Probe: 27*z^3-54*z^2+36*z-8=0")) << Feldtext();
   EXPECT_TRUE(Zeile("Eine Lösung: z=2/3"_cp)) << Feldtext();
   EXPECT_FALSE(Zeigt("Keine reelle Lösung")) << Feldtext();
+}
+
+// In worked steps a decimal stands only after the whole value: never after a part of a sum,
+// of a complex number or of a product with cis.
+TEST_F(GleichungenTest, DezimalzahlNurNachDemGanzenWert) {
+  for (const char* zeile : {"reduzierte kubische Gleichung p=1 q=2", "reduzierte kubische Gleichung p=-7/3 q=20/27",
+                            "quadratische Gleichung  a=7 b=-10 c=1", "kubische Gleichung a=1 b=0 c=-3 d=1"}) {
+    SCOPED_TRACE(zeile);
+    Rechne(zeile);
+    for (const std::string& z : f.Feld) {
+      if (z.rfind("u^3=", 0) != 0 && z.rfind("v^3=", 0) != 0 && z.rfind("u=", 0) != 0 && z.rfind("v=", 0) != 0 &&
+          z.rfind("Rechnung:", 0) != 0)
+        continue;
+      // Each "x1=..." of a line on its own: a decimal after a root form ("sqrt(2)=1,41") ends it.
+      size_t anfang = 0;
+      for (size_t teil = z.find(" x", 1); anfang != std::string::npos; teil = z.find(" x", anfang + 1)) {
+        const std::string stueck = z.substr(anfang, teil == std::string::npos ? std::string::npos : teil - anfang);
+        for (size_t w = stueck.find(")="); w != std::string::npos; w = stueck.find(")=", w + 1)) {
+          const size_t ende = stueck.find_first_not_of("0123456789,-", w + 2);
+          const std::string zahl = stueck.substr(w + 2, ende == std::string::npos ? std::string::npos : ende - w - 2);
+          if (zahl.find(',') != std::string::npos && ende != std::string::npos)
+            ADD_FAILURE() << "Dezimalzahl mitten im Wert: " << Cp1252ZuUtf8(z);
+        }
+        anfang = teil == std::string::npos ? teil : teil + 1;
+      }
+    }
+  }
 }

@@ -66,9 +66,12 @@ TEST_F(PunkttextTest, KlammerUndVorzeichen) {
   EXPECT_EQ(VorzeichenExaktText(-3), "-3");
   EXPECT_EQ(VorzeichenExaktText(1.0L / 3), "+1/3");
   EXPECT_EQ(VorzeichenExaktText(-2.5L), "-2'1/2");
+  // Inside a polynomial a root form stands without its decimal, which would read as the
+  // value of the whole polynomial.
   const Real w = std::sqrt(2.0L);
-  EXPECT_EQ(VorzeichenExaktText(w), "+" + ExaktText(w));
-  EXPECT_EQ(VorzeichenExaktText(-w), ExaktText(-w));
+  EXPECT_EQ(VorzeichenExaktText(w), "+sqrt(2)");
+  EXPECT_EQ(VorzeichenExaktText(-w), "-sqrt(2)");
+  EXPECT_EQ(ExaktTerm(3 * w / 7), "3/7*sqrt(2)");
   EXPECT_EQ(ExaktText(-w)[0], '-');
 }
 

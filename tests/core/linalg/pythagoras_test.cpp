@@ -94,6 +94,35 @@ TEST(PythagorasTest, QuadrupelBisZurZweitenFrageVollstaendig) {
   EXPECT_EQ(t, erwartet);
 }
 
+// Before each "Weitermachen?" the window shows what was found so far (the question once stood
+// over an empty field; the tuples appeared only after stopping).
+TEST(PythagorasTest, FeldVorJederFrageGezeigt) {
+  for (const char* menue : {"PythagoreischeZahlentripel1", "Pyth1", "pythagorischeZahlenquadrupel1"}) {
+    SCOPED_TRACE(menue);
+    struct Gezeigt : ProtokollOberflaeche {
+      std::vector<size_t>* beiFrage;
+      size_t* gezeigt;
+      bool HinweisFrage(const std::string& text) override {
+        beiFrage->push_back(*gezeigt);
+        return ProtokollOberflaeche::HinweisFrage(text);
+      }
+    } o;
+    std::vector<size_t> beiFrage;
+    size_t gezeigt = 0;
+    o.beiFrage = &beiFrage;
+    o.gezeigt = &gezeigt;
+    o.Antworten = {true, false};
+    OberflaecheSetzen(&o);
+    Aufgabenfenster f;
+    f.FeldZeigen = [&] { gezeigt = f.Feld.size(); };
+    Abgesichert([&] { MenuepunktKlick(f, menue); });
+    OberflaecheSetzen(nullptr);
+    ASSERT_EQ(beiFrage.size(), 2u);
+    EXPECT_GT(beiFrage[0], 3u) << "tuples shown before the first question";
+    EXPECT_GT(beiFrage[1], beiFrage[0]);
+  }
+}
+
 TEST(PythagorasTest, ZeilenUndSperre) {
   ProtokollOberflaeche o;
   o.Antworten = {false};

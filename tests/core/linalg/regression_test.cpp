@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/cp1252.h"
@@ -158,6 +159,17 @@ TEST_F(RegressionTest, FehlschlaegeWerdenGemeldet) {
     for (const std::string& z : f.Feld) EXPECT_EQ(z.find("y1="), std::string::npos) << z;
   }
   EXPECT_EQ(Meldungen()[0].rfind("In der ersten Zeile muss \"Ausgleichsgerade ...\" stehen!", 0), 0u);
+  // The keyword is found whatever the case of line 1.
+  for (const auto& [zeile, code] : {std::pair<const char*, int>{"AUSGLEICHSGERADE", 114}, {"EXPONENTIALFUNKTION", 115}}) {
+    SCOPED_TRACE(zeile);
+    f = Aufgabenfenster{};
+    o.Protokoll.clear();
+    f.Feld = {zeile, "1 3", "2 5", "3 7"};
+    f.Aufgabencode = code;
+    Rechne();
+    for (const std::string& m : Meldungen()) EXPECT_EQ(m.find("In der ersten Zeile"), std::string::npos) << m;
+    EXPECT_GT(f.Feld.size(), 4u) << Feldtext();
+  }
 }
 
 TEST_F(RegressionTest, ExponentialUebergehtPunkteOhnePositivesY) {

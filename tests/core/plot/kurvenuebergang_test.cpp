@@ -169,6 +169,19 @@ TEST_F(KurvenuebergangTest, SpruengeOhneSenkrechteLinien) {
   }
 }
 
+// A jump out of the strip with finite limits: the branch runs up to the jump, between samples.
+TEST_F(KurvenuebergangTest, SprungAusDemStreifenEndetAmSprung) {
+  // 10 values per cm: samples every 10 pixels, the jumps at x = 0,05 (out) and x = 2,05 (back).
+  const auto r = Zeichne("x/10+10*(sgn(x-0,05)-sgn(x-2,05))", 10);
+  const auto st = Stuecke();
+  ASSERT_EQ(st.size(), 2u);
+  EXPECT_EQ(r.stuecke, 2);
+  EXPECT_LE(std::abs(st[0].back().x - 805), 1);
+  EXPECT_LE(std::abs(st[0].back().y - 600), 1);
+  EXPECT_LE(std::abs(st[1].front().x - 1005), 1);
+  EXPECT_LE(std::abs(st[1].front().y - 580), 1);
+}
+
 TEST_F(KurvenuebergangTest, SteileStetigeKurvenBleibenVerbunden) {
   struct Fall {
     const char* zeile;

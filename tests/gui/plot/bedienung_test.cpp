@@ -192,8 +192,8 @@ TEST_F(BedienungTest, ReglerSchreibenDieParameterInDieListeUndZeichnen) {
   ASSERT_EQ(regler.size(), 2u);
   EXPECT_EQ(regler[0].name, "a");
   // Default range: the value +-10 in steps of 1/10; the knob sits at the value.
-  EXPECT_EQ(regler[0].von->text(), QStringLiteral("-9,666667"));
-  EXPECT_EQ(regler[0].bis->text(), QStringLiteral("10,333333"));
+  EXPECT_EQ(regler[0].von->text(), QStringLiteral("-9,6667"));
+  EXPECT_EQ(regler[0].bis->text(), QStringLiteral("10,3333"));
   EXPECT_EQ(regler[0].slider->maximum(), 200);
   EXPECT_EQ(regler[0].slider->value(), 100);
 

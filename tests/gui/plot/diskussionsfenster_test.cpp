@@ -471,7 +471,11 @@ TEST_F(DiskussionsFensterTest, PunkteImSchaubildMitNamenBisDerTermWechselt) {
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return QString::fromUtf8(f.readAll());
   };
-  EXPECT_TRUE(svg().contains(QStringLiteral(">N3<")));
+  const QString bild = svg();
+  EXPECT_TRUE(bild.contains(QStringLiteral(">N3<")));
+  // N2 and W lie on one spot: one label names both.
+  EXPECT_TRUE(bild.contains(QStringLiteral(">N2, W<")));
+  EXPECT_FALSE(bild.contains(QStringLiteral(">W<")));
   form4->CBPunkte->setChecked(false);
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   EXPECT_FALSE(ring());

@@ -103,6 +103,23 @@ TEST_F(FotoTest, AufnahmeZeigtGenauDasMarkierteRechteck) {
   EXPECT_TRUE(ui.meldungen.empty());
 }
 
+// What is captured begins at the red corner of "Links oben" and ends at that of "rechts unten",
+// with a window manager as without one: the markers carry no title bar that would shift it.
+TEST_F(FotoTest, AufnahmeBeginntAnDenRotenEcken) {
+  FeldZeigen(QRect(100, 100, 400, 300));
+  BildschirmfotoZeigen();
+  Markieren(QPoint(150, 120), QPoint(350, 270));
+  for (QWidget* m : {static_cast<QWidget*>(&foto->Form_ba2), static_cast<QWidget*>(&foto->Form_ba3)}) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    QTest::qWait(100);
+    EXPECT_EQ(m->frameGeometry(), m->geometry()) << m->objectName().toStdString() << ": a frame around the marker";
+  }
+  const QPoint oben = foto->Form_ba2.mapToGlobal(QPoint(0, 0));
+  const QPoint unten = foto->Form_ba3.mapToGlobal(QPoint(foto->Form_ba3.width(), foto->Form_ba3.height()));
+  ASSERT_TRUE(Aufnehmen());
+  EXPECT_EQ(Gezeigt(), feld->muster.copy(QRect(oben - QPoint(100, 100), unten - QPoint(100, 100) - QPoint(1, 1))));
+}
+
 struct FehlerFall {
   const char* name;
   QPoint linksOben, rechtsUnten;

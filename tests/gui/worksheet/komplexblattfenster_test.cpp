@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QSplitter>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QApplication>
@@ -217,5 +219,31 @@ TEST_F(KomplexFensterTest, ExportNachMaple) {
             "Hinweis: Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
 }
 
+
+}  // namespace
+
+namespace {
+
+// The column headers stand over their columns from the first show on and follow every change
+// of the columns, not only a dragged splitter.
+TEST_F(KomplexFensterTest, UeberschriftenUeberIhrenSpalten) {
+  auto pruefen = [this](const char* wann) {
+    SCOPED_TRACE(wann);
+    EXPECT_EQ(f->LEingabe->x(), f->RE1->x() + 4);
+    EXPECT_EQ(f->LRechnung->x(), f->RE2->x() + 4);
+    EXPECT_EQ(f->LTerm->x(), f->RE_term->x() + 4);
+  };
+  f->Oeffnen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  QCoreApplication::processEvents();
+  pruefen("beim ersten Zeigen");
+  f->Teiler->setSizes({100, 300, 200});
+  pruefen("nach setSizes");
+  f->showNormal();
+  f->resize(700, 400);
+  QCoreApplication::processEvents();
+  pruefen("nach dem Verkleinern");
+  f->close();
+}
 
 }  // namespace

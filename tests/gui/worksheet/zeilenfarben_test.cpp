@@ -91,4 +91,37 @@ TEST(Zeilenfarben, BlattAufDunklerPaletteFaerbtLesbar) {
   qunsetenv("QUORBEL_ZUSTAND");
 }
 
+// Text typed after a run is in the field's normal colour, whatever line colour stands under the
+// caret (the third line is red); the computed lines keep their colours.
+TEST(Zeilenfarben, GetippterTextInNormalfarbe) {
+  QTemporaryDir ordner;
+  ProtokollOberflaeche ui;
+  FrischerZustand(ordner, ui);
+  BlattVariablenLeeren();
+  {
+    TForm1rechenblatt w;
+    w.Tonaus1->setChecked(true);
+    w.RE1->setPlainText(QStringLiteral("1\n2\n3"));
+    w.Berechnen(true);
+    QTextCursor c(w.RE1->document()->findBlockByNumber(2));
+    c.movePosition(QTextCursor::EndOfBlock);
+    w.RE1->setTextCursor(c);
+    w.RE1->insertPlainText(QStringLiteral("+4"));
+    const QTextBlock dritte = w.RE1->document()->findBlockByNumber(2);
+    ASSERT_EQ(dritte.text(), QStringLiteral("3+4"));
+    QColor erste, letzte;
+    for (auto it = dritte.begin(); !it.atEnd(); ++it) {
+      const QTextFragment f = it.fragment();
+      if (f.position() == dritte.position()) erste = f.charFormat().foreground().color();
+      if (f.position() + f.length() == dritte.position() + dritte.length() - 1)
+        letzte = f.charFormat().foreground().color();
+    }
+    EXPECT_EQ(erste, Zeilenfarbe(2, w.RE1->palette()));
+    EXPECT_EQ(letzte, w.RE1->palette().color(QPalette::Text));
+  }
+  BlattZustandZuruecksetzen();
+  OberflaecheSetzen(nullptr);
+  qunsetenv("QUORBEL_ZUSTAND");
+}
+
 }  // namespace
