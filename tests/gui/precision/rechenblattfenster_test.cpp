@@ -244,15 +244,14 @@ TEST_F(RechenblattfensterTest, HohePotenzenModEineMillion) {
   ASSERT_FALSE(y.isEmpty());
   EXPECT_EQ(y.mid(32).remove(QLatin1Char(' ')), QString::number(erwartet)) << y.toStdString();
 
-  // With 36 places the powers outgrow the sheet and the run ends there.
+  // With 36 places every power of the example fits the sheet: 9002^512 has 2025 digits.
   f.BRechnungenloeschen->click();
   f.Button5Click();
   QStringList genau = Blatt();
-  const auto x256 = std::find_if(genau.begin(), genau.end(),
-                                 [](const QString& z) { return z.startsWith(QStringLiteral("x256=")); });
-  ASSERT_NE(x256, genau.end());
-  EXPECT_EQ(*x256, Zeile("x256=x128*x128", QStringLiteral("Fehler: Wert zu groß")));
-  EXPECT_EQ(*(x256 + 1), QStringLiteral("x512=x256*x256"));
+  const auto x512 = std::find_if(genau.begin(), genau.end(),
+                                 [](const QString& z) { return z.startsWith(QStringLiteral("x512=")); });
+  ASSERT_NE(x512, genau.end());
+  EXPECT_EQ(x512->size(), 32 + 2025);
   EXPECT_FALSE(f.Bstop->isEnabled());
 }
 
@@ -308,8 +307,9 @@ TEST_F(RechenblattfensterTest, LeeresBlattBeimGenauenRechnen) {
 TEST_F(RechenblattfensterTest, StopUnterbrichtLangeWurzel) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenGenau();
-  Blatt({"a=sqrt(2)", "b=a*a"});
-  f.SpinEdit1->setValue(200000);
+  // A million places of Pi take most of a second (a root of 200000 places only 30 ms).
+  Blatt({"a=Pi", "b=a*a"});
+  f.SpinEdit1->setValue(1000000);
   QElapsedTimer uhr;
   bool warAn = false;
   QString titelBeimStop;
@@ -398,8 +398,9 @@ TEST_F(RechenblattfensterTest, ModalAberDasFehlerfensterBleibtBedienbar) {
 TEST_F(RechenblattfensterTest, SchliessenWaehrendDesLaufs) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenGenau();
-  Blatt({"a=sqrt(2)", "b=a*a"});
-  f.SpinEdit1->setValue(200000);
+  // A million places of Pi take most of a second (a root of 200000 places only 30 ms).
+  Blatt({"a=Pi", "b=a*a"});
+  f.SpinEdit1->setValue(1000000);
   QSignalSpy geschlossen(&f, &TFormRechenblatt::Geschlossen);
   QElapsedTimer uhr;
   QTimer::singleShot(200, &f, [&] {
@@ -414,7 +415,7 @@ TEST_F(RechenblattfensterTest, SchliessenWaehrendDesLaufs) {
   EXPECT_FALSE(f.Laeuft());
   std::vector<std::string> datei;
   ASSERT_TRUE(ZustandLesen('r', datei));
-  EXPECT_EQ(datei, (std::vector<std::string>{"a=sqrt(2)", "b=a*a"}));
+  EXPECT_EQ(datei, (std::vector<std::string>{"a=Pi", "b=a*a"}));
 }
 
 TEST_F(RechenblattfensterTest, HilfeKnoepfe) {
