@@ -33,6 +33,10 @@
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "../frischerzustand.h"
+#include "../pdfwerkzeug.h"
+#include "shell/druckerwahl.h"
+#include <QClipboard>
+#include <QPrinter>
 
 namespace {
 
@@ -118,7 +122,8 @@ TEST_F(RechenblattfensterTest, AufbauUndVorgaben) {
     menue << titel->text();
     for (QAction* a : titel->menu()->actions()) menue << QStringLiteral("  ") + a->text();
   }
-  EXPECT_EQ(menue, (QStringList{"Datei", "  Einlesen", "  Speichern", "  Schließen", "Beispiele",
+  EXPECT_EQ(menue, (QStringList{"Datei", "  Einlesen", "  Speichern", "  Drucken …", "  Export nach LaTeX",
+                                "  Schließen", "Beispiele",
                                 "  Beispiel quadratische Gleichung", "  Beispiel Heronverfahren",
                                 "  Beispiel Wahrscheinlichkeitsrechnung", "  Beispiel: Hohe Potenzen"}));
 }
@@ -209,6 +214,29 @@ TEST_F(RechenblattfensterTest, StrgZNimmtLaeufeUndLoeschenZurueck) {
     QTest::keyClick(f.Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(f.Memo1->toPlainText(), stand);
   }
+}
+
+// Formulas and results as a table on paper, and the sheet as LaTeX with the exact forms.
+TEST_F(RechenblattfensterTest, DruckenUndExportNachLatex) {
+  TFormRechenblatt& f = *fenster;
+  f.OeffnenGenau();
+  Blatt({"  Drittel", "a=1/3", "c=a+2"});
+  f.Button2Click();
+  const QString druck = ordner.filePath(QStringLiteral("genau.pdf"));
+  DruckerwahlSetzen([&](QPrinter& d, bool) {
+    d.setOutputFormat(QPrinter::PdfFormat);
+    d.setOutputFileName(druck);
+    return true;
+  });
+  f.Drucken1->trigger();
+  DruckerwahlSetzen({});
+  const QString text = PdfText(druck);
+  for (const char* teil : {"Rechnung Ergebnis", "Drittel", "a=1/3 0,333", "= 1/3", "c=a+2 2,333", "= 7/3"})
+    EXPECT_TRUE(text.contains(QLatin1String(teil))) << teil << "\n" << text.toStdString();
+  f.Latex1->trigger();
+  const QString latex = QApplication::clipboard()->text();
+  EXPECT_TRUE(latex.contains(QStringLiteral("c &= a+2 = 2{,}333"))) << latex.toStdString();
+  EXPECT_TRUE(latex.contains(QStringLiteral("= \\frac{7}{3}"))) << latex.toStdString();
 }
 
 TEST_F(RechenblattfensterTest, ModulRechnung) {
