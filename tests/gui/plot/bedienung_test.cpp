@@ -219,6 +219,15 @@ TEST_F(BedienungTest, ReglerSchreibenDieParameterInDieListeUndZeichnen) {
   regler[1].slider->setValue(51);
   EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^3+b*x  a=1,3 b=-0,25");
   EXPECT_TRUE(ui.Protokoll.empty());
+
+  // A line edited in the list meanwhile is not overwritten by the slider's stale copy.
+  std::vector<std::string> liste = form1->Eingabe().Liste;
+  liste[0] = "a*x^2  a=5";
+  form1->Listenfenster()->ZeilenSetzen(liste);
+  fenster->Regler_()[0].slider->setValue(3);
+  Warten();
+  EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^2  a=5");
+  EXPECT_EQ(fenster->CBZeile->itemText(0), QStringLiteral("a*x^2  a=5"));
 }
 
 }  // namespace
