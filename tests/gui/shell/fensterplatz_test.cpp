@@ -33,7 +33,8 @@ std::string Text(const QRect& r) {
 bool MitFenstermanager() { return QGuiApplication::platformName() != QStringLiteral("offscreen"); }
 
 void ImBereich(QWidget* w) {
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  // A loaded machine (window tests run side by side) can take seconds to map a window.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w, 20000)) << w->windowTitle().toStdString();
   if (MitFenstermanager()) (void)QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 3000);
   const QRect bereich = FreierBereich(w);
   (void)QTest::qWaitFor([&] { return bereich.contains(w->frameGeometry()); }, 3000);
