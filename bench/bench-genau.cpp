@@ -1,11 +1,13 @@
-// bint against bc and against GMP/MPFR (the practical limit), measured side by side in
-// interleaved rounds of one run: the same results with all digits, the time of each (best
-// of the rounds; bc's includes starting the process, as a user would call it; the
-// libraries' includes the decimal text, as bint's does). The last line is the smallest
-// speed-up over bc.
+// bint against MPFR (the reference library) and bc, measured side by side in one run: the
+// same digits, the time of each (best of the rounds; bc's includes starting the process,
+// as a user would call it, and is given up after 60 s; the libraries' includes the decimal
+// text, as bint's does). Then the sheet itself through quorbel-cli at a million places,
+// with its time and peak memory. The last line is the worst ratio against MPFR.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <gmp.h>
@@ -30,12 +32,13 @@ extern char** environ;
 namespace {
 
 struct Fall {
-  const char* name;
+  std::string name;
   int stellen;          // working precision of the sheet
   const char* term;     // for BintWert
   std::string bc;       // script for bc -l
   int vergleich;        // -1: all digits equal (integers); else at least this many, all but the last equal
-  int laeufe;           // runs of bc (slow cases once)
+  int laeufe;           // runs of bc (0: not tried)
+  int runden;           // rounds of bint and MPFR
   std::function<std::string()> bibliothek;  // the same with GMP/MPFR, as digit text
 };
 
@@ -75,13 +78,14 @@ std::string BcAusfuehren(const std::string& skript) {
   posix_spawn_file_actions_adddup2(&fa, aus[1], 1);
   posix_spawn_file_actions_addclose(&fa, ein[1]);
   posix_spawn_file_actions_addclose(&fa, aus[0]);
-  const char* argv[] = {"bc", "-l", nullptr};
+  // bc gives up after 60 s of processor time.
+  const char* argv[] = {"sh", "-c", "ulimit -t 60; exec bc -l", nullptr};
   std::vector<std::string> env = {"BC_LINE_LENGTH=0", "PATH=/usr/bin:/bin"};
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   pid_t pid;
-  if (posix_spawnp(&pid, "bc", &fa, nullptr, const_cast<char**>(argv), envp.data()) != 0) {
+  if (posix_spawnp(&pid, "sh", &fa, nullptr, const_cast<char**>(argv), envp.data()) != 0) {
     std::fprintf(stderr, "bc fehlt (scripts/abhaengigkeiten)\n");
     std::exit(1);
   }
@@ -98,6 +102,7 @@ std::string BcAusfuehren(const std::string& skript) {
   close(aus[0]);
   int status;
   waitpid(pid, &status, 0);
+  if (!WIFEXITED(status)) return "";
   while (!ergebnis.empty() && (ergebnis.back() == '\n' || ergebnis.back() == '\\')) ergebnis.pop_back();
   return ergebnis;
 }
@@ -127,47 +132,108 @@ bool ZiffernPassen(const std::string& unser, const std::string& ihr, int verglei
   return zu.size() >= static_cast<size_t>(vergleich) && zi.size() >= n && zu.compare(0, n, zi, 0, n) == 0;
 }
 
+
+// The sheet through quorbel-cli (beside this program): seconds and peak memory in MB.
+std::pair<double, double> Blatt(const std::string& zeile, int stellen) {
+  char pfad[4096];
+  const ssize_t n = readlink("/proc/self/exe", pfad, sizeof pfad - 1);
+  if (n <= 0) std::abort();
+  std::string cli(pfad, static_cast<size_t>(n));
+  cli = cli.substr(0, cli.rfind('/') + 1) + "quorbel-cli";
+  const std::string datei = "/tmp/bench-genau-blatt.txt";
+  FILE* f = std::fopen(datei.c_str(), "wb");
+  std::fprintf(f, "%s\r\n", zeile.c_str());
+  std::fclose(f);
+  const std::string st = std::to_string(stellen);
+  const char* argv[] = {cli.c_str(), "blatt", "--genau", st.c_str(), datei.c_str(), nullptr};
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid;
+  auto t0 = std::chrono::steady_clock::now();
+  if (posix_spawn(&pid, cli.c_str(), &fa, nullptr, const_cast<char**>(argv), environ) != 0) std::abort();
+  int status;
+  struct rusage nutzung;
+  wait4(pid, &status, 0, &nutzung);
+  auto t1 = std::chrono::steady_clock::now();
+  posix_spawn_file_actions_destroy(&fa);
+  return {std::chrono::duration<double>(t1 - t0).count(), static_cast<double>(nutzung.ru_maxrss) / 1024.0};
+}
+
 }  // namespace
 
 int main() {
   static ProtokollOberflaeche ui;
   OberflaecheSetzen(&ui);
   DezimalzeichenSetzen(',');
-  const auto wurzel2 = [](int stellen) {
-    return [stellen] { return MpfrText(stellen + 1, [](mpfr_t x) { mpfr_sqrt_ui(x, 2, MPFR_RNDN); }); };
+  // First, while this process is small: the peak of a spawned child includes its parent's
+  // memory until the child runs its own program.
+  for (const char* zeile : {"w=sqrt(2)", "p=Pi", "e=e", "l=ln(2)"}) {
+    auto [zeit, mb] = Blatt(zeile, 1000000);
+    std::printf("blatt --genau 1000000 %-10s %6.2f s  Spitze %6.1f MB\n", zeile, zeit, mb);
+  }
+  const auto mpfr = [](int stellen, std::function<void(mpfr_t)> rechnung) {
+    return [stellen, rechnung] { return MpfrText(stellen + 1, rechnung); };
   };
-  const std::vector<Fall> faelle = {
-      {"sqrt(2), 1000 Stellen", 1000, "sqrt(2)", "scale=1000; sqrt(2)", 999, 7, wurzel2(1000)},
-      {"sqrt(2), 10000 Stellen", 10000, "sqrt(2)", "scale=10000; sqrt(2)", 9999, 1, wurzel2(10000)},
-      {"1/7, 100000 Stellen", 100000, "1/7", "scale=100000; 1/7", 99999, 7,
-       [] { return MpfrText(100000, [](mpfr_t x) {
-         mpfr_set_ui(x, 7, MPFR_RNDN);
-         mpfr_ui_div(x, 1, x, MPFR_RNDN);
-       }); }},
-      {"fak(1000)", 36, "fak(1000)", "scale=0; r=1; for(i=2;i<=1000;i++) r*=i; r", -1, 7,
-       [] { return MpzText([](mpz_t x) { mpz_fac_ui(x, 1000); }); }},
-      {"3^20000", 36, "3^20000", "scale=0; 3^20000", -1, 7,
-       [] { return MpzText([](mpz_t x) { mpz_ui_pow_ui(x, 3, 20000); }); }},
+  const auto wurzel2 = [](mpfr_t x) { mpfr_sqrt_ui(x, 2, MPFR_RNDN); };
+  const auto pi = [](mpfr_t x) { mpfr_const_pi(x, MPFR_RNDN); };
+  const auto e = [](mpfr_t x) {
+    mpfr_set_ui(x, 1, MPFR_RNDN);
+    mpfr_exp(x, x, MPFR_RNDN);
   };
-  constexpr int kRunden = 7;
-  double minimum = 1e300;
+  const auto ln2 = [](mpfr_t x) { mpfr_const_log2(x, MPFR_RNDN); };
+  std::vector<Fall> faelle;
+  // bc is tried where it may finish within its minute.
+  for (int stellen : {10000, 100000, 1000000}) {
+    const std::string s = std::to_string(stellen);
+    const int laeufe = stellen <= 10000 ? 1 : 0;
+    const int runden = stellen >= 1000000 ? 1 : 3;
+    faelle.push_back({"sqrt(2), " + s, stellen, "sqrt(2)", "scale=" + s + "; sqrt(2)", stellen - 1,
+                      stellen <= 100000 ? 1 : 0, runden, mpfr(stellen, wurzel2)});
+    faelle.push_back({"Pi, " + s, stellen, "Pi", "scale=" + s + "; 4*a(1)", stellen - 1, laeufe, runden, mpfr(stellen, pi)});
+    faelle.push_back({"e, " + s, stellen, "e", "scale=" + s + "; e(1)", stellen - 1, laeufe, runden, mpfr(stellen, e)});
+    faelle.push_back({"ln(2), " + s, stellen, "ln(2)", "scale=" + s + "; l(2)", stellen - 1, laeufe, runden, mpfr(stellen, ln2)});
+  }
+  faelle.push_back({"1/7, 100000", 100000, "1/7", "scale=100000; 1/7", 99999, 1, 7, mpfr(100000, [](mpfr_t x) {
+                      mpfr_set_ui(x, 7, MPFR_RNDN);
+                      mpfr_ui_div(x, 1, x, MPFR_RNDN);
+                    })});
+  faelle.push_back({"fak(1000)", 36, "fak(1000)", "scale=0; r=1; for(i=2;i<=1000;i++) r*=i; r", -1, 1, 7,
+                    [] { return MpzText([](mpz_t x) { mpz_fac_ui(x, 1000); }); }});
+  faelle.push_back({"3^20000", 36, "3^20000", "scale=0; 3^20000", -1, 1, 7,
+                    [] { return MpzText([](mpz_t x) { mpz_ui_pow_ui(x, 3, 20000); }); }});
+  double schlechtestes = 0, minimumBc = 1e300;
   bool gleich = true;
   for (const auto& f : faelle) {
+    GenauZustandZuruecksetzen();
     genauZustand().Nachkommastellen = f.stellen;
     std::string unser, ihr, bib;
     double tq = 1e300, tb = 1e300, tm = 1e300;
-    for (int runde = 0; runde < kRunden; ++runde) {
+    for (int runde = 0; runde < f.runden; ++runde) {
+      // Constants are kept between lines of a run; each round starts without them.
+      GenauZustandZuruecksetzen();
+      genauZustand().Nachkommastellen = f.stellen;
       tq = std::min(tq, Zeit([&] { unser = BintText(BintWert(f.term)); }));
       tm = std::min(tm, Zeit([&] { bib = f.bibliothek(); }));
       if (runde < f.laeufe) tb = std::min(tb, Zeit([&] { ihr = BcAusfuehren(f.bc); }));
     }
-    bool ok = ZiffernPassen(unser, ihr, f.vergleich) && ZiffernPassen(unser, bib, f.vergleich);
+    const bool bcFertig = f.laeufe > 0 && !ihr.empty();
+    bool ok = ZiffernPassen(unser, bib, f.vergleich) && (!bcFertig || ZiffernPassen(unser, ihr, f.vergleich));
     gleich = gleich && ok;
-    double r = tb / tq;
-    minimum = std::min(minimum, r);
-    std::printf("%-24s bc %9.2f ms  quorbel %8.3f ms  mpfr %8.3f ms  bc/quorbel=%7.1f  quorbel/mpfr=%7.2f  Ziffern %s (%zu)\n",
-                f.name, tb * 1e3, tq * 1e3, tm * 1e3, r, tq / tm, ok ? "gleich" : "VERSCHIEDEN", Ziffern(unser).size());
+    schlechtestes = std::max(schlechtestes, tq / tm);
+    std::string bc = "    (nicht versucht)";
+    if (f.laeufe > 0 && bcFertig) {
+      char t[64];
+      std::snprintf(t, sizeof t, "%9.1f ms bc/quorbel=%7.1f", tb * 1e3, tb / tq);
+      bc = t;
+      minimumBc = std::min(minimumBc, tb / tq);
+    } else if (f.laeufe > 0) {
+      bc = "    über 60 s";
+    }
+    std::printf("%-22s quorbel %9.3f ms  mpfr %9.3f ms  quorbel/mpfr=%5.2f  bc %s  Ziffern %s (%zu)\n", f.name.c_str(),
+                tq * 1e3, tm * 1e3, tq / tm, bc.c_str(), ok ? "gleich" : "VERSCHIEDEN", Ziffern(unser).size());
   }
-  std::printf("min bc/quorbel=%.1f\n", minimum);
+  std::printf("min bc/quorbel=%.1f\n", minimumBc);
+  std::printf("max quorbel/mpfr=%.2f\n", schlechtestes);
   return gleich ? 0 : 1;
 }

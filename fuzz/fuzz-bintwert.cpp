@@ -12,6 +12,7 @@
 #include "engine/termzustand.h"
 #include "precision/bint.h"
 #include "precision/bintwert.h"
+#include "precision/modrechnung.h"
 #include "precision/rechenblattgenau.h"
 
 namespace {
@@ -24,10 +25,8 @@ public:
 };
 
 void NormalisiertPruefen(const bint& b) {
-  if (b.size() < 2 || (b[0] != 1 && b[0] != -1)) std::abort();
-  for (size_t i = 1; i < b.size(); ++i)
-    if (b[i] < 0 || b[i] > 9999) std::abort();
-  if (b.size() > 2 && b.back() == 0) std::abort();
+  // The raw integer is m * 10^d with d >= 0; zero is stored as 0 * 10^0.
+  if (b.d < 0 || (sgn(b.m) == 0 && b.d != 0)) std::abort();
 }
 }  // namespace
 
@@ -53,6 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (daten[0] & 16) {
     // The whole line through the sheet, which catches per line.
     (void)ZeileGenau(term);
+    return 0;
+  }
+  if (daten[0] & 32) {
+    // The exact integer terms of the modulo-n run: a value in [0, n) or no answer.
+    termZustand().ParameterlisteSetzen("  a=12  \xFE=3  b=-7  c=2,5  ");
+    const long n = 2 + (daten[0] >> 6) * 999999;
+    long r = -1;
+    if (ModWert(term, n, r) && (r < 0 || r >= n)) std::abort();
     return 0;
   }
   try {

@@ -27,6 +27,13 @@ if [[ "$(head -1 <<<"$a")" != "    Beispiel: quadratische Gleichung" ||
       "$(cat "$tmp/err")" != 'Hinweis: Jetzt auf "Rechnen" oder "Rechnen mit 36 Stellen" klicken!' ]]; then
   echo "FEHLER leer: [$a]"; fehler=1
 fi
+# Pi to 1000 places from stdin, against bc's own digits (bc writes them truncated, the
+# sheet rounded: all but the last must agree).
+pi=$(printf 'p=Pi\r\n' | "$cli" blatt --genau 1000 - 2>&1 | tr , .)
+bcpi=$(echo "scale=1010; 4*a(1)" | BC_LINE_LENGTH=0 bc -l)
+if [[ ${#pi} -ne $((32 + 1002)) || "${pi:32:1001}" != "${bcpi:0:1001}" ]]; then
+  echo "FEHLER Pi: [${pi:0:80}...] erwartet [${bcpi:0:48}...]"; fehler=1
+fi
 for falsch in "--genau" "--genau x $tmp/mod.txt" "--genau 4 --mod 5 $tmp/mod.txt" "--real"; do
   # shellcheck disable=SC2086
   "$cli" blatt $falsch >/dev/null 2>&1

@@ -251,21 +251,26 @@ public:
   // Sample (xcm, ycm); imIntervall false for one outside the line's interval (already moved to).
   void Probe(Real xcm, Real ycm, bool imIntervall) {
     const bool nachbar = vorher && imIntervall && !stift.wartend;
-    if (nachbar && innen(yVorher) && !innen(ycm) && stift.unten) {
-      // Leaving the strip: to the edge unless a pole or jump lies on the way.
-      Verlassen(RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen));
-      stift.unten = false;
-    } else if (nachbar && !innen(yVorher) && innen(ycm)) {
-      // Entering it: from the edge, likewise.
-      Betreten(RandSuchen(punkt, xcm, ycm, xVorher, yVorher, grenzen), xcm, ycm);
-      stift.unten = true;
-    } else if (nachbar && innen(yVorher) && innen(ycm) && stift.unten && auffaellig(ycm - yVorher)) {
-      const Uebergang u = BruchSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen);
+    const bool jetztInnen = innen(ycm);
+    bool verbunden = false;  // this pair joined, its change counts for the next one
+    if (nachbar && vorherInnen && jetztInnen && stift.unten) {
+      // The common case first: a smooth run inside the strip.
+      const Real dy = ycm - yVorher;
+      const Uebergang u = auffaellig(dy) ? BruchSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen) : Uebergang{};
       if (u.art == Uebergang::Art::Bruch)
         Brechen(u, xcm, ycm);
       else
         stift.Ziehen(xcm, ycm);
-    } else if (!innen(ycm)) {
+      verbunden = true;
+    } else if (nachbar && vorherInnen && !jetztInnen && stift.unten) {
+      // Leaving the strip: to the edge unless a pole or jump lies on the way.
+      Verlassen(RandSuchen(punkt, xVorher, yVorher, xcm, ycm, grenzen));
+      stift.unten = false;
+    } else if (nachbar && !vorherInnen && jetztInnen) {
+      // Entering it: from the edge, likewise.
+      Betreten(RandSuchen(punkt, xcm, ycm, xVorher, yVorher, grenzen), xcm, ycm);
+      stift.unten = true;
+    } else if (!jetztInnen) {
       // Off the strip the pen is up, so nothing is left for the pending mark to guard.
       stift.unten = false;
       stift.wartend = false;
@@ -280,9 +285,10 @@ public:
       stift.Bewegen(xcm, ycm);
       stift.unten = true;
     }
-    // The change of a joined pair; after a move the next pair starts afresh.
-    dyVorher = nachbar && innen(yVorher) && innen(ycm) && stift.unten ? ycm - yVorher : 0;
+    // After a move the next pair starts afresh.
+    dyVorher = verbunden ? ycm - yVorher : 0;
     vorher = imIntervall;
+    vorherInnen = jetztInnen;
     xVorher = xcm;
     yVorher = ycm;
   }
@@ -295,7 +301,7 @@ private:
   // pole: a few pixels, below which a jump shows as no line anyway.
   const Real steil;
   // The previous sample inside the interval and the change of the last joined pair.
-  bool vorher = false;
+  bool vorher = false, vorherInnen = false;
   Real xVorher = 0, yVorher = 0, dyVorher = 0;
 
   bool innen(Real y) const { return std::fabs(y) <= grenzen.streifen; }

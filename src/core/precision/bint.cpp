@@ -1,9 +1,12 @@
 #include "bint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <ostream>
 
 #include "bintintern.h"
+#include "bintreihen.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -12,66 +15,137 @@ using namespace bintintern;
 
 namespace {
 GenauZustand gZustand;
-}
+
+// A handful of powers of ten: a run uses 10^places, 10^(2 places) and a few neighbours.
+struct Zehnerpotenzen {
+  static constexpr std::size_t kPlaetze = 6;
+  std::array<unsigned long, kPlaetze> n{};
+  std::array<mpz_class, kPlaetze> wert;
+  std::array<bool, kPlaetze> belegt{};
+  std::size_t naechster = 0;
+};
+Zehnerpotenzen gPotenzen;
+}  // namespace
 
 GenauZustand& genauZustand() { return gZustand; }
-void GenauZustandZuruecksetzen() { gZustand = GenauZustand{}; }
+void GenauZustandZuruecksetzen() {
+  gZustand = GenauZustand{};
+  gPotenzen = Zehnerpotenzen{};
+  bintreihen::VorratLeeren();
+}
+
+bint::bint(std::initializer_list<long long> zeichenUndLimbs) {
+  if (zeichenUndLimbs.size() < 2) return;
+  auto it = zeichenUndLimbs.begin();
+  const long long zeichen = *it;
+  mpz_class basis = 1;
+  for (++it; it != zeichenUndLimbs.end(); ++it) {
+    mpz_class limb;
+    mpz_set_si(limb.get_mpz_t(), static_cast<long>(*it));
+    m += limb * basis;
+    basis *= 10000;
+  }
+  if (zeichen < 0) m = -m;
+}
+
+bool bint::operator==(const bint& o) const { return Gleich(*this, o); }
+
+void PrintTo(const bint& b, std::ostream* os) { *os << BintZiffern(b); }
 
 namespace bintintern {
 
-Mag Betragsteil(const bint& b) {
-  if (b.size() < 2) return {};
-  Mag m(b.begin() + 1, b.end());
-  Kuerzen(m);
-  return m;
+const mpz_class& Zehnhoch(unsigned long n) {
+  Zehnerpotenzen& p = gPotenzen;
+  for (std::size_t i = 0; i < p.kPlaetze; ++i)
+    if (p.belegt[i] && p.n[i] == n) return p.wert[i];
+  const std::size_t i = p.naechster;
+  p.naechster = (p.naechster + 1) % p.kPlaetze;
+  mpz_ui_pow_ui(p.wert[i].get_mpz_t(), 10, n);
+  p.n[i] = n;
+  p.belegt[i] = true;
+  return p.wert[i];
 }
 
-bint AusBetrag(int vorzeichen, Mag m) {
-  Kuerzen(m);
-  bint b;
-  b.reserve(m.size() + 1);
-  b.push_back(m.empty() ? 1 : (vorzeichen < 0 ? -1 : 1));
-  if (m.empty()) b.push_back(0);
-  else b.insert(b.end(), m.begin(), m.end());
-  return b;
+mpz_class Roh(const bint& b) {
+  if (b.d <= 0) return b.m;
+  return b.m * Zehnhoch(static_cast<unsigned long>(b.d));
 }
 
-int Vergleich(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb) {
-  na = OhneNullen(a, na);
-  nb = OhneNullen(b, nb);
-  if (na != nb) return na < nb ? -1 : 1;
-  for (std::size_t i = na; i-- > 0;)
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  return 0;
-}
+unsigned long Skala() { return static_cast<unsigned long>(std::max(0, gZustand.Nachkommastellen) / 4 * 4); }
 
-Mag Summe(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb) {
-  if (na < nb) {
-    std::swap(a, b);
-    std::swap(na, nb);
+long Angleichen(const bint& a, const bint& b, mpz_class& x, mpz_class& y) {
+  if (a.d == b.d) {
+    x = a.m;
+    y = b.m;
+  } else if (a.d < b.d) {
+    x = a.m;
+    y = b.m * Zehnhoch(static_cast<unsigned long>(b.d - a.d));
+  } else {
+    x = a.m * Zehnhoch(static_cast<unsigned long>(a.d - b.d));
+    y = b.m;
   }
-  Mag r(na + 1);
-  std::int32_t c = 0;
-  for (std::size_t i = 0; i < na; ++i) {
-    std::int32_t s = a[i] + (i < nb ? b[i] : 0) + c;
-    c = s >= kBasis;
-    r[i] = c ? s - kBasis : s;
-  }
-  r[na] = c;
-  Kuerzen(r);
-  return r;
+  return std::min(a.d, b.d);
 }
 
-Mag Differenz(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb) {
-  Mag r(a, a + na);
-  std::int32_t c = 0;
-  for (std::size_t i = 0; i < na; ++i) {
-    std::int32_t s = r[i] - (i < nb ? b[i] : 0) - c;
-    c = s < 0;
-    r[i] = c ? s + kBasis : s;
+void RundTeilen(mpz_class& q, const mpz_class& n, const mpz_class& t) {
+  mpz_class r;
+  mpz_tdiv_qr(q.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), t.get_mpz_t());
+  if (sgn(r) == 0) return;
+  r *= 2;
+  if (mpz_cmpabs(r.get_mpz_t(), t.get_mpz_t()) >= 0) {
+    if ((sgn(n) < 0) != (sgn(t) < 0)) q -= 1;
+    else q += 1;
   }
-  Kuerzen(r);
-  return r;
+}
+
+mpz_class OhneStellen(const bint& b, unsigned long s) {
+  if (static_cast<unsigned long>(b.d) >= s) return b.m * Zehnhoch(static_cast<unsigned long>(b.d) - s);
+  const unsigned long rest = s - static_cast<unsigned long>(b.d);
+  // A mantissa with fewer digits than the divisor rounds to zero without a division.
+  if (mpz_sizeinbase(b.m.get_mpz_t(), 10) + 1 < rest) return 0;
+  mpz_class q;
+  RundTeilen(q, b.m, Zehnhoch(rest));
+  return q;
+}
+
+double Stellenzahl(const bint& b) {
+  if (sgn(b.m) == 0) return 1;
+  return static_cast<double>(mpz_sizeinbase(b.m.get_mpz_t(), 10)) + static_cast<double>(b.d);
+}
+
+namespace {
+// Below this many digits GMP writes the text in one go; above it the number is split in
+// halves by a power of ten, and "Stop" is polled between the pieces.
+constexpr std::size_t kStueck = 200000;
+
+void DezimalAnhaengen(std::string& s, const mpz_class& m, std::size_t breite) {
+  if (gZustand.AbbruchGewuenscht) return;
+  const std::size_t n = mpz_sizeinbase(m.get_mpz_t(), 10);
+  if (n <= kStueck) {
+    const std::size_t p = s.size();
+    s.resize(p + n + 2);
+    mpz_get_str(s.data() + p, 10, m.get_mpz_t());
+    s.resize(p + std::char_traits<char>::length(s.data() + p));
+    const std::size_t geschrieben = s.size() - p;
+    if (breite > geschrieben) s.insert(p, breite - geschrieben, '0');
+    return;
+  }
+  const std::size_t unten = n / 2;
+  mpz_class hoch, tief;
+  mpz_tdiv_qr(hoch.get_mpz_t(), tief.get_mpz_t(), m.get_mpz_t(), Zehnhoch(unten).get_mpz_t());
+  if (Unterbrechen()) return;
+  DezimalAnhaengen(s, hoch, breite > unten ? breite - unten : 0);
+  if (Unterbrechen()) return;
+  DezimalAnhaengen(s, tief, unten);
+}
+}  // namespace
+
+std::string Dezimal(const mpz_class& m) {
+  std::string s;
+  mpz_class a = abs(m);
+  s.reserve(mpz_sizeinbase(a.get_mpz_t(), 10) + 2);
+  DezimalAnhaengen(s, a, 1);
+  return s;
 }
 
 bool Unterbrechen() {
@@ -79,204 +153,162 @@ bool Unterbrechen() {
   return gZustand.AbbruchGewuenscht;
 }
 
+bool VorLangerArbeit(std::size_t bits) {
+  // About a million digits take GMP tens of milliseconds per product.
+  if (bits < 200000) return gZustand.AbbruchGewuenscht;
+  return Unterbrechen();
+}
+
 double ErlaubteStellen() {
   // A raw fixed-point product carries twice the places; only the digits beyond them count.
   return static_cast<double>(gZustand.MaxStellen) + 2.0 * std::max(0, gZustand.Nachkommastellen) + 8;
 }
 
-void Groessepruefen(std::size_t limbs) {
-  if (static_cast<double>(limbs) * 4 > ErlaubteStellen()) throw BintFehler("Wert zu groß"_cp);
+void ZuGross(double vorKommaStellen) {
+  throw BintZuGross("Wert zu groß: etwa "_cp + std::to_string(static_cast<long long>(std::ceil(vorKommaStellen))) +
+                   " Stellen vor dem Komma, höchstens "_cp + std::to_string(gZustand.MaxStellen));
 }
 
-namespace {
-// The four digits of every limb value, so that long numbers print without divisions.
-struct Vierergruppen {
-  char z[kBasis * 4];
-  constexpr Vierergruppen() : z() {
-    for (int v = 0; v < kBasis; ++v) {
-      z[4 * v] = static_cast<char>('0' + v / 1000);
-      z[4 * v + 1] = static_cast<char>('0' + v / 100 % 10);
-      z[4 * v + 2] = static_cast<char>('0' + v / 10 % 10);
-      z[4 * v + 3] = static_cast<char>('0' + v % 10);
-    }
-  }
-};
-constexpr Vierergruppen kGruppen;
-}  // namespace
+double GenaueStellenzahl(const bint& b) {
+  if (sgn(b.m) == 0) return 1;
+  std::size_t s = mpz_sizeinbase(b.m.get_mpz_t(), 10);
+  // GMP's count may be one too large.
+  if (s > 1 && mpz_cmpabs(b.m.get_mpz_t(), Zehnhoch(s - 1).get_mpz_t()) < 0) --s;
+  return static_cast<double>(s) + static_cast<double>(b.d);
+}
 
-void ZiffernAnhaengen(std::string& s, const std::int32_t* m, std::size_t n) {
-  if (n == 0) {
-    s += '0';
-    return;
-  }
-  s += std::to_string(m[n - 1]);
-  std::size_t p = s.size();
-  s.resize(p + 4 * (n - 1));
-  char* ziel = s.data() + p;
-  for (std::size_t i = n - 1; i-- > 0; ziel += 4) std::copy_n(kGruppen.z + 4 * m[i], 4, ziel);
+void Groessepruefen(const bint& a, const bint& b) {
+  if (Stellenzahl(a) + Stellenzahl(b) <= ErlaubteStellen()) return;
+  // Near the bound the exact digits decide, so that a product is refused whatever the
+  // numbers' inner form.
+  const double stellen = GenaueStellenzahl(a) + GenaueStellenzahl(b);
+  if (stellen > ErlaubteStellen()) ZuGross(stellen - 2.0 * std::max(0, gZustand.Nachkommastellen));
 }
 
 }  // namespace bintintern
 
 bint GanzzahlZuBint(long long n) {
-  unsigned long long u = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-  Mag m;
-  while (u > 0) {
-    m.push_back(static_cast<std::int32_t>(u % kBasis));
-    u /= kBasis;
-  }
-  return AusBetrag(n < 0 ? -1 : 1, std::move(m));
+  mpz_class m;
+  mpz_set_si(m.get_mpz_t(), static_cast<long>(n));
+  return bint(std::move(m), 0);
 }
 
+namespace {
+// |digits| without leading zeros into a mantissa; trailing zeros become the exponent.
+bint AusZiffern(const char* z, std::size_t n, bool negativ) {
+  std::size_t a = 0;
+  while (a < n && z[a] == '0') ++a;
+  std::size_t e = n;
+  while (e > a && z[e - 1] == '0') --e;
+  if (a == e) return {};
+  mpz_class m;
+  std::string teil(z + a, e - a);
+  mpz_set_str(m.get_mpz_t(), teil.c_str(), 10);
+  if (negativ) m = -m;
+  return bint(std::move(m), static_cast<long>(n - e));
+}
+
+[[noreturn]] void KeinInteger(const std::string& text) {
+  throw BintFehler("'" + text + "' ist kein gültiger Integerwert"_cp);
+}
+}  // namespace
+
 bint ZiffernZuBint(const std::string& text) {
-  std::size_t anfang = (!text.empty() && text[0] == '-') ? 1 : 0;
-  Mag m;
-  m.reserve((text.size() - anfang) / 4 + 1);
-  for (std::size_t ende = text.size(); ende > anfang;) {
-    std::size_t von = ende >= anfang + 4 ? ende - 4 : anfang;
-    std::int32_t limb = 0;
-    for (std::size_t i = von; i < ende; ++i) {
-      char c = text[i];
-      if (c < '0' || c > '9') throw BintFehler("'" + text + "' ist kein gültiger Integerwert"_cp);
-      limb = limb * 10 + (c - '0');
-    }
-    m.push_back(limb);
-    ende = von;
-  }
-  return AusBetrag(anfang ? -1 : 1, std::move(m));
+  const std::size_t anfang = (!text.empty() && text[0] == '-') ? 1 : 0;
+  for (std::size_t i = anfang; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') KeinInteger(text);
+  return AusZiffern(text.data() + anfang, text.size() - anfang, anfang == 1);
 }
 
 std::string BintZiffern(const bint& b) {
-  const std::size_t n = b.size() < 2 ? 0 : OhneNullen(b.data() + 1, b.size() - 1);
-  std::string s;
-  s.reserve(n * 4 + 2);
-  if (n > 0 && Vorzeichen(b) < 0) s += '-';
-  ZiffernAnhaengen(s, b.data() + 1, n);
+  if (sgn(b.m) == 0) return "0";
+  std::string s = sgn(b.m) < 0 ? "-" : "";
+  s += Dezimal(b.m);
+  s.append(static_cast<std::size_t>(b.d), '0');
   return s;
 }
 
 void Normalisieren(bint& b) {
-  if (b.size() < 2) {
-    b = {1, 0};
-    return;
-  }
-  int vorzeichen = b[0] < 0 ? -1 : 1;
-  // Floor carries settle limbs of any size and sign; a negative final carry means the
-  // value changed sign, so the magnitudes are negated and carried once more.
-  for (int runde = 0; runde < 2; ++runde) {
-    std::vector<std::int64_t> w(b.begin() + 1, b.end());
-    std::int64_t c = 0;
-    for (auto& v : w) {
-      std::int64_t s = v + c;
-      std::int64_t r = s % kBasis;
-      if (r < 0) r += kBasis;
-      c = (s - r) / kBasis;
-      v = r;
-    }
-    if (c < 0) {
-      for (std::size_t i = 1; i < b.size(); ++i) b[i] = -b[i];
-      vorzeichen = -vorzeichen;
-      continue;
-    }
-    while (c > 0) {
-      w.push_back(c % kBasis);
-      c /= kBasis;
-    }
-    Mag m(w.begin(), w.end());
-    b = AusBetrag(vorzeichen, std::move(m));
-    return;
-  }
+  if (sgn(b.m) == 0) b.d = 0;
 }
 
-bool IstNull(const bint& b) { return OhneNullen(b.data() + 1, b.size() < 2 ? 0 : b.size() - 1) == 0; }
+bool IstNull(const bint& b) { return sgn(b.m) == 0; }
 
 bool BetragKleiner(const bint& a, const bint& b) {
-  Mag x = Betragsteil(a), y = Betragsteil(b);
-  return Vergleich(x.data(), x.size(), y.data(), y.size()) < 0;
+  if (sgn(b.m) == 0) return false;
+  if (sgn(a.m) == 0) return true;
+  // Digit counts decide most comparisons without scaling.
+  const double da = Stellenzahl(a), db = Stellenzahl(b);
+  if (da + 1 < db) return true;
+  if (db + 1 < da) return false;
+  mpz_class x, y;
+  Angleichen(a, b, x, y);
+  return mpz_cmpabs(x.get_mpz_t(), y.get_mpz_t()) < 0;
 }
 
 bool Gleich(const bint& a, const bint& b) {
-  bint x = a, y = b;
-  Normalisieren(x);
-  Normalisieren(y);
+  if (sgn(a.m) != sgn(b.m)) return false;
+  if (a.d == b.d) return a.m == b.m;
+  mpz_class x, y;
+  Angleichen(a, b, x, y);
   return x == y;
 }
 
 bint BintAddieren(const bint& a, const bint& b) {
-  Mag x = Betragsteil(a), y = Betragsteil(b);
-  int sa = Vorzeichen(a), sb = Vorzeichen(b);
-  if (sa == sb) return AusBetrag(sa, Summe(x.data(), x.size(), y.data(), y.size()));
-  if (Vergleich(x.data(), x.size(), y.data(), y.size()) < 0)
-    return AusBetrag(sb, Differenz(y.data(), y.size(), x.data(), x.size()));
-  return AusBetrag(sa, Differenz(x.data(), x.size(), y.data(), y.size()));
+  if (sgn(a.m) == 0) return b;
+  if (sgn(b.m) == 0) return a;
+  mpz_class x, y;
+  const long d = Angleichen(a, b, x, y);
+  return bint(x + y, d);
 }
 
 bint BintSubtrahieren(const bint& a, const bint& b) {
-  bint n = b.size() < 2 ? bint{1, 0} : b;
-  n[0] = -Vorzeichen(b);
+  bint n = b;
+  n.m = -n.m;
   return BintAddieren(a, n);
 }
 
-bint Betrag(const bint& b) {
-  bint r = b.size() < 2 ? bint{1, 0} : b;
-  r[0] = 1;
-  return r;
-}
+bint Betrag(const bint& b) { return bint(abs(b.m), b.d); }
 
 bint RealZuBint(Real x) {
   Real a = std::fabs(x);
   Real ganz = std::trunc(a);
   if (!(ganz < 2147483648.0L)) throw BintFehler("Ungültige Gleitkommaoperation"_cp);
+  const long places = std::max(0, gZustand.Nachkommastellen);
+  if (a == ganz) {
+    bint b = GanzzahlZuBint(static_cast<long long>(x < 0 ? -ganz : ganz));
+    if (!IstNull(b)) b.d += places;
+    return b;
+  }
+  // Digit by digit, as the extended-precision fraction gives them.
   std::string ziffern = std::to_string(static_cast<long long>(ganz));
   Real f = a - ganz;
-  for (int i = 0; i < gZustand.Nachkommastellen; ++i) {
+  for (long i = 0; i < places; ++i) {
     f *= 10;
     int d = static_cast<int>(f);
     f -= d;
     ziffern += char('0' + d);
   }
-  bint b = ZiffernZuBint(ziffern);
-  if (x < 0 && !IstNull(b)) b[0] = -1;
-  return b;
+  return AusZiffern(ziffern.data(), ziffern.size(), x < 0);
 }
 
 bint TextZuBint(const std::string& text) {
   std::size_t p = text.find('.');
   if (p == std::string::npos) p = text.find(',');
-  std::string vor = text.substr(0, p);
-  std::string nach = p == std::string::npos ? std::string() : text.substr(p + 1);
-  const int stellen = gZustand.Nachkommastellen;
-  bool negativ = vor.find('-') != std::string::npos;
-  bint ganz = ZiffernZuBint(vor);
-  for (std::size_t i = 0; i < nach.size(); ++i) {
-    char c = nach[i];
-    if (c < '0' || c > '9') throw BintFehler("'" + text + "' ist kein gültiger Integerwert"_cp);
-  }
-  const std::size_t genutzt = std::min<std::size_t>(nach.size(), static_cast<std::size_t>(std::max(0, stellen)));
-  if (stellen >= 0 && stellen % 4 == 0) {
-    // Limbs straight from the digits: whole limbs of places below the integer part.
-    const std::size_t k = static_cast<std::size_t>(stellen) / 4;
-    const std::size_t ng = ganz.size() - 1;
-    bint b(1 + k + ng, 0);
-    b[0] = 1;
-    for (std::size_t j = 0; j < genutzt; ++j) {
-      const std::size_t von_rechts = static_cast<std::size_t>(stellen) - 1 - j;
-      static constexpr std::int32_t kStelle[4] = {1, 10, 100, 1000};
-      b[1 + von_rechts / 4] += (nach[j] - '0') * kStelle[von_rechts % 4];
-    }
-    std::copy(ganz.begin() + 1, ganz.end(), b.begin() + 1 + static_cast<long>(k));
-    b.resize(1 + OhneNullen(b.data() + 1, b.size() - 1));
-    if (b.size() == 1) return {1, 0};
-    if (negativ) b[0] = -1;
-    return b;
-  }
-  // The integer part and the first `stellen` fraction digits form one digit text.
-  std::string ziffern = BintZiffern(Betrag(ganz));
-  std::string teil = nach.substr(0, genutzt);
-  ziffern += teil;
-  ziffern.append(static_cast<std::size_t>(stellen) - teil.size(), '0');
-  bint b = ZiffernZuBint(ziffern);
-  if (negativ && !IstNull(b)) b[0] = -1;
+  const std::size_t vorEnde = std::min(p, text.size());
+  const std::size_t anfang = (vorEnde > 0 && text[0] == '-') ? 1 : 0;
+  for (std::size_t i = anfang; i < vorEnde; ++i)
+    if (text[i] < '0' || text[i] > '9') KeinInteger(text.substr(0, vorEnde));
+  const std::size_t nachAnfang = p == std::string::npos ? text.size() : p + 1;
+  for (std::size_t i = nachAnfang; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') KeinInteger(text);
+  const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
+  const std::size_t genutzt = std::min(text.size() - nachAnfang, stellen);
+  // Integer digits and the used fraction digits form one digit text, scaled by the rest.
+  std::string ziffern = text.substr(anfang, vorEnde - anfang);
+  ziffern.append(text, nachAnfang, genutzt);
+  bint b = AusZiffern(ziffern.data(), ziffern.size(), anfang == 1);
+  if (!IstNull(b)) b.d += static_cast<long>(stellen - genutzt);
   return b;
 }
 
@@ -308,17 +340,19 @@ std::size_t Glaetten(const std::string& t, std::size_t komma, bool& aufrunden) {
 }
 }  // namespace
 
-std::string BintText(const bint& b) {
-  if (gZustand.AbbruchGewuenscht) return "Abbruch!";
-  const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
-  const std::size_t n = b.size() < 2 ? 0 : OhneNullen(b.data() + 1, b.size() - 1);
-  const bool negativ = n > 0 && Vorzeichen(b) < 0;
-  // Built in place: the text of a long number is as long as the number.
-  std::string t;
-  t.reserve(4 * n + stellen + 3);
-  if (negativ) t += '-';
-  const std::size_t anfang = t.size();
-  ZiffernAnhaengen(t, b.data() + 1, n);
+namespace {
+// "1" added to a digit text.
+void Erhoehen(std::string& z) {
+  std::size_t i = z.size();
+  while (i > 0 && z[i - 1] == '9') z[--i] = '0';
+  if (i == 0) z.insert(0, 1, '1');
+  else ++z[i - 1];
+}
+
+// The sheet's text of a raw integer given by the digits of its magnitude.
+std::string Formatieren(std::string t, bool negativ, std::size_t stellen) {
+  if (negativ) t.insert(0, 1, '-');
+  const std::size_t anfang = negativ ? 1 : 0;
   const std::size_t laenge = t.size() - anfang;
   if (laenge <= stellen) t.insert(anfang, stellen + 1 - laenge, '0');
   const std::size_t komma = t.size() - stellen;
@@ -326,11 +360,52 @@ std::string BintText(const bint& b) {
   bool aufrunden;
   const std::size_t ende = Glaetten(t, komma, aufrunden);
   if (aufrunden) {
-    bint eins = ZiffernZuBint("1" + std::string(stellen, '0'));
-    std::string r = BintText(BintAddieren(ZiffernZuBint(t.substr(anfang, komma - anfang) + std::string(stellen, '0')), eins));
-    return negativ ? "-" + r : r;
+    // Every fraction digit but the last a nine: the next integer.
+    t.resize(komma);
+    std::string ganz = t.substr(anfang);
+    Erhoehen(ganz);
+    const std::size_t null = ganz.find_first_not_of('0');
+    ganz = null == std::string::npos ? "0" : ganz.substr(null);
+    return negativ ? "-" + ganz : ganz;
   }
   t.resize(ende);
   if (t.back() == Dezimalzeichen()) t.pop_back();
   return t;
+}
+
+std::string Betragsziffern(const bint& b) {
+  if (IstNull(b)) return "0";
+  std::string t = Dezimal(b.m);
+  if (!gZustand.AbbruchGewuenscht) t.append(static_cast<std::size_t>(b.d), '0');
+  return t;
+}
+}  // namespace
+
+std::string BintText(const bint& b) {
+  if (gZustand.AbbruchGewuenscht) return "Abbruch!";
+  std::string z = Betragsziffern(b);
+  // A million-digit text polls "Stop" while it is written.
+  if (gZustand.AbbruchGewuenscht) return "Abbruch!";
+  return Formatieren(std::move(z), sgn(b.m) < 0, static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen)));
+}
+
+void BintTexte(const bint& b, std::size_t weniger, std::string& voll, std::string& gerundet) {
+  const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
+  if (gZustand.AbbruchGewuenscht || weniger > stellen) {
+    voll = gerundet = BintText(b);
+    return;
+  }
+  std::string z = Betragsziffern(b);
+  if (gZustand.AbbruchGewuenscht) {
+    voll = gerundet = "Abbruch!";
+    return;
+  }
+  const bool negativ = sgn(b.m) < 0;
+  // Rounded half away from zero by the dropped digits.
+  std::string kopf = z.size() > weniger ? z.substr(0, z.size() - weniger) : std::string("0");
+  const std::string schwanz = z.size() > weniger ? z.substr(z.size() - weniger) : std::string(weniger - z.size(), '0') + z;
+  if (weniger > 0 && schwanz[0] >= '5') Erhoehen(kopf);
+  const bool kopfNull = kopf.find_first_not_of('0') == std::string::npos;
+  gerundet = Formatieren(std::move(kopf), negativ && !kopfNull, stellen - weniger);
+  voll = Formatieren(std::move(z), negativ, stellen);
 }

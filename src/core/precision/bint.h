@@ -1,20 +1,44 @@
 #pragma once
-// Decimal fixed-point numbers of any length. A bint is an array of 32-bit integers:
-// element 0 the sign (+1 or -1), then base-10000 limbs, least significant first.
-// A value v is stored as the integer v * 10^Nachkommastellen.
+// Decimal fixed-point numbers of any length on GMP integers. A value v is stored as the
+// integer v * 10^Nachkommastellen (the "raw" integer); that integer is kept as m * 10^d, so
+// that short numbers at a million places (7, 0,5) stay short and divide as fast as they are.
+#include <gmpxx.h>
+
 #include <cstdint>
+#include <initializer_list>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/real.h"
 
-using bint = std::vector<std::int32_t>;
+class bint {
+public:
+  bint() = default;
+  // The documented layout: a sign element, then base-10000 limbs, least significant
+  // first. Any limb values are accepted; the value is sign * sum limb_i * 10000^(i-1).
+  bint(std::initializer_list<long long> zeichenUndLimbs);
+  bint(mpz_class mantisse, long zehner) : m(std::move(mantisse)), d(mantisse_null() ? 0 : zehner) {}
+
+  // Equal values, however they are stored.
+  bool operator==(const bint& o) const;
+
+  mpz_class m;
+  long d = 0;
+
+private:
+  bool mantisse_null() const { return sgn(m) == 0; }
+};
+void PrintTo(const bint& b, std::ostream* os);
 
 // Division by zero, malformed number texts, non-integral or too large exponents,
 // values beyond MaxStellen. The sheet catches it per line.
 struct BintFehler : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+// "Wert zu groß: ... Stellen ...": the integer part outgrows MaxStellen.
+struct BintZuGross : BintFehler {
+  using BintFehler::BintFehler;
 };
 
 struct GenauZustand {
@@ -23,7 +47,7 @@ struct GenauZustand {
   // Set by the sheet's "Stop"; long loops poll it after letting window events run.
   bool AbbruchGewuenscht = false;
   // Upper bound for the integer digits of a product or power; beyond it
-  // BintFehler("Wert zu groß"). Bounds the work of a single line (fuzzing lowers it).
+  // BintFehler("Wert zu groß ..."). Bounds the work of a single line (fuzzing lowers it).
   long MaxStellen = 4'000'000;
   // The sheet's modulus for its Real run (0: none); keeps its last value.
   long ModulN = 0;
@@ -37,6 +61,7 @@ void GenauZustandZuruecksetzen();
 bint GanzzahlZuBint(long long n);
 bint ZiffernZuBint(const std::string& text);
 std::string BintZiffern(const bint& b);
+// The value is always canonical; kept for the callers of the limb layout.
 void Normalisieren(bint& b);
 bool BetragKleiner(const bint& a, const bint& b);
 bool Gleich(const bint& a, const bint& b);
@@ -56,6 +81,9 @@ bint GanzDividieren(const bint& a, const bint& b);
 bint RealZuBint(Real x);
 bint TextZuBint(const std::string& text);
 std::string BintText(const bint& b);
+// From one conversion to decimal: BintText(b) and the text of b rounded half away from
+// zero to `weniger` places fewer, as BintText at that precision writes it.
+void BintTexte(const bint& b, std::size_t weniger, std::string& voll, std::string& gerundet);
 bint FestMultiplizieren(const bint& a, const bint& b);
 void Divisiondurch10hochFestkommaMitRunden(bint& b);
 bint FestDividieren(const bint& a, const bint& b);

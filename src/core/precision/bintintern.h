@@ -1,54 +1,44 @@
 #pragma once
-// Limb-level helpers shared by the bint files. A magnitude is a vector of base-10000
-// limbs (least significant first) without the sign element.
+// Helpers shared by the bint files.
+#include <gmpxx.h>
+
 #include <cstddef>
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "bint.h"
 
 namespace bintintern {
 
-constexpr std::int32_t kBasis = 10000;
-using Mag = std::vector<std::int32_t>;
-
-inline std::size_t OhneNullen(const std::int32_t* a, std::size_t n) {
-  while (n > 0 && a[n - 1] == 0) --n;
-  return n;
-}
-inline void Kuerzen(Mag& m) { m.resize(OhneNullen(m.data(), m.size())); }
-
-// Magnitude of a normalised bint (empty for zero).
-Mag Betragsteil(const bint& b);
-// Sign and magnitude back to a normalised bint; zero always gets the sign +1.
-bint AusBetrag(int vorzeichen, Mag m);
-inline int Vorzeichen(const bint& b) { return (!b.empty() && b[0] < 0) ? -1 : 1; }
-
-// -1, 0, 1.
-int Vergleich(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb);
-Mag Summe(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb);
-// a - b for a >= b.
-Mag Differenz(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb);
-// Exact product, trimmed.
-Mag Produkt(const std::int32_t* a, std::size_t na, const std::int32_t* b, std::size_t nb);
-// Truncated quotient and remainder of magnitudes; either pointer may be null.
-void Teilen(const Mag& u, const Mag& v, Mag* q, Mag* r);
-// The limbs x[0 .. n) with `nullen` zero limbs below them, divided by one limb d (1 ..
-// 9999): q[0 .. n + nullen) gets the quotient, the remainder is returned. Polls "Stop"
-// on long runs and leaves the rest of q as it was once it is pressed.
-std::uint32_t DurchLimb(const std::int32_t* x, std::size_t n, std::size_t nullen, std::uint32_t d, std::int32_t* q);
-// m *= w for 0 < w <= kWortGrenze.
-constexpr std::uint64_t kWortGrenze = 100'000'000'000'000ULL;
-void MalWort(Mag& m, std::uint64_t w);
-
-// Decimal digits of the magnitude m[0 .. n) (n trimmed; "0" for n == 0) appended to s.
-void ZiffernAnhaengen(std::string& s, const std::int32_t* m, std::size_t n);
+// 10^n, the few exponents of a run kept ready (a million places make 10^n a long number).
+const mpz_class& Zehnhoch(unsigned long n);
+// The raw integer m * 10^d.
+mpz_class Roh(const bint& b);
+// The decimal exponent of the arithmetic: the places rounded down to whole limbs.
+unsigned long Skala();
+// Both raw integers at the smaller exponent of the two, which is returned.
+long Angleichen(const bint& a, const bint& b, mpz_class& x, mpz_class& y);
+// q := n / t rounded half away from zero.
+void RundTeilen(mpz_class& q, const mpz_class& n, const mpz_class& t);
+// b rounded to a multiple of 10^s and divided by it (half away from zero).
+mpz_class OhneStellen(const bint& b, unsigned long s);
+// Decimal digits of |m| (no sign), "0" for zero. Very long numbers are split so that
+// "Stop" is felt while they are written; after a stop the text is incomplete.
+std::string Dezimal(const mpz_class& m);
+// Digits of the raw integer (mantissa digits and d zeros), without the sign; GMP's count,
+// which may be one too large.
+double Stellenzahl(const bint& b);
 
 // Lets window events run and reports whether the user asked to stop.
 bool Unterbrechen();
-// Throws BintFehler("Wert zu groß") if a result of that many limbs exceeds MaxStellen.
-void Groessepruefen(std::size_t limbs);
+// Lets window events run before work on numbers of that many bits, so that "Stop" lands
+// between the long steps; true if the user asked to stop.
+bool VorLangerArbeit(std::size_t bits);
+// Throws BintZuGross if the raw product of a and b may exceed the digits the sheet holds.
+void Groessepruefen(const bint& a, const bint& b);
+// The exact digit count of the raw integer.
+double GenaueStellenzahl(const bint& b);
+// BintFehler("Wert zu groß") naming the integer digits of the refused value.
+[[noreturn]] void ZuGross(double vorKommaStellen);
 // The digits Groessepruefen lets a result have.
 double ErlaubteStellen();
 

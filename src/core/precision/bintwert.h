@@ -6,7 +6,18 @@
 
 #include "bint.h"
 
+// A name followed by brackets that is no function of the sheet and no variable.
+struct BintUnbekannt : BintFehler {
+  using BintFehler::BintFehler;
+};
+// More nesting than the evaluator follows.
+struct BintZuTief : BintFehler {
+  using BintFehler::BintFehler;
+};
+
 bint BintWert(const std::string& term);
+// A number text, also in E notation ("1,5E-4", "2e10"), at the working precision.
+bint ZahlZuBint(const std::string& text);
 // Value of the first entry name=... of Parameterliste.
 bint BintParameterWert(const std::string& name);
 // Puts name=vorgabe in front of Parameterliste (with a hint) if the name is missing.

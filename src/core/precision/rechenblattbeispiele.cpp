@@ -89,10 +89,14 @@ std::string HilfeStellen() {
          "Geben Sie die gewünschte Anzahl der Nachkommastellen ein; sie wird automatisch\r"
          "auf ein Vielfaches von 4 erhöht.\r"
          "Erlaubt sind alle Terme mit \"+\", \"-\", \"*\", \"/\", \"^\" und Klammern sowie die Funktionen\r"
-         "sqrt(x), abs(x), fak(k),\r"
+         "sqrt(x) = wurzel(x), abs(x), fak(k),\r"
+         "exp(x), ln(x), sin(x), cos(x), tan(x) (Bogenmaß, oder im Gradmaß sin(30°)),\r"
+         "arctan(x) = atn(x) und die Konstanten Pi (auch pi) und e,\r"
          "nue(k) = n über k (zuerst n setzen, zum Beispiel n=49),\r"
          "Bin(k) = (n über k)*p^k*(1-p)^(n-k) (zum Beispiel n=50, p=1/6),\r"
          "BiS(x) = Summe der Bin(k) für k = 0 bis x.\r"
+         "Ein Vorzeichen direkt nach einem Rechenzeichen oder \"(\" gehört zur folgenden Zahl:\r"
+         "2^-1 = 0,5, 3--a = 3+a. Zahlen auch als 1,5E-4 (= 0,00015); (1+2)3 = (1+2)*3.\r"
          "Lange Rechnungen können mit \"Stop\" abgebrochen werden."_cp;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/texthilfen.h"
 #include "engine/wurzeltext.h"
 #include "engine/zahltext.h"
+#include "modrechnung.h"
 #include "rechenblattbeispiele.h"
 
 namespace {
@@ -25,20 +26,14 @@ constexpr long kFormelBreite = 30;
 // end in ...334 instead of 7/3's ...333.
 constexpr int kSchutzstellen = 4;
 
-// The text of v rounded to the shown precision.
-std::string Anzeigetext(const bint& v) {
+// The text of v rounded to the shown precision and the text of v itself.
+void Texte(const bint& v, std::string& gezeigt, std::string& gespeichert) {
   GenauZustand& z = genauZustand();
-  if (z.Nachkommastellen < kSchutzstellen) return BintText(v);
-  bint r = Betrag(v);
-  bool auf = r.size() >= 2 && r[1] >= 5000;
-  r.erase(r.begin() + 1);
-  if (r.size() < 2) r = {1, 0};
-  if (auf) r = BintAddieren(r, GanzzahlZuBint(1));
-  if (v[0] < 0) r = BintSubtrahieren(GanzzahlZuBint(0), r);
-  z.Nachkommastellen -= kSchutzstellen;
-  std::string t = BintText(r);
-  z.Nachkommastellen += kSchutzstellen;
-  return t;
+  if (z.Nachkommastellen < kSchutzstellen) {
+    gespeichert = gezeigt = BintText(v);
+    return;
+  }
+  BintTexte(v, kSchutzstellen, gespeichert, gezeigt);
 }
 
 std::string& Variablentext(const std::string& name) {
@@ -85,6 +80,22 @@ bool Leer(const std::vector<std::string>& zeilen) {
   for (const auto& z : zeilen)
     if (!z.empty()) return false;
   return true;
+}
+
+// A value beyond what the sheet holds ends the run; the line says how large it is.
+std::string ZuGrosseZeile(const std::string& f, const BintZuGross& z) {
+  genauZustand().AbbruchGewuenscht = true;
+  return Auffuellen(f, kFormelBreite) + "  Fehler: " + z.what();
+}
+
+// Modulo n an integer term is computed exactly (powers by modular exponentiation); any
+// other term by the Real engine and then reduced.
+Real ModOderReal(const std::string& term) {
+  long r = 0;
+  if (ModWert(term, genauZustand().ModulN, r)) return static_cast<Real>(r);
+  Real a = Wert(term);
+  ModReduzieren(a);
+  return a;
 }
 
 void VariablenLeeren() {
@@ -140,8 +151,7 @@ std::string ZeileReal(const std::string& zeile) {
     std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
     try {
       fehler.clear();
-      Real a = Wert(XErsetzen(f.substr(e + 1)));
-      ModReduzieren(a);
+      Real a = ModOderReal(XErsetzen(f.substr(e + 1)));
       std::string w = FormatFloat("0.##################", a);
       if (n >= 2 && HatDezimalzeichen(w)) {
         fehler += Modfehler();
@@ -159,8 +169,7 @@ std::string ZeileReal(const std::string& zeile) {
   }
   try {
     fehler.clear();
-    Real a = Wert(XErsetzen(f));
-    ModReduzieren(a);
+    Real a = ModOderReal(XErsetzen(f));
     r = fehler + Wertetext(a);
     if (n >= 2 && HatDezimalzeichen(r)) {
       fehler += Modfehler();
@@ -186,14 +195,15 @@ std::string ZeileGenau(const std::string& zeile) {
     std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
     std::string r;
     try {
-      bint v = BintWert(XErsetzen(f.substr(e + 1)));
-      std::string w = Anzeigetext(v);
-      if (w.size() >= 994) {
-        genauZustand().AbbruchGewuenscht = true;
-        return Auffuellen(f, kFormelBreite) + "  Fehler: Wert zu groß"_cp;
-      }
-      VariableSetzen(name, BintText(v));
+      std::string w, gespeichert;
+      Texte(BintWert(XErsetzen(f.substr(e + 1))), w, gespeichert);
+      VariableSetzen(name, gespeichert);
       r = fehler + w;
+    } catch (const BintZuGross& z) {
+      return ZuGrosseZeile(f, z);
+    } catch (const BintZuTief& z) {
+      VariableSetzen(name, "0");
+      r = z.what();
     } catch (const std::exception&) {
       VariableSetzen(name, "0");
       r = "Fehler!";
@@ -202,7 +212,16 @@ std::string ZeileGenau(const std::string& zeile) {
   }
   std::string r;
   try {
-    r = fehler + Anzeigetext(BintWert(XErsetzen(f)));
+    std::string w, gespeichert;
+    Texte(BintWert(XErsetzen(f)), w, gespeichert);
+    r = fehler + w;
+  } catch (const BintZuGross& z) {
+    return ZuGrosseZeile(f, z);
+  } catch (const BintZuTief& z) {
+    r = z.what();
+  } catch (const BintUnbekannt&) {
+    // A function the sheet does not know is no silent empty result.
+    r = "Fehler!";
   } catch (const std::exception&) {
     r.clear();
   }

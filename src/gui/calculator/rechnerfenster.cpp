@@ -118,6 +118,9 @@ TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
   Loeschen1 = eintrag(verlauf, QStringLiteral("löschen"), "Loeschen1", &TFRechne::Loeschen1Click);
   Zurueckholen1 =
       eintrag(verlauf, QStringLiteral("Zeile zurückholen"), "Zurueckholen1", &TFRechne::Zurueckholen1Click);
+  ErgebnisKopieren1 = eintrag(verlauf, QStringLiteral("Ergebniszeile kopieren"), "ErgebnisKopieren1",
+                              &TFRechne::ErgebnisKopieren1Click);
+  ErgebnisKopieren1->setShortcut(QKeySequence::Copy);
   QMenu* extras = menue->addMenu(QStringLiteral("Extras"));
   Vordergrund1 =
       eintrag(extras, QStringLiteral("Fenster immer im Vordergrund"), "Vordergrund1", &TFRechne::Vordergrund1Click);
@@ -283,7 +286,20 @@ void TFRechne::MVerlaufClick() {
   EEing->setText(ZuQString(TermAusVerlaufszeile(ZuCp1252(zeile))));
 }
 
+void TFRechne::ErgebnisKopieren1Click() {
+  // The newest line of the history is the last result: term, value and fraction.
+  const QString zeile = MVerlauf->document()->firstBlock().text();
+  QGuiApplication::clipboard()->setText(zeile.isEmpty() ? EAusg->text() : zeile);
+}
+
 bool TFRechne::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // Ctrl+C copies the result line, unless text is marked in the input or a memo: then that.
+  if (ereignis->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Copy)) {
+    bool markiert = false;
+    if (objekt == EEing) markiert = EEing->hasSelectedText() && EEing->selectedText() != EEing->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(objekt)) markiert = memo->textCursor().hasSelection();
+    if ((objekt == EEing || qobject_cast<QPlainTextEdit*>(objekt)) && !markiert) return true;
+  }
   if (ereignis->type() == QEvent::KeyPress) {
     auto* taste = static_cast<QKeyEvent*>(ereignis);
     if (taste->key() == Qt::Key_Escape) {

@@ -45,6 +45,7 @@ public:
   QAction* gross1;
   QAction* Loeschen1;
   QAction* Zurueckholen1;
+  QAction* ErgebnisKopieren1;
   QAction* Vordergrund1;
 
 public slots:
@@ -59,6 +60,8 @@ public slots:
   void gross1Click();
   void Loeschen1Click();
   void Zurueckholen1Click();
+  // Ctrl+C: the newest history line (the last result) to the clipboard.
+  void ErgebnisKopieren1Click();
   void Vordergrund1Click();
   void MVerlaufClick();
 

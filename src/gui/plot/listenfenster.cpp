@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,15 @@ TForm3sb::TForm3sb(TForm1sb* eingabe, QWidget* parent) : QWidget(parent, Qt::Win
   BEinlesen = knopf(QStringLiteral("Einlesen"), "BEinlesen", &TForm3sb::BEinlesenClick);
   BDrucken = knopf(QStringLiteral("Drucken"), "BDrucken", &TForm3sb::BDruckenClick);
   BHinweis = knopf(QStringLiteral("Hinweis"), "BHinweis", &TForm3sb::BHinweisClick);
+  // The keys of every window with files; the window has no menu, so the buttons name them.
+  const std::pair<QPushButton*, QKeySequence> tasten[] = {{BSpeichern, QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                                          {BEinlesen, QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                                          {BDrucken, QKeySequence(Qt::CTRL | Qt::Key_P)}};
+  for (const auto& [k, taste] : tasten) {
+    // A button's own shortcut clicks it only after its animation; the key acts at once.
+    connect(new QShortcut(taste, this), &QShortcut::activated, k, &QPushButton::click);
+    k->setToolTip(taste.toString(QKeySequence::NativeText));
+  }
 
   MListe = new QPlainTextEdit(this);
   MListe->setObjectName(QStringLiteral("MListe"));

@@ -26,6 +26,9 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
+#include "worksheet/blattausgabe.h"
+#include "worksheet/blattlatex.h"
+#include "engine/texthilfen.h"
 #include "shell/qtoberflaeche.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
@@ -145,7 +148,21 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
   Einlesen1 = eintrag(datei, QStringLiteral("Einlesen"), "Einlesen1");
   Speichern1 = eintrag(datei, QStringLiteral("Speichern"), "Speichern1");
+  Drucken1 = eintrag(datei, QStringLiteral("Drucken …"), "Drucken1");
+  Latex1 = eintrag(datei, QStringLiteral("Export nach LaTeX"), "Latex1");
   Schliessen1 = eintrag(datei, QStringLiteral("Schließen"), "Schliessen1");
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  connect(Latex1, &QAction::triggered, this, [this] { LatexInZwischenablage(GenauBlattLatex(Zeilen(Memo1))); });
+  connect(Drucken1, &QAction::triggered, this, [this] {
+    // The formula and its result side by side, as the lines hold them.
+    std::vector<std::string> formeln, ergebnisse;
+    for (const std::string& z : Zeilen(Memo1)) {
+      const size_t luecke = z.starts_with("  ") ? std::string::npos : z.find("  ");
+      formeln.push_back(luecke == std::string::npos ? z : z.substr(0, luecke));
+      ergebnisse.push_back(luecke == std::string::npos ? "" : Getrimmt(z.substr(luecke)));
+    }
+    BlattDrucken(windowTitle(), {QStringLiteral("Rechnung"), QStringLiteral("Ergebnis")}, {formeln, ergebnisse}, this);
+  });
   connect(Einlesen1, &QAction::triggered, this, &TFormRechenblatt::Einlesen1Click);
   connect(Speichern1, &QAction::triggered, this, &TFormRechenblatt::Speichern1Click);
   connect(Schliessen1, &QAction::triggered, this, &TFormRechenblatt::Button8Click);

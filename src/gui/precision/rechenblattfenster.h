@@ -46,6 +46,8 @@ public:
 
   QAction* Einlesen1;
   QAction* Speichern1;
+  QAction* Drucken1;  // Ctrl+P: formulas and results as a table
+  QAction* Latex1;    // "Export nach LaTeX"
   QAction* Schliessen1;
   QAction* BeispielQuadratisch;
   QAction* BeispielHeron;

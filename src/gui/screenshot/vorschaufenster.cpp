@@ -75,6 +75,8 @@ TForm_ba4::TForm_ba4(QWidget* parent) : QMainWindow(parent), SpeichernDialog(Sta
                               [this, q] { JPGClick(q); });
   }
   Beenden1 = datei->addAction(QStringLiteral("Beenden"), this, &TForm_ba4::Beenden1Click);
+  Zwischenablage1->setShortcut(QKeySequence::Copy);
+  BMP1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   QMenu* bearbeiten = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
   Groesse1 = bearbeiten->addAction(QStringLiteral("Größe verändern"), this, &TForm_ba4::Groesse1Click);
   Original1 = bearbeiten->addAction(QStringLiteral("Ursprüngliches Bild"), this, &TForm_ba4::Original1Click);

@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <algorithm>
+#include <functional>
 
 #include "engine/oberflaeche.h"
 #include "shell/druckerwahl.h"
@@ -41,11 +42,12 @@ public:
   QPainter& Maler() { return p_; }
   int Breite() const { return geraet_.width(); }
   int Zeilenhoehe() const { return zeile_; }
-  // Room for n more lines, else a new page (with its heading).
-  void Platz(int n = 1) {
-    if (y_ + n * zeile_ <= geraet_.height() || y_ == oben_) return;
+  // Room for n more lines, else a new page (with its heading); true for a new page.
+  bool Platz(int n = 1) {
+    if (y_ + n * zeile_ <= geraet_.height() || y_ == oben_) return false;
     geraet_.newPage();
     Kopf();
+    return true;
   }
   int Y() const { return y_; }
   void Weiter(int n = 1) { y_ += n * zeile_; }
@@ -136,7 +138,8 @@ bool TabelleAufSeiten(QPagedPaintDevice& geraet, const QString& ueberschrift, co
   for (int b : breite) summe += b;
   if (summe > s.Breite())
     for (int& b : breite) b = std::max(4 * ziffer, b * s.Breite() / summe);
-  auto zeile = [&](const QStringList& z, bool kopf) {
+  std::function<void(const QStringList&, bool)> zeile;
+  zeile = [&](const QStringList& z, bool kopf) {
     // Cells wrap within their column; the row is as high as its tallest cell.
     std::vector<QStringList> teile;
     int hoehe = 1;
@@ -145,7 +148,8 @@ bool TabelleAufSeiten(QPagedPaintDevice& geraet, const QString& ueberschrift, co
       teile.push_back(Umbrechen(k < z.size() ? z[k] : QString(), zeichen));
       hoehe = std::max(hoehe, static_cast<int>(teile.back().size()));
     }
-    s.Platz(hoehe);
+    // A new page starts with the table's head again.
+    if (s.Platz(hoehe) && !kopf) zeile(zeilen.front(), true);
     QFont f = Festbreitenschrift(kPunkte, kopf);
     p.setFont(f);
     int x = 0;

@@ -27,6 +27,8 @@
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
+#include "worksheet/blattausgabe.h"
+#include "worksheet/blattlatex.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
@@ -127,6 +129,8 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
                      "Einfuegen1");
   Zeigen1 = Punkt(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Zeigen1");
   Maple1 = Punkt(datei, QStringLiteral("Export nach Maple"), "Maple1");
+  Latex1 = Punkt(datei, QStringLiteral("Export nach LaTeX"), "Latex1");
+  Drucken1 = Punkt(datei, QStringLiteral("Drucken …"), "Drucken1");
   Zurueck1 = Punkt(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1");
   QMenu* rechnen = menuBar()->addMenu(QStringLiteral("Rechnen"));
   Berechnen1 = Punkt(rechnen, QStringLiteral("Werte berechnen"), "Berechnen1");
@@ -154,7 +158,14 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   // Keys a user brings from other programs.
   Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(Latex1, &QAction::triggered, this,
+          [this] { LatexInZwischenablage(BlattLatex(Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term))); });
+  connect(Drucken1, &QAction::triggered, this, [this] {
+    BlattDrucken(windowTitle(), {LEingabe->text().trimmed(), LRechnung->text().trimmed(), LTerm->text().trimmed()},
+                 {Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term)}, this);
+  });
   BitteGeduld = menuBar()->addAction(QStringLiteral("Bitte Geduld: Ein Rechenausdruck wird gesucht"));
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);

@@ -59,6 +59,8 @@ public:
   QAction* Kubisch1;
   QAction* Grad4;
   QAction* BitteGeduld;
+  QAction* Latex1;    // "Export nach LaTeX"
+  QAction* Drucken1;  // Ctrl+P: the three columns as a table
   QAction* Reche1;
   QAction* Rueckgaengig1;  // context menu: undoes "Rechnen", "Alles löschen", typing
   QAction* ZeilenwertSuchen1;

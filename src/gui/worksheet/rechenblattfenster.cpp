@@ -36,6 +36,8 @@
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
 #include "worksheet/beispielfenster.h"
+#include "worksheet/blattausgabe.h"
+#include "worksheet/blattlatex.h"
 #include "worksheet/gleichungsfenster.h"
 #include "worksheet/blattbearbeitung.h"
 #include "worksheet/blattzustand.h"
@@ -205,10 +207,17 @@ void TForm1rechenblatt::MenuesAnlegen() {
                                 "Vorgabeverschieben1", [this] { VorgabeverschiebenClick(); });
   Speichern1 = eintrag(datei, QStringLiteral("Speichern ..."), "Speichern1", [this] { SpeichernClick(); });
   ExportMaple1 = eintrag(datei, QStringLiteral("Export nach Maple"), "ExportMaple1", [this] { ExportMapleClick(); });
+  ExportLatex1 = eintrag(datei, QStringLiteral("Export nach LaTeX"), "ExportLatex1", [this] {
+    LatexInZwischenablage(BlattLatex(Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term)));
+  });
   Einfuegen1 = eintrag(datei, QStringLiteral("Rechenaufgaben einfügen (ohne Leerzeilen mit korrektem Zeilenumbruch)"),
                        "Einfuegen1", [this] { EinfuegenClick(); });
   Rechnungzeigen1 = eintrag(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Rechnungzeigen1",
                             [this] { RechnungzeigenClick(); });
+  Drucken1 = eintrag(datei, QStringLiteral("Drucken …"), "Drucken1", [this] {
+    BlattDrucken(windowTitle(), {LEingabe->text().trimmed(), LRechnung->text().trimmed(), LTerm->text().trimmed()},
+                 {Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term)}, this);
+  });
   Zurueck1 = eintrag(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1", [this] { close(); });
 
   QMenu* rechnen = menuBar()->addMenu(QStringLiteral("Rechnen"));
@@ -255,6 +264,7 @@ void TForm1rechenblatt::MenuesAnlegen() {
   // Keys a user brings from other programs.
   Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Erlaeuterung1->setShortcut(QKeySequence(Qt::Key_F1));
   Groesser1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   Kleiner1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));

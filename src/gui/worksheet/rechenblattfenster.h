@@ -54,6 +54,8 @@ public:
   QAction* Vorgabeverschieben1;
   QAction* Speichern1;
   QAction* ExportMaple1;
+  QAction* ExportLatex1;
+  QAction* Drucken1;  // Ctrl+P: the three columns as a table
   QAction* Einfuegen1;
   QAction* Rechnungzeigen1;
   QAction* Zurueck1;

@@ -234,11 +234,12 @@ TEST_F(BintTest, StopIsFelt) {
          bint a = ZiffernZuBint(std::string(2000000, '7'));
          return GanzMultiplizieren(a, a);
        }},
-      // A long divisor: a short one divides 2 million places in a few milliseconds, before
-      // "Stop" is pressed on a quiet machine.
+      // A long divisor: a short one, or one of 2000 digits, divides 2 million places in a
+      // few milliseconds, before "Stop" is pressed on a quiet machine.
       {"quotient of 2 million digits", 2000000,
-       [] { return FestDividieren(T("1"), T("7," + std::string(2000, '3'))); }},
-      {"root of 400000 digits", 400000, [] { return FestWurzel(T("3")); }},
+       [] { return FestDividieren(T("1"), T("7," + std::string(1000000, '3'))); }},
+      // 400000 places take the GMP root less than the 50 ms before the press.
+      {"root of 2 million digits", 2000000, [] { return FestWurzel(T("3")); }},
   };
   for (const auto& f : faelle) {
     UhrStop stop;

@@ -9,6 +9,7 @@
 #include "engine/termzustand.h"
 #include "precision/bint.h"
 #include "precision/rechenblattbeispiele.h"
+#include "support/ziffernrechnung.h"
 
 namespace {
 
@@ -86,12 +87,17 @@ TEST_F(GenauBlattTest, ErrorsStayOnTheirLine) {
 TEST_F(GenauBlattTest, HighPowers) {
   const auto& beispiel = GenauBeispiele()[kBeispielPotenzen];
   EXPECT_EQ(beispiel.modul, 1000000);
+  // Every power fits the sheet at 36 places: 9002^887 has 3508 digits, all of them shown.
   auto g = Genau(beispiel.zeilen);
-  std::size_t i256 = 0;
-  while (g[i256].rfind("x256=", 0) != 0) ++i256;
-  EXPECT_EQ(g[i256], Z("x256=x128*x128", "Fehler: Wert zu groß"_cp));
-  EXPECT_EQ(g[i256 - 1].size(), 32u + 507u);  // 9002^128 has 507 digits
-  EXPECT_EQ(g[i256 + 1], "x512=x256*x256");
+  std::string potenz = "1";
+  for (int i = 0; i < 887; ++i) potenz = ZiffernProdukt(potenz, "9002");
+  ASSERT_EQ(g[g.size() - 3].rfind("y=y*x512", 0), 0u);
+  EXPECT_EQ(g[g.size() - 3], Z("y=y*x512", potenz));
+  EXPECT_FALSE(genauZustand().AbbruchGewuenscht);
+  // Only an integer part beyond the sheet's digits ends the run, with its size.
+  auto gross = Genau({"a=3", "b=10^5000000", "c=a+1"});
+  EXPECT_EQ(gross[1], Z("b=10^5000000", "Fehler: Wert zu groß: etwa 5000001 Stellen vor dem Komma, höchstens 4000000"_cp));
+  EXPECT_EQ(gross[2], "c=a+1");
   EXPECT_TRUE(genauZustand().AbbruchGewuenscht);
 
   // 9002^887 mod 10^6 by exact integer arithmetic.
@@ -208,5 +214,45 @@ TEST_F(GenauBlattTest, ExamplesOnlyIntoAnEmptySheet) {
     auto g = Genau(GenauBeispiele()[static_cast<size_t>(nr)].zeilen);
     for (const auto& z : g) EXPECT_EQ(z.find("Fehler"), std::string::npos) << z;
   }
+}
+}  // namespace
+
+namespace {
+TEST_F(GenauBlattTest, UnknownFunctionsDeepTermsAndConstants) {
+  const std::string tief = std::string(2000, '(') + "1" + std::string(2000, ')');
+  auto g = Genau({"a=foo(2)", "foo(2)", "b=" + tief, tief, "c=sin(30\xB0)+a", "p=Pi"});
+  EXPECT_EQ(g[0], Z("a=foo(2)", "Fehler!"));
+  EXPECT_EQ(g[1], Z("foo(2)", "Fehler!"));
+  EXPECT_EQ(g[2], ("b=" + tief).substr(0) + "  Term zu lang/zu tief verschachtelt");
+  EXPECT_EQ(g[3], tief + "  Term zu lang/zu tief verschachtelt");
+  EXPECT_EQ(g[4], Z("c=sin(30\xB0)+a", "0,5"));
+  EXPECT_EQ(g[5], Z("p=Pi", "3,141592653589793238462643383279502884"));
+  // Shown at the places asked for, stored finer: a later line keeps every shown digit.
+  g = Genau({"p=Pi", "q=p*1000000"}, 8);
+  EXPECT_EQ(g[0], Z("p=Pi", "3,14159265"));
+  EXPECT_EQ(g[1], Z("q=p*1000000", "3141592,65359"));
+}
+}  // namespace
+
+namespace {
+// Modulo n, integer terms are exact: powers by modular exponentiation, products of any size.
+TEST_F(GenauBlattTest, ModuloTermsAreExact) {
+  unsigned long long p = 1;
+  for (int i = 0; i < 887; ++i) p = p * 9002 % 1000000;
+  auto r = Real_({"y=9002^887", "x=3", "2x^2+1", "v=10^30+7", "w=-(x+4)(x-5)*x^3", "u=y*y^(2^5)", "t=7/2"}, 1000000);
+  const auto gruppiert = [](unsigned long long v) {
+    std::string t = std::to_string(v);
+    if (t.size() > 3) t.insert(t.size() - 3, " ");
+    return t;
+  };
+  EXPECT_EQ(r[0], Z("y=9002^887", gruppiert(p)));
+  EXPECT_EQ(r[2], Z("2x^2+1", "19"));
+  EXPECT_EQ(r[3], Z("v=10^30+7", "7"));
+  EXPECT_EQ(r[4], Z("w=-(x+4)(x-5)*x^3", "378"));  // 7 * 2 * 27
+  unsigned long long u = p;
+  for (int i = 0; i < 32; ++i) u = u * p % 1000000;
+  EXPECT_EQ(r[5], Z("u=y*y^(2^5)", gruppiert(u)));
+  EXPECT_EQ(r[6], Z("t=7/2", " Fehler mod: nur ganze Zahlen erlaubt 0"));
+  EXPECT_TRUE(termZustand().LetzterFehler.find("aufspalten") == std::string::npos);
 }
 }  // namespace

@@ -42,6 +42,29 @@ protected:
   std::unique_ptr<TFRechne> f;
 };
 
+// Ctrl+C copies the newest result line; text marked in part of the input stays the user's copy.
+TEST_F(Verlaufsbedienung, StrgCKopiertDieErgebniszeile) {
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  EXPECT_TRUE(f->ErgebnisKopieren1->shortcuts().contains(QKeySequence(QKeySequence::Copy)));
+  f->EEing->setText(QStringLiteral("1/4+1/4"));
+  f->EEing->setFocus();
+  QTest::keyClick(f->EEing, Qt::Key_Return);
+  const QString neueste = f->MVerlauf->document()->firstBlock().text();
+  ASSERT_TRUE(neueste.startsWith(QStringLiteral("1/4+1/4"))) << neueste.toStdString();
+  ASSERT_TRUE(neueste.contains(QStringLiteral("1/2"))) << neueste.toStdString();
+  QApplication::clipboard()->clear();
+  QTest::keyClick(f->EEing, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), neueste);
+  f->EEing->setSelection(0, 3);
+  QTest::keyClick(f->EEing, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1/4"));
+  // From the history memo as well.
+  f->MVerlauf->setFocus();
+  QTest::keyClick(f->MVerlauf, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), neueste);
+}
+
 TEST_F(Verlaufsbedienung, TastenAendernDenVerlaufNicht) {
   const QString vorher = f->MVerlauf->toPlainText();
   f->MVerlauf->setFocus();

@@ -33,6 +33,10 @@
 #include "shell/qtext.h"
 #include "shell/qtoberflaeche.h"
 #include "../frischerzustand.h"
+#include "../pdfwerkzeug.h"
+#include "shell/druckerwahl.h"
+#include <QClipboard>
+#include <QPrinter>
 
 namespace {
 
@@ -118,7 +122,8 @@ TEST_F(RechenblattfensterTest, AufbauUndVorgaben) {
     menue << titel->text();
     for (QAction* a : titel->menu()->actions()) menue << QStringLiteral("  ") + a->text();
   }
-  EXPECT_EQ(menue, (QStringList{"Datei", "  Einlesen", "  Speichern", "  Schließen", "Beispiele",
+  EXPECT_EQ(menue, (QStringList{"Datei", "  Einlesen", "  Speichern", "  Drucken …", "  Export nach LaTeX",
+                                "  Schließen", "Beispiele",
                                 "  Beispiel quadratische Gleichung", "  Beispiel Heronverfahren",
                                 "  Beispiel Wahrscheinlichkeitsrechnung", "  Beispiel: Hohe Potenzen"}));
 }
@@ -211,6 +216,29 @@ TEST_F(RechenblattfensterTest, StrgZNimmtLaeufeUndLoeschenZurueck) {
   }
 }
 
+// Formulas and results as a table on paper, and the sheet as LaTeX with the exact forms.
+TEST_F(RechenblattfensterTest, DruckenUndExportNachLatex) {
+  TFormRechenblatt& f = *fenster;
+  f.OeffnenGenau();
+  Blatt({"  Drittel", "a=1/3", "c=a+2"});
+  f.Button2Click();
+  const QString druck = ordner.filePath(QStringLiteral("genau.pdf"));
+  DruckerwahlSetzen([&](QPrinter& d, bool) {
+    d.setOutputFormat(QPrinter::PdfFormat);
+    d.setOutputFileName(druck);
+    return true;
+  });
+  f.Drucken1->trigger();
+  DruckerwahlSetzen({});
+  const QString text = PdfText(druck);
+  for (const char* teil : {"Rechnung Ergebnis", "Drittel", "a=1/3 0,333", "= 1/3", "c=a+2 2,333", "= 7/3"})
+    EXPECT_TRUE(text.contains(QLatin1String(teil))) << teil << "\n" << text.toStdString();
+  f.Latex1->trigger();
+  const QString latex = QApplication::clipboard()->text();
+  EXPECT_TRUE(latex.contains(QStringLiteral("c &= a+2 = 2{,}333"))) << latex.toStdString();
+  EXPECT_TRUE(latex.contains(QStringLiteral("= \\frac{7}{3}"))) << latex.toStdString();
+}
+
 TEST_F(RechenblattfensterTest, ModulRechnung) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenModulo();
@@ -244,15 +272,14 @@ TEST_F(RechenblattfensterTest, HohePotenzenModEineMillion) {
   ASSERT_FALSE(y.isEmpty());
   EXPECT_EQ(y.mid(32).remove(QLatin1Char(' ')), QString::number(erwartet)) << y.toStdString();
 
-  // With 36 places the powers outgrow the sheet and the run ends there.
+  // With 36 places every power of the example fits the sheet: 9002^512 has 2025 digits.
   f.BRechnungenloeschen->click();
   f.Button5Click();
   QStringList genau = Blatt();
-  const auto x256 = std::find_if(genau.begin(), genau.end(),
-                                 [](const QString& z) { return z.startsWith(QStringLiteral("x256=")); });
-  ASSERT_NE(x256, genau.end());
-  EXPECT_EQ(*x256, Zeile("x256=x128*x128", QStringLiteral("Fehler: Wert zu groß")));
-  EXPECT_EQ(*(x256 + 1), QStringLiteral("x512=x256*x256"));
+  const auto x512 = std::find_if(genau.begin(), genau.end(),
+                                 [](const QString& z) { return z.startsWith(QStringLiteral("x512=")); });
+  ASSERT_NE(x512, genau.end());
+  EXPECT_EQ(x512->size(), 32 + 2025);
   EXPECT_FALSE(f.Bstop->isEnabled());
 }
 
@@ -308,8 +335,9 @@ TEST_F(RechenblattfensterTest, LeeresBlattBeimGenauenRechnen) {
 TEST_F(RechenblattfensterTest, StopUnterbrichtLangeWurzel) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenGenau();
-  Blatt({"a=sqrt(2)", "b=a*a"});
-  f.SpinEdit1->setValue(200000);
+  // A million places of Pi take most of a second (a root of 200000 places only 30 ms).
+  Blatt({"a=Pi", "b=a*a"});
+  f.SpinEdit1->setValue(1000000);
   QElapsedTimer uhr;
   bool warAn = false;
   QString titelBeimStop;
@@ -398,8 +426,9 @@ TEST_F(RechenblattfensterTest, ModalAberDasFehlerfensterBleibtBedienbar) {
 TEST_F(RechenblattfensterTest, SchliessenWaehrendDesLaufs) {
   TFormRechenblatt& f = *fenster;
   f.OeffnenGenau();
-  Blatt({"a=sqrt(2)", "b=a*a"});
-  f.SpinEdit1->setValue(200000);
+  // A million places of Pi take most of a second (a root of 200000 places only 30 ms).
+  Blatt({"a=Pi", "b=a*a"});
+  f.SpinEdit1->setValue(1000000);
   QSignalSpy geschlossen(&f, &TFormRechenblatt::Geschlossen);
   QElapsedTimer uhr;
   QTimer::singleShot(200, &f, [&] {
@@ -414,7 +443,7 @@ TEST_F(RechenblattfensterTest, SchliessenWaehrendDesLaufs) {
   EXPECT_FALSE(f.Laeuft());
   std::vector<std::string> datei;
   ASSERT_TRUE(ZustandLesen('r', datei));
-  EXPECT_EQ(datei, (std::vector<std::string>{"a=sqrt(2)", "b=a*a"}));
+  EXPECT_EQ(datei, (std::vector<std::string>{"a=Pi", "b=a*a"}));
 }
 
 TEST_F(RechenblattfensterTest, HilfeKnoepfe) {

@@ -111,6 +111,24 @@ TEST_F(VorschauTest, GroesseVeraendernUndUrspruenglichesBild) {
   EXPECT_EQ(v.windowTitle(), QStringLiteral("200*150"));
 }
 
+// Ctrl+C puts the picture on the clipboard, Ctrl+S saves it as BMP; both keys stand in the menu.
+TEST_F(VorschauTest, StrgCUndStrgS) {
+  BildschirmfotoZeigen();
+  Zeigen(Muster(200, 150));
+  TForm_ba4& v = foto->Form_ba4;
+  v.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&v));
+  EXPECT_EQ(v.Zwischenablage1->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(v.BMP1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+  QGuiApplication::clipboard()->setText(QStringLiteral("anders"));
+  QTest::keyClick(&v, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(200, 150));
+  antwort = Pfad(QStringLiteral("taste.bmp"));
+  QTest::keyClick(&v, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(aufrufe.size(), 1u);
+  EXPECT_TRUE(QFile::exists(antwort));
+}
+
 TEST_F(VorschauTest, ZwischenablageZurueckUndBeenden) {
   BildschirmfotoZeigen();
   Zeigen(Muster(200, 150));

@@ -118,8 +118,13 @@ TEST_F(FehlerfensterTest, ErscheintUeberDemAusloesendenFenster) {
   EXPECT_TRUE(form6.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form6));
-    QTest::qWait(300);
-    const QList<WId> stapel = Stapel();
+    // The manager lists a window some time after mapping it; on a busy machine that can take a while.
+    QList<WId> stapel;
+    for (int versuch = 0; versuch < 50; ++versuch) {
+      QTest::qWait(100);
+      stapel = Stapel();
+      if (stapel.contains(rechner.winId()) && stapel.contains(form6.winId())) break;
+    }
     // Managers list their frames or the clients; either way the report is above the calculator.
     const qsizetype unten = stapel.indexOf(rechner.winId()), oben = stapel.indexOf(form6.winId());
     ASSERT_GE(unten, 0);
