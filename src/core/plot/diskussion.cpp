@@ -151,6 +151,8 @@ DiskussionsErgebnis Diskutieren(const std::string& termzeile, const std::string&
     while (a + static_cast<Real>(n) * s < b) ++n;
   }
   DiskussionsSuche l(term, s);
+  l.von = a;
+  l.bis = b;
   Gitter g(term, a, s, n + 1);
   // Zeros: the last grid point of nonzero sign, and what lies between it and the current one.
   long letzter = -3;
@@ -173,12 +175,12 @@ DiskussionsErgebnis Diskutieren(const std::string& termzeile, const std::string&
       }
       if (g.da(k - 1) && g.da(k) && g.da(e)) {
         const Real p = g.y(e) - g.y(k), d1 = g.y(k) - g.y(k - 1);
-        if (Wechsel(p, d1)) l.ExtremumSuchen(g.x(k - 1), g.x(k), g.x(e));
+        if (Wechsel(p, d1) && !l.waagrechtVoll) l.ExtremumSuchen(g.x(k - 1), g.x(k), g.x(e));
         if (g.da(k - 2)) {
           const Real q = p - d1, d2 = d1 - (g.y(k - 1) - g.y(k - 2));
           const Real rauschen =
               1e-15L * std::max<Real>({1, std::fabs(g.y(k - 1)), std::fabs(g.y(k)), std::fabs(g.y(e))});
-          if (Wechsel(q, d2) && std::max(std::fabs(q), std::fabs(d2)) > rauschen)
+          if (Wechsel(q, d2) && std::max(std::fabs(q), std::fabs(d2)) > rauschen && l.wendeLaenge < 400)
             l.WendepunktSuchen(g.x(k - 1) - s / 2, g.x(k) - s / 2, g.x(k) + s / 2);
         }
       }
@@ -193,7 +195,7 @@ DiskussionsErgebnis Diskutieren(const std::string& termzeile, const std::string&
       exakt = exakt && g.y(e) == 0;
       continue;
     }
-    if (letzter >= -2) {
+    if (letzter >= -2 && !l.nullenVoll) {
       const int vl = g.y(letzter) > 0 ? 1 : -1;
       const Real xl = g.x(letzter), xe = g.x(e), yl = g.y(letzter), ye = g.y(e);
       if (luecken == 0 && nullen == 1 && vl == v) {
@@ -207,29 +209,24 @@ DiskussionsErgebnis Diskutieren(const std::string& termzeile, const std::string&
     nullen = luecken = 0;
     exakt = true;
   }
-  // Only what lies in the interval; the grid reaches a little beyond b.
-  const Real rand = 1e-9L * std::max<Real>({1, std::fabs(a), std::fabs(b)});
-  auto drinnen = [&](std::vector<DiskussionsPunkt>& v) {
-    std::erase_if(v, [&](const DiskussionsPunkt& p) { return p.x < a - rand || p.x > b + rand; });
-  };
-  drinnen(l.nullen);
-  drinnen(l.waagrecht);
-  drinnen(l.wende);
   std::string nullText, waagrechtText, wendeText;
+  const std::string mehr = "\r\nMehr als " + std::to_string(DiskussionsSuche::HoechstPunkte) +
+                           " Punkte: Die weiteren sind nicht aufgeführt."_cp;
   int nummer = 0;
   for (DiskussionsPunkt& p : l.nullen) {
     if (p.art != 'B') p.text = "N" + std::to_string(++nummer) + "(" + p.text;
     nullText += "\r\n" + p.text;
     erg.punkte.push_back(p);
   }
+  if (l.nullenVoll) nullText += mehr;
   for (const DiskussionsPunkt& p : l.waagrecht) {
     waagrechtText += "\r\n" + p.text;
     if (p.art != 'W') erg.punkte.push_back(p);
   }
-  for (const DiskussionsPunkt& p : l.wende) {
-    wendeText += "\r\n" + p.text;
-    erg.punkte.push_back(p);
-  }
+  if (l.waagrechtVoll) waagrechtText += mehr;
+  for (const DiskussionsPunkt& p : l.wende) wendeText += "\r\n" + p.text;
+  // What the memo leaves out is no point of the result either.
+  if (wendeText.size() < 400) erg.punkte.insert(erg.punkte.end(), l.wende.begin(), l.wende.end());
   for (DiskussionsPunkt& p : erg.punkte) p.name = p.text.substr(0, p.text.find('('));
   std::stable_sort(erg.punkte.begin(), erg.punkte.end(),
                    [](const DiskussionsPunkt& u, const DiskussionsPunkt& v) { return u.x < v.x; });

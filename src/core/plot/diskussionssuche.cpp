@@ -110,12 +110,25 @@ std::optional<Real> DiskussionsSuche::Ableitung2(Real x, Real h) {
 }
 
 bool DiskussionsSuche::Schonda(const std::vector<DiskussionsPunkt>& liste, Real x, const std::string& text) const {
-  for (const DiskussionsPunkt& p : liste)
-    if (p.text == text || std::fabs(p.x - x) <= 1e-9L * Skala(x)) return true;
+  // The list is sorted by x and equal texts mean equal printed places: only the neighbourhood
+  // needs a look, so a scan with many thousand points stays linear.
+  const Real nah = std::max<Real>(1e-4L, 1e-9L * Skala(x));
+  auto p = std::lower_bound(liste.begin(), liste.end(), x - nah,
+                            [](const DiskussionsPunkt& q, Real v) { return q.x < v; });
+  for (; p != liste.end() && p->x <= x + nah; ++p)
+    if (p->text == text || std::fabs(p->x - x) <= 1e-9L * Skala(x)) return true;
   return false;
 }
 
 void DiskussionsSuche::Einfuegen(std::vector<DiskussionsPunkt>& liste, DiskussionsPunkt p) {
+  // The grid reaches a little beyond bis (and the windows before von).
+  const Real rand = 1e-9L * std::max<Real>({1, std::fabs(von), std::fabs(bis)});
+  if (p.x < von - rand || p.x > bis + rand) return;
+  if (liste.size() >= HoechstPunkte) {
+    (&liste == &nullen ? nullenVoll : waagrechtVoll) = true;
+    return;
+  }
+  if (&liste == &wende) wendeLaenge += 2 + p.text.size();
   auto stelle = std::upper_bound(liste.begin(), liste.end(), p.x,
                                  [](Real x, const DiskussionsPunkt& q) { return x < q.x; });
   liste.insert(stelle, std::move(p));

@@ -29,9 +29,16 @@ public:
   void PolSuche(Real e);
   void Symmetrie(Real x, bool ausSuche = true);
 
-  // Sorted by x; the zero texts still without their "Nk(" number.
+  // Sorted by x, only points in [von, bis]; the zero texts still without their "Nk(" number.
   std::vector<DiskussionsPunkt> nullen, waagrecht, wende;
   std::string symmetrie;
+  Real von = 0, bis = 0;
+  // A list holds at most this many points (a memo of a million lines helps nobody and would
+  // cost gigabytes); the flags say that more were found.
+  static constexpr size_t HoechstPunkte = 10000;
+  bool nullenVoll = false, waagrechtVoll = false;
+  // Length of the inflection text: from 400 characters on it is not shown at all.
+  size_t wendeLaenge = 0;
 
 private:
   std::optional<Real> Ableitung1(Real x, Real h);

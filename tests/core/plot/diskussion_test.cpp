@@ -188,6 +188,11 @@ TEST_F(DiskussionTest, FruehereFehlerMitAllenZeilen) {
         "Punktymmetrisch zu S(0|0)(lokal)"}},
       {"x^2-4*x+4", "-10", "10", "1/10",
        {nullen, "N(2|0)", waagrecht, "T(2|0)", keineW, "Achsensymmetrisch zu x = 2(lokal)"}},
+      // A double zero off the grid: once, without sign-change zeros beside it.
+      {"(3*x-1)^2*(x+2)", "-3", "3", "1/10",
+       {nullen, "N1(-2|0;49) Tangente: y=49*x+98", "N(0,333333|0)", waagrecht, "H(-1,222222|16,93827)",
+        "T(0,333333|0)", wende, "W(-0,4444|8,4691;-16,3333) Tangente: y=-16,333*x+1,21",
+        "Punktymmetrisch zu S(-0,4444|8,4691)(lokal)"}},
       {"x/(x+1)/(x-1)", "-5", "5", "1/10",
        {nullen, "N1(-1|?; Sonderfall: Pol?)", "N2(0|0;-1) Tangente: y=-1*x+0", "N3(1|?; Sonderfall: Pol?)", keineH,
         wende, "W(0|0;-1) Tangente: y=-1*x+0", "Punktymmetrisch zu S(0|0)(lokal)"}},
@@ -209,6 +214,22 @@ TEST_F(DiskussionTest, FruehereFehlerMitAllenZeilen) {
     ASSERT_GE(e.zeilen.size(), 2u) << f.term;
     EXPECT_EQ(std::vector<std::string>(e.zeilen.begin() + 2, e.zeilen.end()), f.zeilen) << f.term << "\n" << Text(e);
   }
+}
+
+// Tens of thousands of zeros: the lists stop at 10 000 points each and say so; the inflection
+// text, far beyond 400 characters, is left out as ever.
+TEST_F(DiskussionTest, SehrVielePunkteWerdenBegrenzt) {
+  const auto e = Diskutieren("sin(1000*x)", "-40", "40", "1/2000");
+  ASSERT_TRUE(e.fehler.empty());
+  const std::string mehr = "Mehr als 10000 Punkte: Die weiteren sind nicht aufgef\xFChrt.";
+  // Heading, the two capped lists and the local symmetry of the sine.
+  ASSERT_EQ(e.zeilen.size(), 2u + 1 + 10000 + 1 + 1 + 10000 + 1 + 1);
+  EXPECT_EQ(e.zeilen[2], "Nullstellen (f(x)=0 und VZW von f):");
+  EXPECT_EQ(e.zeilen[2 + 10001], mehr);
+  EXPECT_EQ(e.zeilen[2 + 10002], "Punkte mit waagrechter Tangente (f'(x)=0 und VZW von f'):");
+  EXPECT_EQ(e.zeilen[2 + 10002 + 10001], mehr);
+  EXPECT_TRUE(e.zeilen.back().starts_with("Punktymmetrisch zu S(")) << e.zeilen.back();
+  EXPECT_EQ(e.punkte.size(), 20000u);
 }
 
 // The points handed to a graph: kind, place, value and name, sorted by x.
