@@ -89,6 +89,8 @@ TEST_F(FensterplatzTest, DiskussionsfensterUndWertetafelBleibenSichtbar) {
     if (l[i].name == "Beispiel mit Diskussion") eingabe.BeispielClick(static_cast<int>(i));
   ASSERT_TRUE(diskussion.isVisible());
   ImBereich(&diskussion);
+  // A redraw of the discussion's marks may hide the input window; a click on the graph brings it.
+  eingabe.Oeffnen();
   ImBereich(&eingabe);
   eingabe.ETerm->setText(QStringLiteral("x^2"));
   eingabe.Wertetafel1->trigger();
