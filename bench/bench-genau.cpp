@@ -214,6 +214,8 @@ int main() {
       GenauZustandZuruecksetzen();
       genauZustand().Nachkommastellen = f.stellen;
       tq = std::min(tq, Zeit([&] { unser = BintText(BintWert(f.term)); }));
+      // MPFR keeps its constants too: every round starts it without them as well.
+      mpfr_free_cache();
       tm = std::min(tm, Zeit([&] { bib = f.bibliothek(); }));
       if (runde < f.laeufe) tb = std::min(tb, Zeit([&] { ihr = BcAusfuehren(f.bc); }));
     }

@@ -55,3 +55,19 @@ inline QStringList OdfAbsaetze(const QString& odt) {
   }
   return absaetze;
 }
+
+// A print job into a PDF file instead of a printer; counts the jobs and notes whether the
+// print dialog was asked for.
+struct PdfDrucker {
+  QString datei;
+  int auftraege = 0;
+  bool mitDialog = false;
+  template <class Printer>
+  bool operator()(Printer& d, bool dialog) {
+    ++auftraege;
+    mitDialog = dialog;
+    d.setOutputFormat(Printer::PdfFormat);
+    d.setOutputFileName(datei);
+    return true;
+  }
+};

@@ -325,8 +325,10 @@ void redkubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
 // --------------------------------------------------------------- general cubic
 
 void HornerAbspalten(Real a, Real b, Real c, Real z0, Real& q1, Real& q0) {
-  q1 = P(b + a * z0);
-  q0 = P(c + z0 * q1);
+  // A coefficient that cancels to rounding noise is 0: z^2*(z + A) must leave z^2, whose
+  // noise would otherwise split the double root 0 into two tiny ones.
+  q1 = NullGegen(P(b + a * z0), std::max(std::fabs(b), std::fabs(a * z0)), KoeffizientToleranz * 16);
+  q0 = NullGegen(P(c + z0 * q1), std::max(std::fabs(c), std::fabs(z0 * q1)), KoeffizientToleranz * 16);
 }
 
 void kubischeGleichung1Click(Aufgabenfenster& f, const std::string&) {
@@ -457,6 +459,11 @@ Ferrari FerrariZerlegen(Real A, Real B, Real C, Real D, Real k2, Real p, Real q)
   e.s = s, e.t = t;
   e.f1 = P(A / 2 + s), e.f0 = P(y + t), e.g1 = P(A / 2 - s), e.g0 = P(y - t);
   FaktorenNachbessern(A, B, C, D, e);
+  // x^2 * (x^2 + ...) must keep its x^2: coefficients that cancel to noise against A/2 +/- s
+  // and y +/- t are 0, or the double root 0 becomes "no real root".
+  const Real skala1 = std::fabs(A / 2) + std::fabs(e.s), skala0 = std::fabs(y) + std::fabs(e.t);
+  for (Real* k : {&e.f1, &e.g1}) *k = NullGegen(*k, skala1, KoeffizientToleranz * 16);
+  for (Real* k : {&e.f0, &e.g0}) *k = NullGegen(*k, skala0, KoeffizientToleranz * 16);
   return e;
 }
 

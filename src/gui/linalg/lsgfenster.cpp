@@ -369,20 +369,21 @@ QString TFormLSG::Exportname(const char* endung) const {
 
 void TFormLSG::Drucken1Click() { ZeilenDrucken(windowTitle(), Feldzeilen(), this); }
 
-void TFormLSG::AlsPdf1Click() {
-  const QString pfad = ExportDialog(QStringLiteral("Als PDF speichern"), Exportname("pdf"),
-                                    QStringLiteral("PDF-Dokument (*.pdf)"));
+void TFormLSG::Exportieren(const QString& titel, const char* endung, const QString& filter,
+                           bool (*schreiben)(const QString&, const QString&, const QStringList&, QString*)) {
+  const QString pfad = ExportDialog(titel, Exportname(endung), filter);
   if (pfad.isEmpty()) return;
   QString grund;
-  if (!ZeilenAlsPdf(pfad, windowTitle(), Feldzeilen(), &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+  if (!schreiben(pfad, windowTitle(), Feldzeilen(), &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+}
+
+void TFormLSG::AlsPdf1Click() {
+  Exportieren(QStringLiteral("Als PDF speichern"), "pdf", QStringLiteral("PDF-Dokument (*.pdf)"), ZeilenAlsPdf);
 }
 
 void TFormLSG::AlsDokument1Click() {
-  const QString pfad = ExportDialog(QStringLiteral("Als Dokument speichern"), Exportname("odt"),
-                                    QStringLiteral("ODF-Textdokument (*.odt)"));
-  if (pfad.isEmpty()) return;
-  QString grund;
-  if (!ZeilenAlsOdf(pfad, windowTitle(), Feldzeilen(), &grund)) oberflaeche().Meldung(ZuCp1252(grund));
+  Exportieren(QStringLiteral("Als Dokument speichern"), "odt", QStringLiteral("ODF-Textdokument (*.odt)"),
+              ZeilenAlsOdf);
 }
 
 void TFormLSG::AlsLatex1Click() {

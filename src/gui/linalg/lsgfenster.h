@@ -121,6 +121,9 @@ private:
   QStringList Feldzeilen();
   // The proposed export name: the last file's folder and name with this extension.
   QString Exportname(const char* endung) const;
+  // The save dialog, then the field written by schreiben; a failure is named in a message.
+  void Exportieren(const QString& titel, const char* endung, const QString& filter,
+                   bool (*schreiben)(const QString&, const QString&, const QStringList&, QString*));
   // neuerVerlauf: the field's undo history starts anew (a field from a state file).
   void FeldZeigen(bool neuerVerlauf = false);
   void CodeZeigen();

@@ -387,16 +387,22 @@ void TForm1sb::ParameterClick() {
   parameterfenster_->raise();
 }
 
-void TForm1sb::ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu) {
+bool TForm1sb::ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu) {
   std::vector<std::string> zeilen = form3_->Zeilen();
-  const bool eingabeFolgt = listenIndex < 0 || Getrimmt(ZuCp1252(ETerm->text())) == Getrimmt(alt);
-  if (listenIndex >= 0 && listenIndex < static_cast<int>(zeilen.size())) {
+  const std::string eingabe = ZuCp1252(ETerm->text());
+  // The line may have been edited since the window read it: then nothing is overwritten.
+  if (listenIndex < 0 ? eingabe != alt
+                      : listenIndex >= static_cast<int>(zeilen.size()) || zeilen[static_cast<size_t>(listenIndex)] != alt)
+    return false;
+  const bool eingabeFolgt = listenIndex < 0 || Getrimmt(eingabe) == Getrimmt(alt);
+  if (listenIndex >= 0) {
     zeilen[static_cast<size_t>(listenIndex)] = neu;
     form3_->ZeilenSetzen(zeilen);
   }
   if (eingabeFolgt) ETerm->setText(ZuQString(listenIndex < 0 ? neu : Getrimmt(neu)));
   ListeAnzeigen();
   if (bedienung_) bedienung_->NeuzeichnenPlanen();
+  return true;
 }
 
 void TForm1sb::Oeffnen() {

@@ -54,8 +54,9 @@ public:
   // Sets LEx, LEy, Ex0 and Ey0 from e (what zoom, pan and the sliders change).
   void SichtSetzen(const SchaubildEingabe& e);
   // The parameter window changed a line (listenIndex -1: ETerm) from alt to neu; ETerm
-  // follows a list line it equals. Redraws soon.
-  void ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu);
+  // follows a list line it equals. Redraws soon. False, and nothing changed, when the line is
+  // no longer alt (edited meanwhile).
+  bool ParameterzeileSetzen(int listenIndex, const std::string& alt, const std::string& neu);
   TFormParameter* Parameterfenster() const { return parameterfenster_; }
   TForm3sb* Listenfenster() const { return form3_; }
 

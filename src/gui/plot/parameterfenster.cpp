@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -181,7 +182,12 @@ void TFormParameter::WertSetzen(size_t i, const std::string& text) {
   Zeilenwahl& z = zeilen_[static_cast<size_t>(wahl)];
   const std::string neu = ParameterSetzen(z.zeile, regler_[i].name, text);
   if (neu == z.zeile) return;
-  eingabe_.ParameterzeileSetzen(z.listenIndex, z.zeile, neu);
+  if (!eingabe_.ParameterzeileSetzen(z.listenIndex, z.zeile, neu)) {
+    // The list changed under the window: show what is there now, once the slider that
+    // called here has finished its signal.
+    QTimer::singleShot(0, this, [this] { SicherAusfuehren([this] { Aktualisieren(); }); });
+    return;
+  }
   z.zeile = neu;
   still_ = true;
   CBZeile->setItemText(wahl, ZuQString(Getrimmt(neu)));

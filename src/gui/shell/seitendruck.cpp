@@ -168,22 +168,25 @@ bool TabelleAufSeiten(QPagedPaintDevice& geraet, const QString& ueberschrift, co
   return s.Beenden();
 }
 
-bool ZeilenDrucken(const QString& ueberschrift, const QStringList& zeilen, QWidget* eltern) {
+namespace {
+
+// The print dialog, then the pages; a failed job says so.
+bool Drucken(const QString& ueberschrift, QWidget* eltern, const std::function<bool(QPrinter&)>& seiten) {
   QPrinter drucker(QPrinter::HighResolution);
   drucker.setDocName(ueberschrift);
   if (!DruckerBereit(drucker, eltern)) return false;
-  if (!ZeilenAufSeiten(drucker, ueberschrift, zeilen) || drucker.printerState() == QPrinter::Error)
-    return DruckFehler(drucker);
+  if (!seiten(drucker) || drucker.printerState() == QPrinter::Error) return DruckFehler(drucker);
   return true;
 }
 
+}  // namespace
+
+bool ZeilenDrucken(const QString& ueberschrift, const QStringList& zeilen, QWidget* eltern) {
+  return Drucken(ueberschrift, eltern, [&](QPrinter& d) { return ZeilenAufSeiten(d, ueberschrift, zeilen); });
+}
+
 bool TabelleDrucken(const QString& ueberschrift, const std::vector<QStringList>& zeilen, QWidget* eltern) {
-  QPrinter drucker(QPrinter::HighResolution);
-  drucker.setDocName(ueberschrift);
-  if (!DruckerBereit(drucker, eltern)) return false;
-  if (!TabelleAufSeiten(drucker, ueberschrift, zeilen) || drucker.printerState() == QPrinter::Error)
-    return DruckFehler(drucker);
-  return true;
+  return Drucken(ueberschrift, eltern, [&](QPrinter& d) { return TabelleAufSeiten(d, ueberschrift, zeilen); });
 }
 
 bool ZeilenAlsPdf(const QString& pfad, const QString& ueberschrift, const QStringList& zeilen, QString* grund) {

@@ -185,7 +185,10 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   ZeilenwertSuchen1 =
       Punkt(Kontextmenue, QStringLiteral("Term für einen Zeilenwert suchen (bis ca. 120 Sekunden)"), "ZeilenwertSuchen1");
   // The field handles Ctrl+Z itself; the item names the key and works from the mouse.
-  Rueckgaengig1 = Punkt(Kontextmenue, QStringLiteral("Rückgängig\tCtrl+Z"), "Rueckgaengig1");
+  Rueckgaengig1 = Punkt(Kontextmenue, QStringLiteral("Rückgängig"), "Rueckgaengig1");
+  // Shown in the menu in the user's language; the key itself stays with the field.
+  Rueckgaengig1->setShortcut(QKeySequence::Undo);
+  Rueckgaengig1->setShortcutContext(Qt::WidgetShortcut);
   connect(Rueckgaengig1, &QAction::triggered, RE1, &QTextEdit::undo);
   RE1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RE1, &QWidget::customContextMenuRequested, this,

@@ -275,7 +275,10 @@ void TForm1rechenblatt::MenuesAnlegen() {
   Zeilenwertsuchen1 = eintrag(nullptr, QStringLiteral("Term für einen Zeilenwert suchen"), "Zeilenwertsuchen1",
                               [this] { TermsuchenClick(); });
   // The field handles Ctrl+Z itself; the item names the key and works from the mouse.
-  Rueckgaengig1 = eintrag(nullptr, QStringLiteral("Rückgängig\tCtrl+Z"), "Rueckgaengig1", [this] { RE1->undo(); });
+  Rueckgaengig1 = eintrag(nullptr, QStringLiteral("Rückgängig"), "Rueckgaengig1", [this] { RE1->undo(); });
+  // Shown in the menu in the user's language; the key itself stays with the field.
+  Rueckgaengig1->setShortcut(QKeySequence::Undo);
+  Rueckgaengig1->setShortcutContext(Qt::WidgetShortcut);
 }
 
 std::vector<std::string> TForm1rechenblatt::Zeilen(const QTextEdit* spalte) const { return MemoZeilen(spalte); }

@@ -339,12 +339,14 @@ TEST_F(GleichungenTest, OrakelMehrfacheNullstellenUndQuadrate) {
   int faelle = 0;
   for (int lauf = 0; lauf < 320; ++lauf) {
     const int grad = lauf % 2 ? 4 : 3;
-    const int skala = std::array<int, 3>{1, 10, 100}[wuerfel(0, 2)];
+    const int skala = std::array<int, 4>{1, 10, 100, 1000}[wuerfel(0, 3)];
+    // Small roots too: k/(100n) and quadratics scaled down by 100.
+    const int teiler = skala == 1 && wuerfel(0, 1) ? 100 : 1;
     std::vector<long long> poly = {std::array<int, 4>{1, -1, 2, -3}[wuerfel(0, 3)]};
     std::vector<Real> wurzeln;
     auto quadratOhneWurzel = [&] {
       const int b = wuerfel(-6, 6) * skala, c = b * b / 4 + wuerfel(1, 9) * skala * skala;
-      return std::vector<long long>{1, b, c};
+      return std::vector<long long>{teiler * teiler, b * teiler, c};
     };
     const int art = wuerfel(0, grad == 3 ? 2 : 5);
     if (grad == 4 && art == 4) {
@@ -363,8 +365,8 @@ TEST_F(GleichungenTest, OrakelMehrfacheNullstellenUndQuadrate) {
         const int n = wuerfel(1, 3), k = wuerfel(-12, 12) * skala;
         const int vielfach = std::min(rest, art == 2 ? 3 : art == 1 || art == 3 ? 2 : 1);
         for (int i = 0; i < vielfach; ++i) {
-          poly = Mal(poly, {n, -k});
-          wurzeln.push_back(static_cast<Real>(k) / n);
+          poly = Mal(poly, {n * teiler, -k});
+          wurzeln.push_back(static_cast<Real>(k) / (n * teiler));
         }
         rest -= vielfach;
       }
@@ -382,7 +384,7 @@ TEST_F(GleichungenTest, OrakelMehrfacheNullstellenUndQuadrate) {
     for (size_t i = 0; i < wurzeln.size(); ++i) {
       const bool mehrfach = std::count(wurzeln.begin(), wurzeln.end(), wurzeln[i]) > 1;
       EXPECT_NEAR(static_cast<double>(gedruckt[i]), static_cast<double>(wurzeln[i]),
-                  (mehrfach ? 1e-6 : 1e-9) * std::max<double>(1, std::fabs(static_cast<double>(wurzeln[i]))))
+                  (mehrfach ? 1e-6 : 1e-9) * std::max<double>(0.01, std::fabs(static_cast<double>(wurzeln[i]))))
           << Feldtext();
     }
     ++faelle;
@@ -399,6 +401,20 @@ TEST_F(GleichungenTest, BeispieleDerMeldung) {
     EXPECT_TRUE(GedruckteNullstellen(f.Feld, 4).empty()) << Feldtext();
     EXPECT_EQ(std::count(f.Feld.begin(), f.Feld.end(), "Keine reelle Lösung."_cp), 2) << Feldtext();
   }
+  // A coefficient of the deflated or factored quadratic that cancels to noise is 0: z^2 and
+  // x^2 keep their double root 0.
+  Rechne("kubische Gleichung a=54 b=3600 c=0 d=0");
+  std::vector<Real> r = GedruckteNullstellen(f.Feld, 3);
+  std::sort(r.begin(), r.end());
+  ASSERT_EQ(r.size(), 3u) << Feldtext();
+  EXPECT_NEAR(r[0], -200.0L / 3, 1e-12L);
+  EXPECT_EQ(r[1], 0);
+  EXPECT_EQ(r[2], 0);
+  Rechne("Gleichung vierten Grades a=-300000000 b=66000000 c=-3630000 d=0 e=0");
+  r = GedruckteNullstellen(f.Feld, 4);
+  std::sort(r.begin(), r.end());
+  ASSERT_EQ(r.size(), 4u) << Feldtext();
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[size_t(i)], i < 2 ? 0 : 0.11L, 1e-12L) << Feldtext();
   Rechne("kubische Gleichung a=27 b=-54 c=36 d=-8");
   EXPECT_TRUE(Zeile("reduzierte kubische Gleichung p=0 q=0")) << Feldtext();
   EXPECT_TRUE(Zeile("             z=2/3 Probe: 27*z^3-54*z^2+36*z-8=0")) << Feldtext();

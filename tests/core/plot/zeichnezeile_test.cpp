@@ -330,6 +330,14 @@ TEST_F(ZeichneZeileTest, TextzeileAusMausposition) {
   ASSERT_EQ(lw.Alle(Art::Text).size(), 1u);
   EXPECT_EQ(lw.Alle(Art::Text)[0].x1, 900);
   EXPECT_EQ(lw.Alle(Art::Text)[0].y1, 500);
+  // 1366 x 768 with one scale s = 64 px per cm: (747, 320) is 1 cm right of and above (683, 384).
+  const std::string breit = TextzeileAusPixel(747, 320, 1366, 768, "c", SchaubildEingabe{});
+  EXPECT_EQ(breit, "Text  1  1  12 |c");
+  Aufzeichnung schirm(2049, 768);
+  ZeichneZeile(false, breit, schirm, false, ZielBildschirm(1366, 768, s), SchaubildEingabe{}, s);
+  ASSERT_EQ(schirm.Alle(Art::Text).size(), 1u);
+  EXPECT_EQ(schirm.Alle(Art::Text)[0].x1, 747);
+  EXPECT_EQ(schirm.Alle(Art::Text)[0].y1, 320);
 }
 
 TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {

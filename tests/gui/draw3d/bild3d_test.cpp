@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -79,16 +81,11 @@ protected:
 // its texts in the PDF.
 TEST_F(Bild3DTest, DruckenGibtDasBildAufWeissemPapier) {
   const QString druck = ordner.filePath(QStringLiteral("bild3d.pdf"));
-  int auftraege = 0;
-  DruckerwahlSetzen([&](QPrinter& d, bool mitDialog) {
-    ++auftraege;
-    EXPECT_TRUE(mitDialog);
-    d.setOutputFormat(QPrinter::PdfFormat);
-    d.setOutputFileName(druck);
-    return true;
-  });
+  PdfDrucker pdf{druck};
+  DruckerwahlSetzen(std::ref(pdf));
   form3->Drucken1->trigger();
-  ASSERT_EQ(auftraege, 1);
+  ASSERT_EQ(pdf.auftraege, 1);
+  EXPECT_TRUE(pdf.mitDialog);
   EXPECT_TRUE(ui.Protokoll.empty()) << ui.Protokoll.front();
   EXPECT_EQ(Seiten(druck), 1);
   const QString text = PdfText(druck);

@@ -1,6 +1,8 @@
 // Task window on paper and in documents: print, PDF, ODF and LaTeX of the field, and the keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -71,16 +73,11 @@ TEST_F(LsgDatei, DruckenGibtJedeZeileMitUeberschriftAufSeiten) {
   const QString feld = LangeElimination();
   ASSERT_TRUE(feld.contains(QStringLiteral("Probe mit Lösung"))) << feld.toStdString();
   const QString druck = ordner.filePath(QStringLiteral("druck.pdf"));
-  int auftraege = 0;
-  DruckerwahlSetzen([&](QPrinter& d, bool mitDialog) {
-    ++auftraege;
-    EXPECT_TRUE(mitDialog);
-    d.setOutputFormat(QPrinter::PdfFormat);
-    d.setOutputFileName(druck);
-    return true;
-  });
+  PdfDrucker pdf{druck};
+  DruckerwahlSetzen(std::ref(pdf));
   QTest::keyClick(fenster->Memo1, Qt::Key_P, Qt::ControlModifier);
-  ASSERT_EQ(auftraege, 1);
+  ASSERT_EQ(pdf.auftraege, 1);
+  EXPECT_TRUE(pdf.mitDialog);
   EXPECT_TRUE(ui.Protokoll.empty()) << ui.Protokoll.front();
   const QString text = PdfText(druck);
   AlleZeilenGedruckt(feld, text);

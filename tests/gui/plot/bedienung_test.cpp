@@ -8,12 +8,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "plot/listenfenster.h"
 #include "plot/parameterfenster.h"
 #include "plot/schaubildausgabe.h"
+#include "shell/druckerwahl.h"
 #include "plot/schaubildbedienung.h"
 #include "plotfenster.h"
 
@@ -105,7 +107,7 @@ TEST_F(BedienungTest, TastenZoomenVerschiebenUndSetzenZurueck) {
   EXPECT_EQ(form1->Eingabe().Ex0, "0");
 }
 
-TEST_F(BedienungTest, StrgCKopiertDasWeisseBildStrgSExportiertF1Hilft) {
+TEST_F(BedienungTest, StrgCKopiertStrgSExportiertStrgPDrucktF1Hilft) {
   Gezeichnet("x^2");
   QGuiApplication::clipboard()->clear();
   Taste(Qt::Key_C, Qt::ControlModifier);
@@ -116,9 +118,22 @@ TEST_F(BedienungTest, StrgCKopiertDasWeisseBildStrgSExportiertF1Hilft) {
   EXPECT_EQ(kopie.pixelColor(3, 3), QColor(Qt::white));
 
   const QString pfad = Pfad("taste.svg");
+  const PlotDateidialoge vorher = plotDateidialoge();
   plotDateidialoge().speichern = [&](QWidget*, const QString&, const QString&, const QString&) { return pfad; };
   Taste(Qt::Key_S, Qt::ControlModifier);
+  plotDateidialoge() = vorher;
   EXPECT_TRUE(QFileInfo::exists(pfad));
+
+  // Ctrl+P prints the graph (here into a PDF file instead of a printer).
+  const QString druck = Pfad("taste.pdf");
+  DruckerwahlSetzen([&](QPrinter& drucker, bool) {
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(druck);
+    return true;
+  });
+  Taste(Qt::Key_P, Qt::ControlModifier);
+  DruckerwahlSetzen({});
+  EXPECT_GT(QFileInfo(druck).size(), 1000);
 
   ui.Protokoll.clear();
   Taste(Qt::Key_F1);
@@ -219,6 +234,15 @@ TEST_F(BedienungTest, ReglerSchreibenDieParameterInDieListeUndZeichnen) {
   regler[1].slider->setValue(51);
   EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^3+b*x  a=1,3 b=-0,25");
   EXPECT_TRUE(ui.Protokoll.empty());
+
+  // A line edited in the list meanwhile is not overwritten by the slider's stale copy.
+  std::vector<std::string> liste = form1->Eingabe().Liste;
+  liste[0] = "a*x^2  a=5";
+  form1->Listenfenster()->ZeilenSetzen(liste);
+  fenster->Regler_()[0].slider->setValue(3);
+  Warten();
+  EXPECT_EQ(form1->Eingabe().Liste[0], "a*x^2  a=5");
+  EXPECT_EQ(fenster->CBZeile->itemText(0), QStringLiteral("a*x^2  a=5"));
 }
 
 }  // namespace
