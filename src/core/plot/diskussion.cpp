@@ -99,18 +99,22 @@ std::optional<Real> Fwert(const std::string& term, Real x) {
   return y;
 }
 
-Real Fsteigung(const std::string& term, Real x) {
-  // Fourth-order central differences with a step scaled to |x| (a power of two, so x +- h is
-  // exact): the error is the rounding of f, far below the twelve digits kept.
-  const Real h = std::ldexp(Real(1), std::ilogb(1e-5L * std::max<Real>(1, std::fabs(x))));
-  const Real a = TermWert(term, x - 2 * h), b = TermWert(term, x - h), c = TermWert(term, x + h),
-             d = TermWert(term, x + 2 * h);
-  const Real m = (8 * (c - b) - (d - a)) / (12 * h);
+Real Steigungsschritt(Real x) { return std::ldexp(Real(1), std::ilogb(1e-5L * std::max<Real>(1, std::fabs(x)))); }
+
+Real SteigungAusWerten(const Real werte[4], Real h) {
+  const Real m = (8 * (werte[2] - werte[1]) - (werte[3] - werte[0])) / (12 * h);
   if (!std::isfinite(m) || m == 0) return m;
   const int ziffer = static_cast<int>(std::floor(std::log10(std::fabs(m))));
   const Real stelle = std::pow(Real(10), Real(11 - ziffer));
   const Real gerundet = std::round(m * stelle) / stelle;
   return std::isfinite(gerundet) ? gerundet : m;
+}
+
+Real Fsteigung(const std::string& term, Real x) {
+  const Real h = Steigungsschritt(x);
+  const Real werte[4] = {TermWert(term, x - 2 * h), TermWert(term, x - h), TermWert(term, x + h),
+                         TermWert(term, x + 2 * h)};
+  return SteigungAusWerten(werte, h);
 }
 
 std::string SteigungsText(Real m) {

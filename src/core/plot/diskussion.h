@@ -14,6 +14,10 @@ std::optional<Real> Fwert(const std::string& term, Real x);
 // f'(x) from central differences with a step scaled to |x|, rounded to the twelve
 // significant digits it is good for. Errors of f go to LetzterFehler as in TermWert.
 Real Fsteigung(const std::string& term, Real x);
+// Its parts, for callers that sample many x at once: the step h at x (a power of two), and
+// the slope from f at x - 2h, x - h, x + h, x + 2h.
+Real Steigungsschritt(Real x);
+Real SteigungAusWerten(const Real werte[4], Real h);
 // A slope as a fraction or mixed number when it is one, else with twelve significant digits.
 std::string SteigungsText(Real m);
 // a <= 0 <= b or b <= 0 <= a.

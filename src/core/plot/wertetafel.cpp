@@ -55,6 +55,18 @@ WertetafelErgebnis WertetafelFuellen(const std::string& termzeile, const std::st
   std::vector<Real> xs(static_cast<size_t>(n) + 1), ys(xs.size());
   for (long k = 0; k <= n; ++k) xs[static_cast<size_t>(k)] = std::min(b, a + static_cast<Real>(k) * s);
   size_t vorab = 0;
+  // The derivative's four points per row, batched the same way.
+  std::vector<Real> ds, dys;
+  if (ableitung) {
+    ds.resize(4 * xs.size());
+    dys.resize(ds.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+      const Real h = Steigungsschritt(xs[i]);
+      const Real versatz[4] = {-2 * h, -h, h, 2 * h};
+      for (int j = 0; j < 4; ++j) ds[4 * i + static_cast<size_t>(j)] = xs[i] + versatz[j];
+    }
+  }
+  size_t dvorab = 0;
   for (long k = 0; k <= n; ++k) {
     if (weiter && !weiter()) {
       erg.abgebrochen = true;
@@ -82,10 +94,21 @@ WertetafelErgebnis WertetafelFuellen(const std::string& termzeile, const std::st
     zeile += " ";
     if (ableitung) {
       Auffuellen(zeile, 25);
-      TermZustand& z = termZustand();
-      z.LetzterFehler.clear();
-      const Real d = Fsteigung(term, x);
-      zeile += z.LetzterFehler.empty() && std::isfinite(d) ? FormatFloat(format, d) : "-";
+      if (dvorab <= 4 * i) dvorab = 4 * i + TermWerteVorab(term, ds.data() + 4 * i, dys.data() + 4 * i, ds.size() - 4 * i);
+      Real d;
+      bool gut;
+      if (dvorab >= 4 * i + 4) {
+        d = SteigungAusWerten(dys.data() + 4 * i, Steigungsschritt(x));
+        gut = std::isfinite(d);
+      } else {
+        // A point of this row reports: the whole row through the engine, reports in order.
+        TermZustand& z = termZustand();
+        z.LetzterFehler.clear();
+        d = Fsteigung(term, x);
+        gut = z.LetzterFehler.empty() && std::isfinite(d);
+        dvorab = 4 * i + 4;
+      }
+      zeile += gut ? FormatFloat(format, d) : "-";
     }
     erg.zeilen.push_back(zeile);
   }
