@@ -1,6 +1,10 @@
 #include "befehle.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/kodierung.h"
 #include "engine/parameter.h"
@@ -38,6 +42,32 @@ bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {
 }
 
 namespace {
+// At most 20 significant digits, but no more than the value needs to read back as itself:
+// 10^-3 is 0.001, not the 0.00099999999999999999996 that the twentieth digit of the nearest
+// Real would show.
+void WertAusgeben(Real v) {
+  char text[128];
+  int stellen = 1;
+  for (; stellen < 20; ++stellen) {
+    std::snprintf(text, sizeof text, "%.*Lg", stellen, v);
+    if (std::strtold(text, nullptr) == v) break;
+  }
+  // Written as %.20Lg chooses: plain digits unless the exponent is below -4 or from 20 on.
+  std::snprintf(text, sizeof text, "%.*Le", stellen - 1, v);
+  const int exponent = std::isfinite(v) ? std::atoi(std::strchr(text, 'e') + 1) : 0;
+  if (!std::isfinite(v) || exponent < -4 || exponent >= 20) {
+    std::snprintf(text, sizeof text, "%.*Lg", stellen, v);
+  } else {
+    std::snprintf(text, sizeof text, "%.*Lf", std::max(0, stellen - 1 - exponent), v);
+    if (std::strchr(text, '.')) {
+      size_t n = std::strlen(text);
+      while (text[n - 1] == '0') text[--n] = 0;
+      if (text[n - 1] == '.') text[--n] = 0;
+    }
+  }
+  std::printf("%s\n", text);
+}
+
 // The rest of the arguments after options is exactly one term ("--" allows a leading "-").
 bool EinTerm(std::vector<std::string>& args, std::string& term) {
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
@@ -74,7 +104,7 @@ int WertBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
       v = 0;
     }
   }
-  std::printf("%.20Lg\n", v);
+  WertAusgeben(v);
   return 0;
 }
 

@@ -49,8 +49,8 @@ pruefe eingabe "Funktion${t}x^2 [0;2]${t}201${t}1${t}0${nl}Text${t}Text 1 2 12 |
 # Bad input stays bounded.
 pruefe riesig "Text${t}Text 0 0 10^9 |x${t}0${t}0${t}0
 Strecke${t}Strecke 0 0 10^300 1${t}0${t}1${t}0
-Kreis${t}Kreis 1e300 0 1${t}0${t}0${t}1
-Text${t}Text 0 0 10^9 |x${t}0${t}0${t}0" "Meldung: Syntaxfehler in e300" 0 \
+Kreis${t}Kreis 1e300 0 1${t}0${t}0${t}0
+Text${t}Text 0 0 10^9 |x${t}0${t}0${t}0" "" 0 \
   bash -c 'printf "\n1\n1\n0\n0\nText 0 0 10^9 |x\nStrecke 0 0 10^300 1\nKreis 1e300 0 1\n" | "$0" schaubild --liste - --alle -o "$1"' "$cli" "$tmp/r.svg"
 grep -q 'font-size="666"' "$tmp/r.svg" || { echo "FEHLER riesig: Schrift nicht auf 500 pt begrenzt"; fehler=1; }
 grep -q 'L1000000 ' "$tmp/r.svg" || { echo "FEHLER riesig: Strecke nicht begrenzt"; fehler=1; }
@@ -60,6 +60,8 @@ pruefe null "" "Hinweis: Mindestens 1 Funktionswert pro cm! Die Schrittweite ble
   "$cli" schaubild --werte-pro-cm 0 x
 pruefe minus "" "Hinweis: Mindestens 1 Funktionswert pro cm! Die Schrittweite bleibt 100." 2 \
   "$cli" schaubild --werte-pro-cm -5 x
+pruefe funktionskopf "Funktion${t}f(x)=x^2${t}2401${t}1${t}0" "" 0 "$cli" schaubild "f(x)=x^2"
+pruefe funktionskopf-y "Funktion${t}y=a*x^2+b  a=1/4  b=-4${t}2401${t}1${t}0" "" 0 "$cli" schaubild "y=a*x^2+b  a=1/4  b=-4"
 pruefe viel "Funktion${t}x${t}240001${t}1${t}0" \
   "Hinweis: Höchstens 10000 Funktionswerte pro cm! Die Schrittweite ist nun 10000." 0 \
   "$cli" schaubild --werte-pro-cm 1e30 --groesse 160x120 x

@@ -8,6 +8,20 @@
 #include "engine/termwert.h"
 
 namespace {
+bool zweistellig(char c) { return c == '*' || c == '\xB7' || c == '/' || c == ':' || c == '^'; }
+
+// A "+" or "-" after an operator or "(" (or in an exponent) signs the operand after it.
+bool vorzeichen(const std::string& t, size_t i) {
+  char v = t[i - 1];
+  if (v == '+' || v == '-' || v == '(' || zweistellig(v)) return true;
+  return (v == 'E' || v == 'e') && IstExponent(t, 0, t.size(), i - 1);
+}
+
+bool leer(const std::string& operand) {
+  size_t a = operand.find_first_not_of("+-");
+  return a == std::string::npos || zweistellig(operand[a]);
+}
+
 bool operatorSuchen(const std::string& t, char op, std::string& links, std::string& rechts) {
   int d = 0;
   for (size_t i = t.size(); i-- > 0;) {
@@ -18,7 +32,7 @@ bool operatorSuchen(const std::string& t, char op, std::string& links, std::stri
       if (d != 0) FehlerMelden(t + "|" + std::to_string(d) + " Klammern zu viel!");
       return false;
     }
-    if (d == 0 && c == op) {
+    if (d == 0 && c == op && !((op == '+' || op == '-') && vorzeichen(t, i))) {
       links = t.substr(0, i);
       rechts = t.substr(i + 1);
       return true;
@@ -48,12 +62,21 @@ Real funktion(const TermFunktion& f, const std::string& term, const std::string&
 Real TermWertDirekt(const std::string& eingabe, Real x) {
   std::string term = Termvorbereitung(eingabe);
   if (term.empty()) return 0;
+  if (term[0] == '+') {
+    if (term.size() > 1) return TermWertDirekt(term.substr(1), x);
+    FehlerMelden("Syntaxfehler in " + term);
+    return 0;
+  }
   if (term[0] == '-') term = "0" + term;
   try {
     static const char ops[] = {'+', '-', '*', '\xB7', '/', ':', '^'};
     std::string l, r;
     for (char op : ops) {
       if (!operatorSuchen(term, op, l, r)) continue;
+      if (leer(l) || leer(r)) {
+        FehlerMelden("Syntaxfehler in " + term);
+        return 0;
+      }
       Real a = TermWertDirekt(l, x);
       Real b = TermWertDirekt(r, x);
       switch (op) {
@@ -64,18 +87,26 @@ Real TermWertDirekt(const std::string& eingabe, Real x) {
         default: return Potenz(b, a);
       }
     }
-    if (const TermFunktion* f = FunktionSuchen(term.data(), term.size()))
-      return funktion(*f, term, term.substr(std::strlen(f->name)), x);
+    if (const TermFunktion* f = FunktionSuchen(term.data(), term.size())) {
+      std::string rest = term.substr(std::strlen(f->name));
+      if (rest.empty() || rest == "()") {
+        FehlerMelden("Syntaxfehler in " + term);
+        return 0;
+      }
+      return funktion(*f, term, rest, x);
+    }
     if (term[0] == '(') {
-      std::string t = term;
-      while (t.size() > 1 && t.back() != ')') t.pop_back();
-      return TermWertDirekt(t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string(), x);
+      if (term.back() == ')' && term.size() > 2) return TermWertDirekt(term.substr(1, term.size() - 2), x);
+      if (term.find(')') == std::string::npos) return 0;  // reported as unbalanced
+      FehlerMelden("Syntaxfehler in " + term);
+      return 0;
     }
     if (term == "Pi" || term == "P|") return Pi;
     if (term == "x") return x;
     if (IstParameter(term)) return ParameterWert(term);
     Real v;
     if (ZahlLesen(term, v)) return v;
+    if (term == "e") return kEuler;
     FehlerMelden("Syntaxfehler in " + term);
     return 0;
   } catch (const std::exception&) {

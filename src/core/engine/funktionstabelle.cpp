@@ -40,6 +40,14 @@ Real Tangens(Real v) {
   return x87Sin(v) / c;
 }
 Real fTan(Real v) { return Tangens(v); }
+Real fCot(Real v) {
+  Real sn = x87Sin(v);
+  if (sn == 0) {
+    FehlerMelden("cot" + PlattformText(v));
+    return 0;
+  }
+  return x87Cos(v) / sn;
+}
 Real fTanGrad(Real v) { return Tangens(v * kGrad); }
 Real fAtn(Real v) { return x87::Atan(v); }
 
@@ -93,6 +101,12 @@ const TermFunktion kTabelle[] = {
     {"lg", fLg, false, false, true, kJitLg},
     {"ln", fLn, false, false, true, kJitLn},
     {"lb", fLb, false, false, true, kJitLb},
+    // The names pupils know from school, looked up before the three-letter ones ("wurzel"
+    // is no "wur" of "zel").
+    {"arcsin", fAsn, false, false, true},
+    {"arccos", fAcs, false, false, true},
+    {"arctan", fAtn, false, true, true, kJitAtn},
+    {"wurzel", fWur, false, false, true, kJitWur},
     {"sin", fSin, false, false, true, kJitSin},
     {"s|n", fSin, false, false, true, kJitSin},
     {"cos", fCos, false, false, true, kJitCos},
@@ -101,6 +115,7 @@ const TermFunktion kTabelle[] = {
     {"co_", fCosGrad, false, true, true, kJitCosGrad},
     {"tan", fTan, false, true, true, kJitTan},
     {"ta_", fTanGrad, false, true, true, kJitTanGrad},
+    {"cot", fCot, false, true, true},
     {"atn", fAtn, false, true, true, kJitAtn},
     {"asn", fAsn, false, false, true},
     {"acs", fAcs, false, false, true},
@@ -136,8 +151,10 @@ const TermFunktion* FunktionSuchen(const char* anfang, size_t laenge) {
       if (kTabelle[i].name[1] == anfang[1]) return &kTabelle[i];
   }
   if (laenge < 3) return nullptr;
-  for (int i = 3; i < kAnzahl; ++i)
-    if (std::memcmp(kTabelle[i].name, anfang, 3) == 0) return &kTabelle[i];
+  for (int i = 3; i < kAnzahl; ++i) {
+    size_t n = std::strlen(kTabelle[i].name);
+    if (laenge >= n && std::memcmp(kTabelle[i].name, anfang, n) == 0) return &kTabelle[i];
+  }
   return nullptr;
 }
 

@@ -105,7 +105,31 @@ Real ParameterMitVorgabe(const std::string& name, const std::string& vorgabe) {
   return ParameterWert(name);
 }
 
-void TermUndParameter(const std::string& zeile, std::string& term) {
+std::string FunktionskopfEntfernen(const std::string& zeile) {
+  size_t i = zeile.find_first_not_of(' ');
+  if (i == std::string::npos) return zeile;
+  auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  size_t k = i;
+  if (zeile.compare(i, 2, "y=") == 0 || zeile.compare(i, 3, "y:=") == 0 || zeile.compare(i, 2, "y ") == 0) {
+    k = i + 1;
+  } else if (i + 4 <= zeile.size() && buchstabe(zeile[i]) && zeile.compare(i + 1, 3, "(x)") == 0) {
+    k = i + 4;
+  } else {
+    return zeile;
+  }
+  while (k < zeile.size() && zeile[k] == ' ') ++k;
+  if (zeile.compare(k, 2, ":=") == 0) {
+    k += 2;
+  } else if (k < zeile.size() && zeile[k] == '=') {
+    k += 1;
+  } else {
+    return zeile;
+  }
+  return zeile.substr(k);
+}
+
+void TermUndParameter(const std::string& eingabe, std::string& term) {
+  const std::string zeile = FunktionskopfEntfernen(eingabe);
   if (zeile.find('=') == std::string::npos) {
     term = zeile;
     return;

@@ -6,3 +6,5 @@ using Real = long double;
 static_assert(std::numeric_limits<Real>::digits == 64, "Real must be the 80-bit extended type");
 
 inline constexpr Real Pi = 3.14159265358979323846264338327950288L;
+// Euler's number, the constant "e" of terms.
+inline constexpr Real kEuler = 2.71828182845904523536028747135266250L;

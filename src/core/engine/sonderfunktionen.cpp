@@ -102,7 +102,8 @@ Real Ln(Real v) {
 }
 
 Real NUeberK(Real k, Real n) {
-  if (k > n) return 0;
+  // No way to choose fewer than none or more than there are.
+  if (k > n || k < 0) return 0;
   if (k >= n || k <= 0) return 1;
   try {
     if (!std::isfinite(k) || !std::isfinite(n)) ungueltig();
@@ -123,6 +124,8 @@ Real NUeberKParameter(Real k) {
 Real Binomial(Real k) {
   const Real n = ParameterMitVorgabe("n", "49");
   const Real p = ParameterMitVorgabe("p", "1/6");
+  // An impossible number of hits has probability 0 (the powers would fail for p = 0 or 1).
+  if (k < 0 || k > n) return 0;
   return Pruefen(NUeberK(k, n) * Potenz(k, p) * Potenz(n - k, 1 - p));
 }
 

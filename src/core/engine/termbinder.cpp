@@ -181,6 +181,9 @@ private:
     } else if (ZahlLesen(name, v)) {
       r.op = KONST;
       r.wert = v;
+    } else if (name == "e") {  // Euler's number unless a parameter e is defined
+      r.op = KONST;
+      r.wert = kEuler;
     } else {
       r.op = SYNTAX;
     }

@@ -124,7 +124,7 @@ struct Laeufer {
         case SYNTAX: {
           // A parameter created during this evaluation (a default set by a function) counts at once.
           std::string name = e.Text(b.text);
-          if (termZustand().ParameterVersion() != g.version && IstParameter(name)) {
+          if (b.zahl == 0 && termZustand().ParameterVersion() != g.version && IstParameter(name)) {
             *sp++ = ParameterSicher(b.text);
           } else {
             FehlerMelden("Syntaxfehler in " + name);

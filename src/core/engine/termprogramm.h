@@ -20,7 +20,7 @@ enum Op : uint8_t {
   VARX,     // push x
   NAME,     // parameter or number (resolved when bound)
   NAMEDYN,  // parameter whose value fails: evaluated (and reported) every time
-  SYNTAX,   // neither: "Syntaxfehler in"
+  SYNTAX,   // neither: "Syntaxfehler in" (zahl 1: an empty operand, never a parameter)
   MELDE,    // bracket report, pushes nothing
   FEHLER,   // nested too deeply: "Fehler in", push 0
   ADD,

@@ -19,6 +19,25 @@ constexpr int kMaxTiefe = 500;
 
 constexpr char kOperatoren[7] = {'+', '-', '*', '\xB7', '/', ':', '^'};
 
+bool NurZweistellig(char c) { return c == '*' || c == '\xB7' || c == '/' || c == ':' || c == '^'; }
+
+// A "+" or "-" at i is the sign of the operand after it, not an operator, when an operator or
+// "(" stands before it, or when it is the sign of an exponent in E notation ("1E-3").
+bool IstVorzeichen(const std::string& s, uint32_t a, uint32_t b, uint32_t i) {
+  char v = s[i - 1];
+  switch (v) {
+    case '+': case '-': case '*': case '\xB7': case '/': case ':': case '^': case '(': return true;
+    case 'E': case 'e': return IstExponent(s, a, b, i - 1);
+    default: return false;
+  }
+}
+
+// An operand that holds nothing but signs, or starts with an operator that needs a left side.
+bool LeererOperand(const std::string& s, uint32_t a, uint32_t b) {
+  while (a < b && (s[a] == '+' || s[a] == '-')) ++a;
+  return a == b || NurZweistellig(s[a]);
+}
+
 class Uebersetzer {
 public:
   explicit Uebersetzer(Eintrag& e) : e_(e) {}
@@ -67,12 +86,18 @@ private:
   // The sub-term [a, b) of buffer p, with a "0" in front if null is set. `eigen`, if given,
   // is the term's own text for its own reports (the structure comes from [a, b)).
   void Term(int prog, uint32_t p, uint32_t a, uint32_t b, bool null, int tiefe, const TextRef* eigen) {
+    TextRef eigenMitNull;
     for (;;) {
-      if (a == b && !null) {  // empty term: 0, before any guard
+      if (a == b && !null) {  // an entirely empty term: 0, before any guard
         Emit(prog, Befehl{});
         return;
       }
-      TextRef eigenMitNull;
+      if (!null && e_.puffer[p][a] == '+') {  // a leading "+" is a sign and changes nothing
+        if (b - a == 1) return Syntax(prog, eigen ? *eigen : Ref(p, a, b, false));
+        ++a;
+        eigen = nullptr;  // what follows is a sub-term: prepared (respelled) again
+        continue;
+      }
       if (!null && e_.puffer[p][a] == '-') {  // the only unary minus: "0" in front
         null = true;
         if (eigen) {
@@ -107,6 +132,7 @@ private:
         }
         if (i == a && !null) break;
         if (d == 0) {
+          if ((c == '+' || c == '-') && i > a && IstVorzeichen(s, a, b, i)) continue;
           for (int j = 0; j < 7; ++j)
             if (c == kOperatoren[j]) stellen[j].push_back(i);
         }
@@ -146,6 +172,8 @@ private:
       if (const TermFunktion* f = FunktionSuchen(t, n)) {
         if (zuTief) return Zutief(prog, Ref(p, a, b, false));
         uint32_t r = a + static_cast<uint32_t>(std::strlen(f->name));
+        if (r == b || (b - r == 2 && s2[r] == '(' && s2[r + 1] == ')'))  // "sin", "sin()"
+          return Syntax(prog, Ref(p, a, b, false));
         Befehl fb;
         fb.text = Ref(p, a, b, false);
         fb.rest = Ref(p, r, b, false);
@@ -165,14 +193,16 @@ private:
         Emit(prog, fb);
         return;
       }
-      if (t[0] == '(') {  // characters after the matching ")" are ignored
-        while (b - a > 1 && s2[b - 1] != ')') --b;
-        if (b - a == 1) {
-          b = a;
-        } else {
-          ++a;
-          --b;
+      if (t[0] == '(') {
+        if (s2[b - 1] != ')') {
+          // Text after a closing bracket is an error; a "(" never closed was reported as such.
+          if (std::memchr(t, ')', n)) return Syntax(prog, Ref(p, a, b, false));
+          Emit(prog, Befehl{});
+          return;
         }
+        if (n == 2) return Syntax(prog, Ref(p, a, b, false));  // "()"
+        ++a;
+        --b;
         if (umschreiben) Umschreiben(p, a, b);
         continue;
       }
@@ -201,6 +231,15 @@ private:
     a = 0;
   }
 
+  // "Syntaxfehler in " + text, whatever the parameters are.
+  void Syntax(int prog, TextRef text) {
+    Befehl f;
+    f.op = SYNTAX;
+    f.text = text;
+    f.zahl = 1;
+    Emit(prog, f);
+  }
+
   void Zutief(int prog, TextRef text) {
     Befehl f;
     f.op = FEHLER;
@@ -222,16 +261,32 @@ private:
   void Kette(int prog, uint32_t p, uint32_t a, uint32_t b, bool null, int op, const std::vector<uint32_t>& stellen,
              int d, int tiefe, const TextRef* eigen) {
     size_t k = stellen.size();  // stellen[0] is the rightmost split
+    // The outermost prefix with an empty operand fails as a whole; the prefixes inside it
+    // are never evaluated.
+    const std::string& s = e_.puffer[p];
+    size_t leer = k;
+    for (size_t i = 0; i < k && leer == k; ++i) {
+      uint32_t ende = (i == 0) ? b : stellen[i - 1];
+      if ((!null && LeererOperand(s, a, stellen[i])) || LeererOperand(s, stellen[i] + 1, ende)) leer = i;
+    }
     if (d != 0) {
-      for (size_t i = 0; i < k; ++i) {
+      for (size_t i = 0; i < k && i <= leer; ++i) {
         uint32_t ende = (i == 0) ? b : stellen[i - 1];
         TextRef text = (i == 0 && eigen) ? *eigen : Ref(p, a, ende, null);
         for (int j = 0; j < op; ++j) Melde(prog, text, d);
       }
     }
-    Term(prog, p, a, stellen[k - 1], null, tiefe + 1, nullptr);
+    size_t ab = k;  // prefixes [0, ab) combine their right operands below
+    if (leer < k) {
+      // That prefix counts 0; the prefixes around it go on with it.
+      uint32_t ende = (leer == 0) ? b : stellen[leer - 1];
+      Syntax(prog, (leer == 0 && eigen) ? *eigen : Ref(p, a, ende, null));
+      ab = leer;
+    } else {
+      Term(prog, p, a, stellen[k - 1], null, tiefe + 1, nullptr);
+    }
     static const uint8_t kBefehle[7] = {ADD, SUB, MUL, MUL, DIV, DIV, POW};
-    for (size_t i = k; i-- > 0;) {
+    for (size_t i = ab; i-- > 0;) {
       uint32_t ende = (i == 0) ? b : stellen[i - 1];
       Term(prog, p, stellen[i] + 1, ende, false, tiefe + 1, nullptr);
       Befehl o;

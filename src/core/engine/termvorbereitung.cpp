@@ -15,7 +15,26 @@ void alleErsetzen(std::string& s, const std::string& alt, const std::string& neu
 
 bool istZiffer(char c) { return c >= '0' && c <= '9'; }
 bool istBuchstabe(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+// Characters that a number standing on its own cannot follow: they would make it part of a name
+// ("x1e5") or of another number.
+bool setztFort(char c) {
+  return istZiffer(c) || istBuchstabe(c) || c == ',' || c == '.' || c == '_' || c == '|' || c == '\xFE';
+}
 }  // namespace
+
+bool IstExponent(const std::string& s, size_t anfang, size_t ende, size_t e) {
+  if (e <= anfang || e + 1 >= ende || (s[e] != 'E' && s[e] != 'e')) return false;
+  size_t k = e + 1;
+  if (s[k] == '+' || s[k] == '-') ++k;
+  if (k >= ende || !istZiffer(s[k])) return false;
+  size_t m = e;
+  bool ziffer = false;
+  while (m > anfang && (istZiffer(s[m - 1]) || s[m - 1] == ',' || s[m - 1] == '.')) {
+    --m;
+    ziffer = ziffer || istZiffer(s[m]);
+  }
+  return ziffer && (m == anfang || !setztFort(s[m - 1]));
+}
 
 void NamenVereinheitlichen(std::string& term) {
   const std::string grad = "°"_cp;
@@ -66,7 +85,17 @@ void MalEinfuegen(std::string& term) {
     char c = term[i];
     if (i > 0) {
       char v = term[i - 1];
-      if ((v == ')' || istZiffer(v)) && (c == '(' || istBuchstabe(c))) s += '*';
+      if (istZiffer(v) && IstExponent(term, 0, term.size(), i)) {
+        // "1,5E-4": the exponent and its sign belong to the number.
+        s += c;
+        ++i;
+        if (term[i] == '+' || term[i] == '-') s += term[i++];
+        while (i < term.size() && istZiffer(term[i])) s += term[i++];
+        --i;
+        continue;
+      }
+      // Text after a closing bracket multiplies: "(1+2)3" is (1+2)*3.
+      if ((v == ')' || istZiffer(v)) && (c == '(' || istBuchstabe(c) || (v == ')' && istZiffer(c)))) s += '*';
     }
     s += c;
   }

@@ -33,6 +33,7 @@ void FehlerMelden(const std::string& text) {
   SeiteneffektPruefen();
   TermZustand& z = termZustand();
   z.LetzterFehler = text;
+  if (z.ErsteMeldung.empty()) z.ErsteMeldung = text;
   ++z.Fehleranzahl;
   Oberflaeche& o = oberflaeche();
   o.FehlerAnzeigen(text, z.Fehleranzahl);

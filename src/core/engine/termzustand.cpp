@@ -13,6 +13,7 @@ void TermZustandZuruecksetzen() {
   char d = z.Dezimalzeichen;
   z.LetzterFehler.clear();
   z.Fehleranzahl = 0;
+  z.ErsteMeldung.clear();
   z.StoppAngefordert = false;
   z.ParameterlisteSetzen("");
   z.Dezimalzeichen = d;

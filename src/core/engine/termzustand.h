@@ -7,6 +7,8 @@
 struct TermZustand {
   std::string LetzterFehler;
   long Fehleranzahl = 0;
+  // The first report since whoever needs it cleared it: a curve that draws nothing shows it.
+  std::string ErsteMeldung;
   // "," or "."; see DezimalzeichenBestimmen.
   char Dezimalzeichen = ',';
   // Flag of the stop window: set by "Abbrechen" in the error window, polled by long drawings.

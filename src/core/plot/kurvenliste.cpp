@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/oberflaeche.h"
+#include "engine/parameter.h"
 #include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
@@ -73,7 +74,7 @@ Kurvenzeile KurvenzeileLesen(const std::string& listenzeile) {
   Kurvenzeile k;
   // The colour word is for the renderer; the term and its parameters never see it.
   const std::string zeile = FarbangabeAbtrennen(listenzeile, k.farbwort);
-  k.zeile = TDurchX(zeile);
+  k.zeile = FunktionskopfEntfernen(TDurchX(zeile));
   k.hellrot = zeile.find("...") != std::string::npos;
   std::string term = k.zeile;
   const size_t auf = k.zeile.find('[');

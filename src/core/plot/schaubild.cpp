@@ -27,6 +27,15 @@ std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText
   return folge;
 }
 
+std::string Zeichenmeldung(const std::vector<GezeichneteZeile>& zeilen) {
+  for (const GezeichneteZeile& g : zeilen) {
+    const Zeilenergebnis& r = g.ergebnis;
+    if (r.art != Zeilenart::Kurve || r.abgebrochen || r.ersteMeldung.empty()) continue;
+    if (r.stuecke == 0 || r.grenzeUnlesbar) return r.ersteMeldung;
+  }
+  return {};
+}
+
 void SchaubildVorbereiten(Leinwand& lw, const Zeichenziel& ziel) {
   termZustand().LetzterFehler.clear();
   if (ziel.hintergrundFuellen) lw.Fuellen(ziel.hintergrund);
@@ -39,6 +48,14 @@ std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel&
   for (const Zeichenschritt& z : Zeichenfolge(e, mitText)) {
     // The stop flag ends one line; the next line clears it and draws.
     r.push_back({z.zeile, ZeichneZeile(z.ableitung, z.zeile, lw, z.ueberschrift, ziel, e, s)});
+  }
+  if (const std::string meldung = Zeichenmeldung(r); !meldung.empty()) {
+    const Schrift vorher = lw.schrift;
+    lw.schrift.farbe = ziel.ableitungsfarbe;
+    lw.schrift.groesse = 12;
+    lw.schrift.fett = true;
+    lw.Text(ziel.xVersatz + ziel.W / 50, ziel.H / 100, meldung);
+    lw.schrift = vorher;
   }
   DiskussionsmarkenZeichnen(lw, ziel, e, s);
   if (s.Legende) LegendeZeichnen(lw, ziel, s, Legendeneintraege(e, ziel, s));

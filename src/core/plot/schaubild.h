@@ -23,6 +23,11 @@ std::vector<Zeichenschritt> Zeichenfolge(const SchaubildEingabe& e, bool mitText
 // SchaubildVorbereiten's drawing part: clears LetzterFehler and fills the background.
 void SchaubildVorbereiten(Leinwand& lw, const Zeichenziel& ziel);
 
-// Prepares the canvas and draws the selection; one result per drawn line.
+// The report a drawing shows in one line: the first of a curve that drew nothing or whose
+// interval bound is unreadable (empty if there is none). Never empty axes without a word.
+std::string Zeichenmeldung(const std::vector<GezeichneteZeile>& zeilen);
+
+// Prepares the canvas and draws the selection, with the Zeichenmeldung in the top left
+// corner; one result per drawn line.
 std::vector<GezeichneteZeile> SchaubildZeichnen(Leinwand& lw, const Zeichenziel& ziel, const SchaubildEingabe& e,
                                                 const SchaubildEinstellungen& s, bool mitText = false);

@@ -406,6 +406,7 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   TermZustand& tz = termZustand();
   tz.StoppAngefordert = false;
   tz.Fehleranzahl = 0;
+  tz.ErsteMeldung.clear();
   const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
   const Abbildung a{Bildrahmen(ziel.W, ziel.H), ziel.xVersatz, s.Verkleinerung < 1 ? 1 : s.Verkleinerung};
 
@@ -413,6 +414,7 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   if (art != Zeilenart::Kurve && art != Zeilenart::Kommentar) {
     Zeilenergebnis r = ObjektZeichnen(art, zeile, lw, m, a);
     r.meldungen = tz.Fehleranzahl;
+    r.ersteMeldung = tz.ErsteMeldung;
     return r;
   }
 
@@ -421,7 +423,9 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   r.ableitung = ableitung;
   const Kurvenzeile k = KurvenzeileLesen(zeile);
   if (k.setztParameter) tz.ParameterlisteSetzen(k.parameterliste);
+  const long vorGrenzen = tz.Fehleranzahl;
   const Intervall iv = IntervallBerechnen(k);
+  r.grenzeUnlesbar = tz.Fehleranzahl > vorGrenzen;
   const Farbe kurvenfarbe = Kurvenfarbe(zeile, Kurvennummer(e.Liste, zeile), ableitung, FarbwahlFuer(ziel, s));
 
   // The light red of "..." is the pen's alone; the font takes it only with the pen below.
@@ -433,7 +437,10 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   lw.schrift.farbe = lw.stift.farbe;
 
   // An empty line (the input field left blank) gives the coordinate system alone.
-  if (k.term.empty()) return r;
+  if (k.term.empty()) {
+    r.ersteMeldung = tz.ErsteMeldung;
+    return r;
+  }
 
   const Real von = (iv.a - m.Ex0) * m.LEx, bis = (iv.b - m.Ex0) * m.LEx;
   const long n = ziel.werteProCm;
@@ -500,6 +507,7 @@ Zeilenergebnis ZeichneZeile(bool ableitung, const std::string& zeile, Leinwand& 
   oberflaeche().Nachrichten();
   r.stuecke = stift.stuecke;
   r.meldungen = tz.Fehleranzahl;
+  r.ersteMeldung = tz.ErsteMeldung;
   return r;
 }
 

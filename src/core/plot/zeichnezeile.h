@@ -39,6 +39,8 @@ struct Zeilenergebnis {
   long meldungen = 0;  // engine reports while drawing this line
   bool abgebrochen = false;   // stop flag
   bool syntaxfehler = false;  // ended early by a syntax error
+  bool grenzeUnlesbar = false;  // an interval bound reported
+  std::string ersteMeldung;     // the first engine report of this line
 };
 
 // ZeichneZeile: draws the line; ableitung draws f' (no grid, no axes); mitUeberschrift writes

@@ -89,7 +89,7 @@ Real BlattPotenz(Real a, Real b) {
 
 Real BlattNUeberK(Real k, Real n) {
   // No k-subset of fewer than k elements; else Bin and BiS add up to more than 1.
-  if (k > n) return 0;
+  if (k > n || k < 0) return 0;
   if (k >= n || k <= 0) return 1;
   // The recursion descends ceil(k) levels to k <= 0 (or stops early at k >= n);
   // computed from the bottom up.
@@ -162,6 +162,15 @@ Real BlattTan(Real a) {
   Real t = c == 0 ? INFINITY : std::sin(a) / c;
   if (!std::isfinite(t)) {
     BlattFehler("tan");
+    return 0;
+  }
+  return t;
+}
+Real BlattCot(Real a) {
+  Real sn = std::sin(a);
+  Real t = sn == 0 ? INFINITY : std::cos(a) / sn;
+  if (!std::isfinite(t)) {
+    BlattFehler("cot");
     return 0;
   }
   return t;

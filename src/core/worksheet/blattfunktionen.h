@@ -13,7 +13,7 @@ bool BlattZahlLesen(const std::string& text, Real& wert);
 Real BlattDivision(Real a, Real b);
 Real BlattPotenz(Real a, Real b);
 // n über k by the recursion c(k, n) = c(k-1, n-1)*n/k, rounded at every step; 0 for
-// k > n, 1 for k = n and for k <= 0. An arithmetic error inside is reported and gives 1.
+// k > n and k < 0, 1 for k = n and for k = 0. An arithmetic error inside is reported and gives 1.
 Real BlattNUeberK(Real k, Real n);
 // Bernoulli number with B(1) = +1/2.
 Real BlattBernoulli(Real m);
@@ -24,6 +24,7 @@ Real BlattLb(Real a);
 Real BlattSin(Real a);
 Real BlattCos(Real a);
 Real BlattTan(Real a);
+Real BlattCot(Real a);
 Real BlattLam(Real a);
 Real BlattLamUnten(Real a);
 Real BlattArctan(Real a);

@@ -10,6 +10,7 @@
 #include "blattzustand.h"
 #include "engine/cp1252.h"
 #include "engine/gleitkommaformat.h"
+#include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 
@@ -67,12 +68,22 @@ std::string Vorbereiten(const std::string& term) {
   std::string s = Getrimmt(term);
   std::replace(s.begin(), s.end(), '.', ',');
   s = GemischteZahlen(s);
-  // Inserting "*" never creates a new pair, so one pass is enough.
+  // Inserting "*" never creates a new pair, so one pass is enough. A digit after ")"
+  // multiplies too; the "E" of a number in E notation ("1,5E-4") stays.
   std::string r;
   r.reserve(s.size() + s.size() / 4);
   for (size_t i = 0; i < s.size(); ++i) {
     r += s[i];
-    if (i + 1 < s.size() && (s[i] == ')' || Ziffer(s[i])) && (s[i + 1] == '(' || Buchstabe(s[i + 1]))) r += '*';
+    if (i + 1 >= s.size()) continue;
+    const char n = s[i + 1];
+    if (Ziffer(s[i]) && IstExponent(s, 0, s.size(), i + 1)) {
+      r += s[++i];
+      if (s[i + 1] == '+' || s[i + 1] == '-') r += s[++i];
+      while (i + 1 < s.size() && Ziffer(s[i + 1])) r += s[++i];
+      if (i + 1 < s.size() && (s[i + 1] == '(' || Buchstabe(s[i + 1]))) r += '*';
+      continue;
+    }
+    if ((s[i] == ')' || Ziffer(s[i])) && (n == '(' || Buchstabe(n) || (s[i] == ')' && Ziffer(n)))) r += '*';
   }
   return r;
 }
@@ -104,7 +115,8 @@ public:
       tiefeAb_[i] = tiefeAb_[i + 1] + (s_[i] == ')') - (s_[i] == '(');
     for (int i = 0; i < n; ++i) {
       const char* op = std::strchr(Operatoren, s_[i]);
-      if (op && s_[i]) stellen_[Schluessel(static_cast<int>(op - Operatoren), tiefeAb_[i])].push_back(i);
+      // A sign after an operator or "(" splits only where a range starts with it.
+      if (op && s_[i] && !Vorzeichen(i)) stellen_[Schluessel(static_cast<int>(op - Operatoren), tiefeAb_[i])].push_back(i);
     }
   }
 
@@ -116,6 +128,24 @@ private:
   // lies outside all brackets of the range [a, b) when tiefeAb_[i] == tiefeAb_[b].
   std::vector<int> tiefeAb_;
   std::unordered_map<std::int64_t, std::vector<int>> stellen_;
+
+  // "+" or "-" right after an operator, "(" or the "E" of an exponent: the sign of what follows.
+  bool Vorzeichen(int i) const {
+    if (i == 0 || (s_[i] != '+' && s_[i] != '-')) return false;
+    const char v = s_[i - 1];
+    if (v == '(' || (v != 0 && std::strchr(Operatoren, v))) return true;
+    return (v == 'E' || v == 'e') && IstExponent(s_, 0, s_.size(), static_cast<size_t>(i - 1));
+  }
+
+  bool Leer(int a, int b) const {
+    while (a < b && s_[a] == ' ') ++a;
+    return a == b;
+  }
+
+  Real Syntaxfehler(int a, int b) {
+    BlattFehler("Syntaxfehler in " + Getrimmt(s_.substr(a, b - a)));
+    return 0;
+  }
 
   static std::int64_t Schluessel(int op, int tiefe) { return static_cast<std::int64_t>(tiefe) * 8 + op; }
 
@@ -159,6 +189,10 @@ private:
     const int* k = bis - 1;
     while (k > von && (op < 2 || !EndetMitZeichen(a, *k))) --k;
     AufwandZaehlen(bis - k);
+    // Only a sign may stand without a left operand; no operator without a right one.
+    for (const int* p = k; p < bis; ++p)
+      if (Leer(*p + 1, p + 1 < bis ? p[1] : b)) return Syntaxfehler(a, b);
+    if (op >= 2 && Leer(a, *k)) return Syntaxfehler(a, b);
     Real wert = Bereich(a, *k);
     for (const int* p = k; p < bis; ++p) {
       Real rechts = Bereich(*p + 1, p + 1 < bis ? p[1] : b);
@@ -181,6 +215,12 @@ private:
       auto [von, bis] = Suchen(op, a, b);
       if (von != bis) return Verknuepfen(op, a, b, von, bis);
     }
+    if (Vorzeichen(a)) {
+      // A sign that starts the range after an operator: 0 - rest, 0 + rest.
+      if (Leer(a + 1, b)) return Syntaxfehler(a, b);
+      Real r = Bereich(a + 1, b);
+      return Anwenden(s_[a], 0, r);
+    }
     if (grad || prozent) {
       // "X°" reads as "X*Pi/180" and "X%" as "X*1/100": without "+" or "-" outside
       // brackets, the inserted "*" is the rightmost one and splits first.
@@ -195,8 +235,12 @@ private:
     Real f;
     if (Funktion(a, b, f)) return f;
     if (s_[a] == '(') {
-      if (s_[b - 1] != ')') BlattFehler("\")\"-Klammer zu wenig");
-      return b - a >= 2 ? Bereich(a + 1, b - 1) : 0;
+      if (s_[b - 1] != ')') {
+        BlattFehler("\")\"-Klammer zu wenig");
+        return b - a >= 2 ? Bereich(a + 1, b - 1) : 0;
+      }
+      if (Leer(a + 1, b - 1)) return Syntaxfehler(a, b);  // "()"
+      return Bereich(a + 1, b - 1);
     }
     std::string text = s_.substr(a, b - a);
     // A leading "-" has become "0-" by now in the term's own reading.
@@ -204,6 +248,7 @@ private:
     Real v;
     if (BlattVariableSuchen(text, v)) return v;
     if (text == "Pi" || text == "P|") return Pi;
+    if (text == "e") return kEuler;  // unless a variable e is defined
     if (BlattZahlLesen(text, v)) return v;
     BlattFehler(" (Syntax, unbekannte Variable?)");
     return 0;
@@ -222,15 +267,22 @@ private:
         {"si_", BlattSinGrad},    {"s|_", BlattSinGrad},    {"co_", BlattCosGrad},
         {"ta_", BlattTanGrad},    {"arcta_", BlattArctanGrad}, {"arcsi_", BlattArcsinGrad},
         {"arcco_", BlattArccosGrad}, {"abs", BlattAbs},     {"exp", BlattExp},
+        // The complex sheet protects the i of "sin" inside these names too.
+        {"arcs|n", BlattArcsin},  {"arcs|_", BlattArcsinGrad},
         {"fak", BlattFak},        {"ber", BlattBer},        {"nue", BlattNue},
         {"Bin", BlattBin},        {"BiS", BlattBiS},        {"fau", BlattFau},
         {"int", BlattInt},        {"rnd", BlattRnd},        {"PrZ", BlattPrZ},
         {"sqrt", BlattSqrt},      {"sign", BlattSign},      {"cbrt", BlattCbrt},
-        {"round", BlattRound},
+        {"round", BlattRound},    {"wurzel", BlattSqrt},    {"cot", BlattCot},
     };
     for (const auto& e : tabelle) {
       if (!Beginnt(a, b, e.name)) continue;
-      Real arg = Bereich(a + static_cast<int>(std::strlen(e.name)), b);
+      const int rest = a + static_cast<int>(std::strlen(e.name));
+      if (Leer(rest, b)) {  // "sin"
+        f = Syntaxfehler(a, b);
+        return true;
+      }
+      Real arg = Bereich(rest, b);
       f = e.wert(arg);
       return true;
     }

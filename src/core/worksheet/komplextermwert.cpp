@@ -10,6 +10,7 @@
 #include "engine/cp1252.h"
 #include "engine/gleitkommaformat.h"
 #include "engine/oberflaeche.h"
+#include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "rechenblatt.h"
@@ -58,6 +59,14 @@ Komplex Verknuepfen(char op, Komplex l, Komplex r) {
   }
 }
 
+// "+" or "-" right after an operator, "(" or the "E" of an exponent: the sign of what follows.
+bool Vorzeichen(const std::string& s, size_t k) {
+  if (k == 0 || (s[k] != '+' && s[k] != '-')) return false;
+  const char v = s[k - 1];
+  if (v == '(' || v == ':' || (v != 0 && std::strchr(Operatoren, v))) return true;
+  return (v == 'E' || v == 'e') && IstExponent(s, 0, s.size(), k - 1);
+}
+
 // Positions of op outside brackets, counting depth from the right end as the sheet
 // does; the final count tells whether the brackets balance.
 std::vector<size_t> Stellen(const std::string& s, char op, int& tiefe) {
@@ -66,9 +75,16 @@ std::vector<size_t> Stellen(const std::string& s, char op, int& tiefe) {
   for (size_t k = s.size(); k-- > 0;) {
     if (s[k] == ')') ++tiefe;
     else if (s[k] == '(') --tiefe;
-    else if (s[k] == op && tiefe == 0) stellen.push_back(k);
+    else if (s[k] == op && tiefe == 0 && !Vorzeichen(s, k)) stellen.push_back(k);
   }
   return stellen;
+}
+
+bool Leer(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+Komplex Syntaxfehler(const std::string& s) {
+  BlattFehler("Syntaxfehler in " + s);
+  return {};
 }
 
 std::string Zahl(Real v) { return Ergebnistext(v); }
@@ -112,8 +128,13 @@ Komplex KomplexTermWert(const std::string& term) {
         oberflaeche().Meldung(s + "|" + std::to_string(klammern) + " Klammern zu viel!");
       continue;
     }
-    // Splitting at the rightmost operator again and again is a walk from the left.
+    // Splitting at the rightmost operator again and again is a walk from the left. Only a
+    // sign may stand without a left operand; no operator without a right one.
     size_t anfang = stellen.back();
+    if ((*op != '+' && *op != '-' && Leer(s.substr(0, anfang))) || Leer(s.substr(stellen.front() + 1)))
+      return Syntaxfehler(s);
+    for (size_t k = stellen.size(); k-- > 1;)
+      if (Leer(s.substr(stellen[k] + 1, stellen[k - 1] - stellen[k] - 1))) return Syntaxfehler(s);
     Komplex wert = KomplexTermWert(s.substr(0, anfang));
     for (size_t k = stellen.size(); k-- > 0;) {
       size_t ende = k > 0 ? stellen[k - 1] : s.size();
@@ -122,8 +143,12 @@ Komplex KomplexTermWert(const std::string& term) {
     return wert;
   }
   if (s[0] == '(') {
-    if (s.back() != ')') BlattFehler("\")\"-Klammer zu wenig");
-    return s.size() >= 2 ? KomplexTermWert(s.substr(1, s.size() - 2)) : Komplex{};
+    if (s.back() != ')') {
+      BlattFehler("\")\"-Klammer zu wenig");
+      return s.size() >= 2 ? KomplexTermWert(s.substr(1, s.size() - 2)) : Komplex{};
+    }
+    if (s.size() < 2 || Leer(s.substr(1, s.size() - 2))) return Syntaxfehler(s);  // "()"
+    return KomplexTermWert(s.substr(1, s.size() - 2));
   }
   struct Eintrag {
     const char* name;
@@ -132,12 +157,13 @@ Komplex KomplexTermWert(const std::string& term) {
   static const Eintrag funktionen[] = {
       {"abs(", KomplexAbs}, {"que(", KomplexQue}, {"cbrt(", KomplexCbrt},   {"sqrt(", KomplexSqrt},
       {"exp(", KomplexExp}, {"s|n(", KomplexSin}, {"cos(", KomplexCos},     {"tan(", KomplexTan},
-      {"arctan(", KomplexArctan},                 {"ln(", KomplexLn},
+      {"arctan(", KomplexArctan},                 {"ln(", KomplexLn},     {"wurzel(", KomplexSqrt},
   };
   for (const auto& f : funktionen) {
     size_t n = std::strlen(f.name);
     if (!s.starts_with(f.name)) continue;
     std::string argument = s.size() > n ? s.substr(n, s.size() - 1 - n) : std::string();
+    if (Leer(argument)) return Syntaxfehler(s);  // "sqrt()"
     return f.f(KomplexTermWert(argument));
   }
   Komplex v;
@@ -156,9 +182,15 @@ Komplex KomplexZahl(const std::string& text) {
   if (s == "i") return {0, 1};
   if (i + 1 == s.size()) {
     std::string rest = s.substr(0, i);
-    if (size_t p = rest.find('+'); p != std::string::npos)
+    // The first sign that is no exponent's ("1E-3i" is 0,001i).
+    auto zeichen = [&](char c) {
+      size_t p = rest.find(c);
+      while (p != std::string::npos && p > 0 && IstExponent(rest, 0, rest.size(), p - 1)) p = rest.find(c, p + 1);
+      return p;
+    };
+    if (size_t p = zeichen('+'); p != std::string::npos)
       return {BlattTermWert(rest.substr(0, p)), BlattTermWert(rest.substr(p + 1))};
-    if (size_t p = rest.find('-'); p != std::string::npos)
+    if (size_t p = zeichen('-'); p != std::string::npos)
       return {BlattTermWert(rest.substr(0, p)), -BlattTermWert(rest.substr(p + 1))};
     return {0, BlattTermWert(rest)};
   }

@@ -31,6 +31,7 @@
 #include "plot/textplatzierung.h"
 #include "screenshot/bildschirmfoto.h"
 #include "engine/texthilfen.h"
+#include "plot/schaubildhilfe.h"
 #include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
@@ -50,24 +51,8 @@ const char* const TextEinfuegenHinweis =
 const char* const XHinweis =
     "Das Men\xFC wird mit \"KLick auf beliebige Stelle des Schaubildes\" an der alten Stelle eingeblendet.";
 
-const char* const SchaubildHilfe =
-    "Schaubilder zeichnen\r\r"
-    "Ein Klick auf das Schaubild blendet dieses Eingabefenster aus oder wieder ein.\r"
-    "\xDC" "ber die Liste (Datei|Liste ...) k\xF6nnen beliebig viele Kurven, Texte, Kreise, Rechtecke und Strecken "
-    "gezeichnet werden, wenn \"Zeichne alle Kurven\" angekreuzt ist.\r"
-    "\"Auch Ableitung zeichnen\" zeichnet zu jeder Kurve das Schaubild der Ableitung in Rot.\r"
-    "LEx und LEy sind die L\xE4ngeneinheiten der Achsen in cm (z. B. 1/2 oder 2).\r"
-    "M(x0|y0) ist der Punkt in der Mitte des Bildschirms; so l\xE4sst sich das Schaubild verschieben.\r"
-    "Hinter dem Term kann nach zwei Leerstellen ein Intervall [a;b] oder Parameter wie a=1/3 b=-3 stehen.\r\r"
-    "Funktionen:\r"
-    "sin, cos, tan, cot     Winkelfunktionen (Bogenma\xDF)\r"
-    "arcsin, arccos, arctan Umkehrfunktionen\r"
-    "exp, ln, lg            e-Funktion, nat\xFCrlicher und Zehnerlogarithmus\r"
-    "sqrt, wurzel           Quadratwurzel\r"
-    "abs                    Betrag\r"
-    "int                    gr\xF6\xDFte ganze Zahl, die nicht gr\xF6\xDF" "er ist (Gau\xDF" "klammer)\r"
-    "sgn                    Vorzeichen\r"
-    "Pi, e                  Konstanten\r\r"
+// What the graph window does with keys and mouse; the rest of the help comes from core.
+const char* const SchaubildTasten =
     "Im Schaubild:\r"
     "Mausrad                vergr\xF6\xDF" "ern/verkleinern um den Punkt unter der Maus\r"
     "  mit Umschalt         nur die x-Achse, mit Strg nur die y-Achse\r"
@@ -373,7 +358,7 @@ void TForm1sb::BildKopieren() {
   QGuiApplication::clipboard()->setImage(SchaubildBild(Eingabe(), Einstellungen, rahmen, false, true));
 }
 
-void TForm1sb::HilfeZeigen() { oberflaeche().Hinweis(SchaubildHilfe); }
+void TForm1sb::HilfeZeigen() { oberflaeche().Hinweis(SchaubildHilfeText() + "\r\r" + SchaubildTasten); }
 
 void TForm1sb::ParameterClick() {
   if (!parameterfenster_) parameterfenster_ = new TFormParameter(*this, this);

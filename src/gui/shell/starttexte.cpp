@@ -44,7 +44,7 @@ QString Schaubild() {
       "    Symmetrie, Polstellen und Integral\n"
       "  * Schaubild der Ableitung\n"
       "  * Parameter im Term, zum Beispiel\n"
-      "        f(x)=ax^2+b  a=1/4  b=-4\n"
+      "        f(x)=a*x^2+b  a=1/4  b=-4\n"
       "  * Definitionsbereiche und abschnittsweise definierte Funktionen\n"
       "  * Texte, Strecken, Kreise und Rechtecke im Schaubild\n"
       "  * Wertetabelle und Lösen von Gleichungen\n"

@@ -69,19 +69,25 @@ const char* const Hilfetext =
     "(z.B. <tt>a=5</tt>); Variablen gelten in den folgenden Zeilen. Zeilen, die mit zwei Leerzeichen "
     "beginnen, und alles nach zwei Leerzeichen sind Kommentar. Strg+Enter berechnet das Blatt.</p>"
     "<h3>Funktionen</h3><table>"
-    "<tr><td>abs</td><td>Betrag</td></tr><tr><td>sqrt</td><td>Quadratwurzel</td></tr>"
+    "<tr><td>abs</td><td>Betrag</td></tr><tr><td>sqrt, wurzel</td><td>Quadratwurzel</td></tr>"
     "<tr><td>sign</td><td>Vorzeichen</td></tr><tr><td>cbrt</td><td>Kubikwurzel</td></tr>"
     "<tr><td>rnd</td><td>Zufallszahl: 0 &le; rnd(x) &lt; x</td></tr>"
     "<tr><td>int</td><td>größte ganze Zahl &le; x</td></tr><tr><td>round</td><td>Runden</td></tr>"
     "<tr><td>exp, ln, lg, lb</td><td>e hoch x, natürlicher, dekadischer und binärer Logarithmus</td></tr>"
-    "<tr><td>sin, cos, tan</td><td>im Bogenmaß oder mit &deg; im Gradmaß, z.B. sin(Pi/4) oder sin(45&deg;)</td></tr>"
+    "<tr><td>sin, cos, tan, cot</td><td>im Bogenmaß oder mit &deg; im Gradmaß, z.B. sin(Pi/4) oder sin(45&deg;)</td></tr>"
     "<tr><td>si_, co_, ta_</td><td>sin, cos, tan im Gradmaß</td></tr>"
     "<tr><td>arctan, arcsin, arccos</td><td>Hauptwert im Bogenmaß</td></tr>"
     "<tr><td>arcta_, arcsi_, arcco_</td><td>Hauptwert im Gradmaß</td></tr>"
     "<tr><td>fak</td><td>Fakultät</td></tr>"
     "<tr><td>nue</td><td>n über k, z.B. nue(6) mit n=49</td></tr>"
     "<tr><td>Bin</td><td>(n über k)&middot;p<sup>k</sup>&middot;(1&minus;p)<sup>n&minus;k</sup></td></tr>"
-    "<tr><td>BiS</td><td>P(X &le; k) der Binomialverteilung</td></tr></table>";
+    "<tr><td>BiS</td><td>P(X &le; k) der Binomialverteilung</td></tr></table>"
+    "<h3>Schreibweise</h3>"
+    "<p>Ein + oder &minus; direkt nach einem Rechenzeichen oder &bdquo;(&ldquo; ist das Vorzeichen der "
+    "folgenden Zahl: <tt>2^-1</tt> = 0,5, <tt>3--a</tt> = 3+a; <tt>-2^2</tt> bleibt &minus;4. "
+    "Zahlen in E-Schreibweise: <tt>1,5E-4</tt>, <tt>2e10</tt>; <tt>e</tt> allein ist die Eulersche Zahl, "
+    "solange keine Variable e besteht. Ein fehlender Operand (<tt>3+</tt>, <tt>sin()</tt>) bricht mit "
+    "&bdquo;Syntaxfehler in &hellip;&ldquo; ab. <tt>(1+2)3</tt> ist (1+2)&middot;3.</p>";
 
 }  // namespace
 

@@ -72,6 +72,8 @@ const TermFall kTermFaelle[] = {
     {"n=49", "nue(49)", 1, 0, ""},
     {"n=49", "nue(50)", 0, 0, ""},
     {"n=49", "nue(0)", 1, 0, ""},
+    {"n=49", "nue(-1)", 0, 0, ""},  // fewer than none cannot be chosen
+    {"n=49", "nue(-0.5)", 0, 0, ""},
     // Rounded at every level: 47/0.5 -> 94, 94*48/1.5 = 3008, 3008*49/2.5 = 58956.8 -> 58957.
     {"n=49", "nue(2.5)", 58957, 0, ""},
     // 10^301026 overflows long before the end; the recursion depth is no issue.
@@ -81,7 +83,10 @@ const TermFall kTermFaelle[] = {
     {"n=1000000000.75", "nue(1000000000.5)", 2, 0, ""},
 
     {"n=49\r\np=1/6", "Bin(6)", 0.1180115782446965261619566L, 1e-17L, ""},
-    {"n=5\r\np=1", "Bin(6)", 0, 0, "Fehler in Bin(6)"},
+    {"n=5\r\np=1", "Bin(6)", 0, 0, ""},  // more hits than trials: impossible
+    {"n=5\r\np=1/2", "Bin(-1)", 0, 0, ""},
+    {"n=5\r\np=0", "Bin(-1)", 0, 0, ""},
+    {"n=5\r\np=1/2", "Bin(5)", 1.0L / 32, 0, ""},
 
     {"n=50\r\np=1/6", "BiS(-1)", 0, 0, ""},
     {"n=50\r\np=1/6", "BiS(2)", 0.006593089147030335715517755L, 1e-17L, ""},

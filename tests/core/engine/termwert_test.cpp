@@ -24,14 +24,14 @@ TEST_F(TermWertTest, GrammatikUndRechenregeln) {
       {"2*8+4*(27-3/2)", 0, 118},
       {"2^3^2", 0, 64},           // left-associative
       {"-2^2", 0, -4},            // "0-2^2"
-      {"2*-3", 0, -3},            // "2*" is 2*0, then minus 3
-      {"2^-1", 0, 0},             // "2^" is 1, minus 1
+      {"2*-3", 0, -6},            // a sign after an operator belongs to the operand
+      {"2^-1", 0, 0.5L},
       {"12/6:2", 0, 4},           // ":" only where no "/" is left
       {"8-3-2", 0, 3},
       {"8-3+2", 0, 7},
       {"8/2*4", 0, 16},
       {"8/2/4", 0, 1},
-      {"(2)3", 0, 2},             // characters after the bracket are dropped
+      {"(2)3", 0, 6},             // a number after ")" multiplies
       {"(1)(2)", 0, 2},
       {"2x", 3, 6},
       {"2 x", 3, 6},
@@ -63,12 +63,11 @@ TEST_F(TermWertTest, GrammatikUndRechenregeln) {
       {"acs(-1)", 0, Pi},
       {"s|n(P|/2)", 0, 1},
       {"2^0,5", 0, std::sqrt(2.0L)},
-      {"x^-2", 2, 0},             // "x^" is 1, minus 2... is -1? no: (x^)-2 = 1-2
+      {"x^-2", 2, 0.25L},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.term);
     Real erwartet = f.erwartet;
-    if (std::string(f.term) == "x^-2") erwartet = -1;
     EXPECT_NEAR(static_cast<double>(TermWert(f.term, f.x)), static_cast<double>(erwartet), 1e-15)
         << Meldungen().size();
   }
@@ -77,6 +76,104 @@ TEST_F(TermWertTest, GrammatikUndRechenregeln) {
   EXPECT_EQ(TermWert("30°"_cp, 0), 30 * (Pi / 180));  // "*" splits before "/"
   EXPECT_NEAR(static_cast<double>(TermWert("sin(30°)"_cp, 0)), 0.5, 1e-18);
   (void)g;
+  EXPECT_TRUE(Meldungen().empty());
+}
+
+// Signs after an operator, empty operands, text after ")", E notation and the school names:
+// each case as value and reports, with the decimal comma and with the point.
+TEST_F(TermWertTest, Schreibregeln) {
+  const Real kEins = 1;
+  struct Fall {
+    const char* term;
+    Real x;
+    Real erwartet;
+    std::vector<std::string> meldungen;
+  };
+  const Fall faelle[] = {
+      {"10^-3", 0, 1 / 1000.0L, {}},
+      {"2^-1", 0, 0.5L, {}},
+      {"2*-3", 0, -6, {}},
+      {"3--a", 0, 3 + kEins, {}},
+      {"3-+a", 0, 2, {}},
+      {"1-+sin(2)", 0, 1 - std::sin(2.0L), {}},
+      {"abs(1/-2)", 0, 0.5L, {}},
+      {"2^-x", 1, 0.5L, {}},
+      {"2^-x+1", 1, 1.5L, {}},
+      {"-2^2", 0, -4, {}},
+      {"2^3^2", 0, 64, {}},
+      {"2*-3^2", 0, -18, {}},
+      {"(-3)", 0, -3, {}},
+      {"(+3)", 0, 3, {}},
+      {"+3", 0, 3, {}},
+      {"--3", 0, 3, {}},
+      {"8/-2/-2", 0, 2, {}},
+      {"2·-3", 0, -6, {}},
+      {"6:-3", 0, -2, {}},
+      // Empty operands and brackets.
+      {"3+", 0, 0, {"Syntaxfehler in 3+"}},
+      {"8*", 0, 0, {"Syntaxfehler in 8*"}},
+      {"x+*", 0, 0, {"Syntaxfehler in x+*"}},
+      {"3*/4", 0, 0, {"Syntaxfehler in 3*/4"}},
+      {"2+3-", 0, 2, {"Syntaxfehler in 3-"}},  // "+" splits first
+      {"1-2-", 0, 0, {"Syntaxfehler in 1-2-"}},
+      {"4/2/+/2", 0, 0, {"Syntaxfehler in 4/2/+"}},  // that prefix is 0, then 0/2
+      {"2/(4/+)", 0, 0, {"Syntaxfehler in 4/+", "Div. durch Null"}},
+      {"1+(2-)", 0, 1, {"Syntaxfehler in 2-"}},
+      {"+", 0, 0, {"Syntaxfehler in +"}},
+      {"-", 0, 0, {"Syntaxfehler in 0-"}},
+      {"()", 0, 0, {"Syntaxfehler in ()"}},
+      {"5+()", 0, 5, {"Syntaxfehler in ()"}},
+      {"sin()", 0, 0, {"Syntaxfehler in sin()"}},
+      {"sin", 0, 0, {"Syntaxfehler in sin"}},
+      {"sin(cos)", 0, 0, {"Syntaxfehler in cos"}},
+      {"fak()", 0, 0, {"Syntaxfehler in fak()"}},
+      {"", 0, 0, {}},
+      {"  ", 0, 0, {}},
+      // Text after a closing bracket.
+      {"(1+2)3", 0, 9, {}},
+      {"(x+1)(x-1)", 3, 8, {}},
+      {"sin(3)3", 0, 3 * std::sin(3.0L), {}},
+      {"(2).", 0, 0, {"Syntaxfehler in (2)."}},
+      // E notation; a lone "e" is Euler's number.
+      {"1E3", 0, 1000, {}},
+      {"1,5E-4", 0, 1.5e-4L, {}},
+      {"2e10", 0, 2e10L, {}},
+      {"-3,2E+5", 0, -3.2e5L, {}},
+      {"1E-3*x", 2, 2e-3L, {}},
+      {"x^1e-1", 1, 1, {}},
+      {"e", 0, kEuler, {}},
+      {"2e", 0, 2 * kEuler, {}},
+      {"2*e", 0, 2 * kEuler, {}},
+      {"e^2", 0, kEuler * kEuler, {}},
+      {"2e+1", 0, 20, {}},
+      {"2e+x", 1, 2 * kEuler + 1, {}},
+      {"1E", 0, 0, {"Syntaxfehler in E"}},
+      // School names.
+      {"arcsin(0,5)", 0, std::atan2(0.5L, std::sqrt(0.75L)), {}},
+      {"arccos(0)", 0, Pi / 2, {}},
+      {"arctan(1)", 0, std::atan(1.0L), {}},
+      {"wurzel(16)", 0, 4, {}},
+      {"wurzel(-4)", 0, 0, {"Fehler:neg. Wurzel -4"}},
+      {"cot(1)", 0, std::cos(1.0L) / std::sin(1.0L), {}},
+      {"cot(0)", 0, 0, {"cot0"}},
+      {"arcsin(2)", 0, 0, {"asn2"}},
+  };
+  for (char dz : {',', '.'}) {
+    DezimalzeichenSetzen(dz);
+    Parameter("a=1");
+    for (const auto& f : faelle) {
+      SCOPED_TRACE(std::string(f.term) + " " + dz);
+      const std::string term = Utf8ZuCp1252Test(f.term);
+      EXPECT_NEAR(static_cast<double>(TermWert(term, f.x)), static_cast<double>(f.erwartet), 1e-15);
+      EXPECT_EQ(Meldungen(), f.meldungen);
+      // The text form of the evaluator follows the same rules.
+      EXPECT_EQ(TermWert(term, f.x), TermWertDirekt(term, f.x));
+      Meldungen();
+    }
+  }
+  // A parameter named e takes precedence over Euler's number.
+  Parameter("e=5");
+  EXPECT_EQ(TermWert("2e", 0), 10);
   EXPECT_TRUE(Meldungen().empty());
 }
 
@@ -109,7 +206,7 @@ TEST_F(TermWertTest, Meldungen) {
       {"(2+3", 3, std::vector<std::string>(7, sieben)},
       {"1/0", 0, {"Div. durch Null"}},
       {"foo", 0, {"Syntaxfehler in foo"}},
-      {"1E5", 0, {"Syntaxfehler in E5"}},
+      {"1E5", 100000, {}},
       {"(-8)^(1/3)", 0, {"Fehler in (-8)^(1/3)"}},
       {"10^5000", 0, {"Fehler in 10^5000"}},
       {"exp(20000)+1", 1, {"Fehler in exp(20000)"}},
@@ -119,11 +216,11 @@ TEST_F(TermWertTest, Meldungen) {
       {"wur(-4)", 0, {"Fehler:neg. Wurzel -4"}},
       {"asn(2)", 0, {"asn2"}},
       {"acs(-1,5)", 0, {"acs-1,5"}},
-      {"0^-1", 0, {}},  // "0^" is 1 (k = 0), minus 1
+      {"0^-1", 0, {"Fehler in 0^-1"}},
       {"(0)^(-1)", 0, {"Fehler in (0)^(-1)"}},
       {"2+3)", 0, Mit(std::vector<std::string>(7, "2+3)|1 Klammern zu viel!"), "Syntaxfehler in 2+3)")},
       {"1/(2-2)+foo", 0, {"Div. durch Null", "Syntaxfehler in foo"}},
-      {"1e4000*1e4000", 0, {"Syntaxfehler in e4000", "Syntaxfehler in e4000"}},
+      {"1e4000*1e4000", 0, {"Fehler in 1e4000*1e4000"}},
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.term);
@@ -255,9 +352,14 @@ TEST_F(TermWertTest, Vorbereitung) {
       {"(x+1)(x-1)", "(x+1)*(x-1)"},
       {"2sin(x)", "2*sin(x)"},
       {"sin2x", "sin2*x"},
-      {"1E5", "1*E5"},
+      {"1E5", "1E5"},
+      {"1,5e-4x", "1,5e-4*x"},
+      {"2e", "2*e"},
+      {"2e+x", "2*e+x"},
+      {"x1e5", "x1*e5"},
+      {"si_1e5", "si_1*e5"},
       {"x(x+1)", "x(x+1)"},
-      {")2", ")2"},
+      {")2", ")*2"},
   };
   for (const auto& [ein, aus] : faelle) EXPECT_EQ(Termvorbereitung(Utf8ZuCp1252Test(ein)), Utf8ZuCp1252Test(aus));
 }
@@ -268,7 +370,8 @@ TEST_F(TermWertTest, GleichesErgebnisWieDirekteAuswertung) {
   std::mt19937 zufall(12345);
   const char* bausteine[] = {"x", "2", "3,5", "0", "Pi", "a", "b", "q", "(", ")", "+", "-", "*", "/", ":", "^",
                              "sin(", "ln(", "wur(", "tan(", "abs(", "int(", "cbw(", "1e", "(-", "·",
-                             " ", "sqrt", "cbrt (", "-", "1'1/2", "'"};
+                             " ", "sqrt", "cbrt (", "-", "1'1/2", "'", "1E-3", "2e+1", "e", "E", "+",
+                             "()", ")2", "arcsin(", "wurzel(", "cot(", "^-", "*-", "/+"};
   Parameter("a=2 b=1/0 q=10^4000");
   for (int n = 0; n < 3000; ++n) {
     std::string t;
@@ -302,7 +405,8 @@ TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
   std::mt19937 zufall(777);
   const char* bausteine[] = {"x", "2", "0,5", "1e", "Pi", "+", "-", "*", "/", "^", "^2", "^3", "^-1", "^0", "sin(",
                              "cos(", "tan(", "exp(", "ln(", "lg(", "lb(", "wur(", "abs(", "sgn(", "int(", "rou(",
-                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3", "^202", "^220"};
+                             "atn(", "si_(", "ta_(", "(", ")", "x^4", "1/(x-1)", "3", "^202", "^220", "^-x", "*-",
+                             "--", "1E-3", "2,5e+2", "e", "arctan(", "wurzel(", "cot(", ")3"};
   // Give-up points scattered through a sweep, so batch runs end and restart everywhere; inf
   // and NaN only the single calls may take.
   std::vector<Real> xs;

@@ -262,6 +262,10 @@ TEST(ZahlNr, KoordinatenUndGanzzahlen) {
       {"A(2 -1)", 2, -1},
       {"n=3 (Zahl der Unbekannten) m=4 (Zahl der Gleichungen)", 1, 3},
       {"n=3 (Zahl der Unbekannten) m=4 (Zahl der Gleichungen)", 2, 4},
+      // What the solver and the tables write in E notation reads back.
+      {"P(1E20|-2,5E-3|3)", 1, 1e20L},
+      {"P(1E20|-2,5E-3|3)", 2, -2.5e-3L},
+      {"x=1,5E+4", 1, 15000},
   };
   DezimalzeichenSetzen(',');
   for (const Fall& f : punkte) EXPECT_EQ(ZahlAusText(f.text, f.n), f.wert) << f.text << " " << f.n;

@@ -126,7 +126,9 @@ TEST_F(BildrahmenTest, VierDrittelPixelgleichWieZuvor) {
   e.Ex0 = "0";
   SchaubildZeichnen(lw, ZielBild(800, 600), e, s);
   alles += Protokoll(lw);
-  EXPECT_EQ(Fnv(alles), 0xd426b8fc959a53ffULL) << alles.size();  // 620366 bytes
+  // "x/8-1  ..." fails as a term (the marker stands in it): each picture names the report in
+  // its top left corner, the one difference to the pictures before.
+  EXPECT_EQ(Fnv(alles), 0x996802b24e496f44ULL) << alles.size();  // 620567 bytes
 }
 
 }  // namespace

@@ -50,6 +50,14 @@ TEST_F(KurvenlisteTest, KurvenzeileGrammatik) {
       {"4 - 1/4*(t-2)^2", "4-1/4*(x-2)^2", U, O, false, "", false},
       {"t*x", "t*x", U, O, false, "", false},              // an x keeps every t
       {"2t+t2", "2*x+t2", U, O, false, "", false},
+      // The way pupils write a function: the head is no part of the term.
+      {"f(x)=x^2", "x^2", U, O, false, "", false},
+      {"y=x^2", "x^2", U, O, false, "", false},
+      {"f(x):=x^2", "x^2", U, O, false, "", false},
+      {" g(x) = x^2 [0;1]", "x^2", 0, 1, false, "", false},
+      {"f(t)=t^2", "x^2", U, O, false, "", false},
+      {"f(x)=a*x^2+b  a=1/4  b=-4", "a*x^2+b", U, O, true, " a=1/4  b=-4 ", false},
+      {"ya=x", "ya=x", U, O, false, "", false},  // no head: the line stays the term
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.zeile);

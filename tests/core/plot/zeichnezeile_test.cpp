@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "engine/termjit.h"
@@ -284,7 +285,7 @@ TEST_F(ZeichneZeileTest, StoppNurWennSichtbar) {
 // and report must be the one the interpreter gives sample by sample.
 TEST_F(ZeichneZeileTest, VorausgerechneteProbenWieEinzeln) {
   const char* zeilen[] = {"x/(x+1)/(x-1)", "ln(x)", "1/x", "tan(x)", "exp(x^2)", "wur(x)+1/(x-3)",
-                          "sin(Pi*x)  [-2;3,5]", "x^-2  [-1;1]", "rnd*x", "a*x^2  a=2"};
+                          "sin(Pi*x)  [-2;3,5]", "x^-2  [-1;1]", "rnd(9)*x", "a*x^2  a=2"};
   struct Bild {
     std::vector<std::tuple<int, int, int, int, int>> punkte;
     Zeilenergebnis r;
@@ -359,6 +360,35 @@ TEST_F(ZeichneZeileTest, DruckerseiteMitVersatz) {
   // s = min(790/16, 878/12) = 49,375 px per cm: the width decides, the page shows 878/2/s =
   // 8,89 cm above and below the centre, so 17 horizontal grid lines.
   EXPECT_EQ(Linien(farben::Silber).size(), 25u + 17u);
+}
+
+// A curve that draws nothing because its term fails, or whose bound is unreadable, names
+// the first report in the top left corner; a curve that draws is left alone.
+TEST_F(ZeichneZeileTest, FehlschlagendeKurveNenntIhreMeldung) {
+  struct Fall {
+    const char* zeile;
+    const char* meldung;
+  };
+  const Fall faelle[] = {
+      {"x+*", "Syntaxfehler in x+*"},
+      {"sin()", "Syntaxfehler in sin()"},
+      {"x^2  [a;3]", "Syntaxfehler in a"},
+      {"foo*x", "Syntaxfehler in foo"},
+      {"f(x)=(x+1)3", ""},
+      {"x^2", ""},
+      {"ln(x)", ""},  // draws right of 0, the reports left of it are expected
+      {"", ""},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.zeile);
+    e.ETerm = f.zeile;
+    lw.Leeren();
+    const auto gezeichnet = SchaubildZeichnen(lw, ZielBild(800, 600), e, s);
+    EXPECT_EQ(Zeichenmeldung(gezeichnet), f.meldung);
+    const auto texte = lw.Texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), std::string(f.meldung)), *f.meldung ? 1 : 0);
+    Meldungen();
+  }
 }
 
 TEST_F(ZeichneZeileTest, ZeichenfolgeJeZiel) {

@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WertFall{"cos(i)", std::cosh(1.0L), 0}, WertFall{"tan(Pi/4)", 1, 0},
                       WertFall{"sin(30°)", 0.5L, 0}, WertFall{"(1+i)/(1-i)", 0, 1}, WertFall{"", 0, 0},
                       WertFall{"2-3-4", -5, 0}, WertFall{"2^3^2", 64, 0},
+                      // Signs after an operator, E notation, Euler's number, school names.
+                      WertFall{"2^-1", 0.5L, 0}, WertFall{"2*-i", 0, -2}, WertFall{"3--2i", 3, 2},
+                      WertFall{"1-+i", 1, -1}, WertFall{"-2^2", -4, 0}, WertFall{"(1+i)*-i", 1, -1},
+                      WertFall{"1E3", 1000, 0}, WertFall{"1,5E-4+i", 1.5e-4L, 1}, WertFall{"1e-3i", 0, 0.001L},
+                      WertFall{"2+1E-3i", 2, 0.001L}, WertFall{"e", std::exp(1.0L), 0},
+                      WertFall{"wurzel(-4)", 0, 2}, WertFall{"arcsin(1)", PiL / 2, 0},
                       // A residue below 1e-12 in the imaginary part leaves the angle 0 or pi.
                       WertFall{"sqrt(4-0,0000000000001i)", 2, 0}, WertFall{"sqrt(-4-0,0000000000001i)", 0, 2}));
 
@@ -66,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // |divisor| = 0,0000005: its square is below 1e-12
                       FehlerFall{"1/0,0000005", "Division durch 0"},
                       FehlerFall{"(2+i)/(0,0000005i)", "Division durch 0"}, FehlerFall{"1/0", "Division durch 0"},
-                      FehlerFall{"2i3", "2i3"},
+                      FehlerFall{"2i3", "2i3"}, FehlerFall{"3+", "Syntaxfehler in 3+"},
+                      FehlerFall{"i*", "Syntaxfehler in i*"}, FehlerFall{"*i", "Syntaxfehler in *i"},
+                      FehlerFall{"()", "Syntaxfehler in ()"}, FehlerFall{"sqrt()", "Syntaxfehler in sqrt()"},
                       FehlerFall{"arcsin(i)", "arcs|n(i)"}));
 
 TEST_F(KomplexTest, FehlendeKlammerTrenntAmPlus) {

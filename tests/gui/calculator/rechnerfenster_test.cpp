@@ -335,8 +335,8 @@ TEST_F(RechnerfensterTest, KeinAltesErgebnisNebenNeuemTerm) {
 TEST_F(RechnerfensterTest, LangePrimzahllisteAbbrechen) {
   TFRechne& f = *fenster;
   f.show();
-  // "1e9" is no number in a term ("1*e9"): a syntax report and 0, no long run.
-  f.EEing->setText(QStringLiteral("PrZ(1e9)"));
+  // "E9" is no number (only "1E9" is): a syntax report and 0, no long run.
+  f.EEing->setText(QStringLiteral("PrZ(1*E9)"));
   f.Rechnen1->trigger();
   EXPECT_EQ(f.EAusg->text(), QStringLiteral("0"));
   EXPECT_TRUE(ui.Gemeldet("Meldung: Syntaxfehler"));

@@ -84,7 +84,7 @@ TEST_F(StartfensterTest, MausUeberZeigtDenPassendenText) {
   const Fall faelle[] = {
       {fenster.Button3, false, "2*8+4*(27-3/2)"},
       {fenster.Button3, false, "= 118"},
-      {fenster.BSchaubild, false, "f(x)=ax^2+b  a=1/4  b=-4"},
+      {fenster.BSchaubild, false, "f(x)=a*x^2+b  a=1/4  b=-4"},
       {fenster.BLSG, false, "Gleichungssysteme"},
       {fenster.BCardano, false, "Cardano"},
       {fenster.BGeometrie, false, "Abstände"},
