@@ -55,6 +55,16 @@ public:
   bool mehrbuchstabig = false;  // a name of several letters that is no function
 
 private:
+  // Deeper nesting than any pupil types is set as text: the recursion stays bounded.
+  static constexpr int kTiefe = 200;
+  struct Tiefe {
+    explicit Tiefe(int& t) : t_(++t) {}
+    ~Tiefe() { --t_; }
+    bool zuTief() const { return t_ > kTiefe; }
+    int& t_;
+  };
+  int tiefe_ = 0;
+
   char Jetzt() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
   char Danach(size_t n = 1) const { return pos_ + n < s_.size() ? s_[pos_ + n] : '\0'; }
 
@@ -150,6 +160,8 @@ private:
   }
 
   std::optional<Teil> Faktor() {
+    const Tiefe t(tiefe_);
+    if (t.zuTief()) return std::nullopt;
     if (Jetzt() == '-' || Jetzt() == '+') {
       const char op = Jetzt();
       ++pos_;
@@ -231,6 +243,8 @@ private:
   }
 
   std::optional<Teil> Atom() {
+    const Tiefe t(tiefe_);
+    if (t.zuTief()) return std::nullopt;
     const char c = Jetzt();
     if (Ziffer(c)) return Zahl();
     if (c == '(') {

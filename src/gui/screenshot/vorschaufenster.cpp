@@ -191,8 +191,8 @@ void TForm_ba4::JPGClick(int qualitaet) {
   QImageWriter schreiber(&puffer, "jpeg");
   schreiber.setQuality(qualitaet);
   if (!schreiber.write(bild_.convertToFormat(QImage::Format_RGB32))) {
-    oberflaeche().Meldung("Das Bild konnte nicht als JPEG umgewandelt werden: "_cp +
-                          ZuCp1252(schreiber.errorString()));
+    // Qt's own reason is English; the failure here is the conversion, not a file.
+    oberflaeche().Meldung("Das Bild konnte nicht als JPEG umgewandelt werden."_cp);
     return;
   }
   // Starts in the folder of the last picture; the name is the user's to choose.

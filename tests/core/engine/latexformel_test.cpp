@@ -59,6 +59,17 @@ TEST(LatexFormel, TermeWieSieDasProgrammSchreibt) {
   }
 }
 
+// Nesting as deep as a pupil may type is a formula; far deeper is text, without a stack overflow.
+TEST(LatexFormel, TiefeVerschachtelungBleibtBeschraenkt) {
+  auto geschachtelt = [](int n, const char* innen) {
+    return std::string(static_cast<size_t>(n), '(') + innen + std::string(static_cast<size_t>(n), ')');
+  };
+  EXPECT_TRUE(LatexFormel(geschachtelt(60, "1/2")).has_value());
+  EXPECT_FALSE(LatexFormel(geschachtelt(100000, "1")).has_value());
+  EXPECT_FALSE(LatexFormel(std::string(100000, '-') + "1").has_value());
+  EXPECT_EQ(LatexZeile(std::string(100000, '(') + "1").size(), 100001u);
+}
+
 TEST(LatexFormel, ProsaMitFormelnUndZeichenDieLatexVorbehaelt) {
   const Fall faelle[] = {
       {"o.K.  Probe mit L\xF6sung (2;3;-1)", "o.K. Probe mit L\xF6sung $\\left(2;\\,3;\\,-1\\right)$"},

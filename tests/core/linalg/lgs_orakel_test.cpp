@@ -162,6 +162,59 @@ System Zufallssystem(std::mt19937& zufall) {
 
 std::string Text(Ganz v) { return std::to_string(static_cast<long long>(v)); }
 
+// Reads the solution lines x1..xn of the field and checks the family they print against the
+// rows a (n coefficients and the right side each) exactly: the particular solution (free
+// unknowns 0) and each free unknown set to 1. Returns the number of free unknowns, -1 after a
+// failure.
+int FamiliePruefen(const Aufgabenfenster& f, int n, const std::vector<std::vector<Ganz>>& a) {
+  std::vector<Loesungszeile> zeilen(static_cast<size_t>(n) + 1);
+  std::vector<bool> frei(static_cast<size_t>(n) + 1, false);
+  int freie = 0;
+  for (int u = 1; u <= n; ++u) {
+    const std::string name = "x" + std::to_string(u);
+    const std::string* zeile = nullptr;
+    for (const std::string& z : f.Feld)
+      if (z.rfind(name + "=", 0) == 0 || z == name + " beliebig") zeile = &z;
+    if (zeile == nullptr) {
+      ADD_FAILURE() << name << " fehlt\n" << f.Text();
+      return -1;
+    }
+    if (*zeile == name + " beliebig") {
+      frei[static_cast<size_t>(u)] = true;
+      ++freie;
+    } else if (!ZeileLesen(*zeile, zeilen[static_cast<size_t>(u)])) {
+      ADD_FAILURE() << "nicht exakt lesbar: " << *zeile;
+      return -1;
+    }
+  }
+  for (int k = 0; k <= n; ++k) {
+    if (k > 0 && !frei[static_cast<size_t>(k)]) continue;
+    std::vector<Bruch> y(static_cast<size_t>(n) + 1);
+    if (k > 0) y[static_cast<size_t>(k)] = Bruch(1);
+    for (int u = 1; u <= n; ++u) {
+      if (frei[static_cast<size_t>(u)]) continue;
+      const Loesungszeile& l = zeilen[static_cast<size_t>(u)];
+      y[static_cast<size_t>(u)] = l.wert;
+      for (const auto& [j, koeffizient] : l.terme) {
+        if (!frei[static_cast<size_t>(j)]) {
+          ADD_FAILURE() << "x" << u << " haengt von x" << j << " ab\n" << f.Text();
+          return -1;
+        }
+        if (j == k) y[static_cast<size_t>(u)] = y[static_cast<size_t>(u)] + koeffizient;
+      }
+    }
+    for (size_t r = 0; r < a.size(); ++r) {
+      Bruch summe;
+      for (int c = 0; c < n; ++c) summe = summe + Bruch(a[r][static_cast<size_t>(c)]) * y[static_cast<size_t>(c) + 1];
+      if (!(summe == Bruch(a[r][static_cast<size_t>(n)]))) {
+        ADD_FAILURE() << "Zeile " << r + 1 << ", Variation " << k << "\n" << f.Text();
+        return -1;
+      }
+    }
+  }
+  return freie;
+}
+
 TEST(LgsOrakel, ZufallssystemeStimmenMitExakterRechnungUeberein) {
   ProtokollOberflaeche o;
   OberflaecheSetzen(&o);
@@ -194,47 +247,9 @@ TEST(LgsOrakel, ZufallssystemeStimmenMitExakterRechnungUeberein) {
       ++ohneLoesung;
       continue;
     }
-    // The solution lines, in the order of the unknowns.
-    std::vector<Loesungszeile> zeilen(static_cast<size_t>(s.n) + 1);
-    std::vector<bool> frei(static_cast<size_t>(s.n) + 1, false);
-    int freie = 0;
-    for (int u = 1; u <= s.n; ++u) {
-      const std::string name = "x" + std::to_string(u);
-      const std::string* zeile = nullptr;
-      for (const std::string& z : f.Feld)
-        if (z.rfind(name + "=", 0) == 0 || z == name + " beliebig") zeile = &z;
-      ASSERT_NE(zeile, nullptr) << name << "\n" << f.Text();
-      if (*zeile == name + " beliebig") {
-        frei[static_cast<size_t>(u)] = true;
-        ++freie;
-      } else {
-        ASSERT_TRUE(ZeileLesen(*zeile, zeilen[static_cast<size_t>(u)])) << *zeile;
-      }
-    }
+    const int freie = FamiliePruefen(f, s.n, s.a);
     ASSERT_EQ(freie, s.n - rangA) << f.Text();
     if (freie > 0) ++mitFreien;
-    // The particular solution (free unknowns 0) and each free unknown set to 1.
-    for (int k = 0; k <= s.n; ++k) {
-      if (k > 0 && !frei[static_cast<size_t>(k)]) continue;
-      std::vector<Bruch> y(static_cast<size_t>(s.n) + 1);
-      if (k > 0) y[static_cast<size_t>(k)] = Bruch(1);
-      for (int u = 1; u <= s.n; ++u) {
-        if (frei[static_cast<size_t>(u)]) continue;
-        const Loesungszeile& l = zeilen[static_cast<size_t>(u)];
-        y[static_cast<size_t>(u)] = l.wert;
-        for (const auto& [j, koeffizient] : l.terme) {
-          ASSERT_TRUE(frei[static_cast<size_t>(j)]) << "x" << u << " haengt von x" << j << " ab";
-          if (j == k) y[static_cast<size_t>(u)] = y[static_cast<size_t>(u)] + koeffizient;
-        }
-      }
-      for (int r = 0; r < m; ++r) {
-        Bruch summe;
-        for (int c = 0; c < s.n; ++c)
-          summe = summe + Bruch(s.a[static_cast<size_t>(r)][static_cast<size_t>(c)]) * y[static_cast<size_t>(c) + 1];
-        ASSERT_TRUE(summe == Bruch(s.a[static_cast<size_t>(r)][static_cast<size_t>(s.n)]))
-            << "Zeile " << r + 1 << ", Variation " << k << "\n" << f.Text();
-      }
-    }
     // The solver's own check agrees.
     for (const std::string& z : f.Feld) EXPECT_NE(z.rfind("!!!", 0), 0u) << f.Text();
   }
@@ -281,39 +296,7 @@ TEST(LgsOrakel, UnterbestimmteSystemeSindInBeidenVariantenExakt) {
       EXPECT_EQ(f.Feld.back(), "Keine Lösung"_cp);
       continue;
     }
-    std::vector<Loesungszeile> zeilen(static_cast<size_t>(n) + 1);
-    std::vector<bool> frei(static_cast<size_t>(n) + 1, false);
-    for (int u = 1; u <= n; ++u) {
-      const std::string name = "x" + std::to_string(u);
-      const std::string* zeile = nullptr;
-      for (const std::string& z : f.Feld)
-        if (z.rfind(name + "=", 0) == 0 || z == name + " beliebig") zeile = &z;
-      ASSERT_NE(zeile, nullptr) << name << "\n" << f.Text();
-      if (*zeile == name + " beliebig") {
-        frei[static_cast<size_t>(u)] = true;
-        continue;
-      }
-      ASSERT_TRUE(ZeileLesen(*zeile, zeilen[static_cast<size_t>(u)])) << *zeile;
-    }
-    for (int k = 0; k <= n; ++k) {
-      if (k > 0 && !frei[static_cast<size_t>(k)]) continue;
-      std::vector<Bruch> y(static_cast<size_t>(n) + 1);
-      if (k > 0) y[static_cast<size_t>(k)] = Bruch(1);
-      for (int u = 1; u <= n; ++u) {
-        if (frei[static_cast<size_t>(u)]) continue;
-        const Loesungszeile& l = zeilen[static_cast<size_t>(u)];
-        y[static_cast<size_t>(u)] = l.wert;
-        for (const auto& [j, koeffizient] : l.terme)
-          if (j == k) y[static_cast<size_t>(u)] = y[static_cast<size_t>(u)] + koeffizient;
-      }
-      for (int r = 0; r < m; ++r) {
-        Bruch summe;
-        for (int c = 0; c < n; ++c)
-          summe = summe + Bruch(a[static_cast<size_t>(r)][static_cast<size_t>(c)]) * y[static_cast<size_t>(c) + 1];
-        ASSERT_TRUE(summe == Bruch(a[static_cast<size_t>(r)][static_cast<size_t>(n)]))
-            << "Zeile " << r + 1 << ", Variation " << k << "\n" << f.Text();
-      }
-    }
+    EXPECT_EQ(FamiliePruefen(f, n, a), n - Rang(links, n));
     for (const std::string& z : f.Feld) EXPECT_NE(z.rfind("!!!", 0), 0u) << f.Text();
     ++geprueft;
   }

@@ -177,6 +177,30 @@ TEST(RtfHinweis, GroesseUndKnoepfe) {
   RtfHinweis(QStringLiteral("ohne Titel"), 25);
 }
 
+// Enter confirms a hint also while the focus is in its text; in the input dialog Enter on
+// "Abbrechen" means that button.
+TEST(Dialogtasten, EnterImHinweistextUndAufAbbrechen) {
+  ImDialog<TFormkzinput>([](TFormkzinput* d) {
+    d->Richedit1->setFocus();
+    QTest::keyClick(d->Richedit1, Qt::Key_Return);
+  });
+  EXPECT_TRUE(KzHinweisFrage(QStringLiteral("Weiter?")));
+  ImDialog<TFormkzinput>([](TFormkzinput* d) {
+    d->BAbbrechen->setFocus();
+    QTest::keyClick(d->BAbbrechen, Qt::Key_Return);
+  });
+  EXPECT_FALSE(KzHinweisFrage(QStringLiteral("Weiter?")));
+  bool zu = false;
+  ImDialog<TForm5rtf>([&zu](TForm5rtf* d) {
+    d->RichEdit1->setFocus();
+    QTest::keyClick(d->RichEdit1, Qt::Key_Return);
+    zu = !d->isVisible();
+    if (!zu) d->reject();
+  });
+  RtfHinweis(QStringLiteral("Hilfe"), QStringLiteral("Text"), 25);
+  EXPECT_TRUE(zu);
+}
+
 TEST(Stopfenster, FlagUndGesperrtesFenster) {
   QWidget lgs;
   TForm5::GesperrtesFensterSetzen(&lgs);
