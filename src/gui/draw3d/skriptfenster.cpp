@@ -27,6 +27,7 @@
 #include "plot/schaubildausgabe.h"
 #include "plot/schaubildfenster.h"
 #include "screenshot/bildschirmfoto.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/textfelddatei.h"
@@ -211,12 +212,7 @@ void TForm3D::ZurueckZumSkript() {
   activateWindow();
 }
 
-void TForm3D::SkriptLesen() {
-  z_.skript.clear();
-  const QString text = Memo1->toPlainText();
-  if (text.isEmpty()) return;
-  for (const QString& zeile : text.split(QLatin1Char('\n'))) z_.skript.push_back(ZuCp1252(zeile));
-}
+void TForm3D::SkriptLesen() { z_.skript = MemoZeilen(Memo1); }
 
 void TForm3D::SkriptZeigen() {
   QStringList zeilen;

@@ -30,6 +30,7 @@
 #include "engine/textdatei.h"
 #include "linalg/aufgabenlatex.h"
 #include "linalg/aufgabenmenue.h"
+#include "shell/memozeilen.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
@@ -114,9 +115,8 @@ TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
                                 QFileDialog::DontConfirmOverwrite);
   };
 
-  // FormCreate: 50 pixels from the top left, 100 pixels smaller than the screen.
-  QRect bildschirm(0, 0, 1024, 768);
-  if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->geometry();
+  // FormCreate: 50 pixels from the top left, 100 pixels smaller than the (free) screen.
+  const QRect bildschirm = FreierBereich(this);
   move(bildschirm.x() + 50, bildschirm.y() + 50);
   resize(std::max(bildschirm.width() - 100, 400), std::max(bildschirm.height() - 100, 300));
   CodeZeigen();
@@ -261,13 +261,8 @@ void TFormLSG::FormActivate() {
   Zeichne1->setVisible(m.Zeichne);
 }
 
-void TFormLSG::FeldLesen() {
-  const QString text = Memo1->toPlainText();
-  modell_.Feld.clear();
-  // Unlike files, a break at the end of the field is an empty last line the pupil can see.
-  if (!text.isEmpty())
-    for (const QString& z : text.split(QLatin1Char('\n'))) modell_.Feld.push_back(ZuCp1252(z));
-}
+// Unlike files, a break at the end of the field is an empty last line the pupil can see.
+void TFormLSG::FeldLesen() { modell_.Feld = MemoZeilen(Memo1); }
 
 void TFormLSG::FeldZeigen(bool neuerVerlauf) {
   const QString text = ZeilenText(modell_.Feld);
