@@ -44,6 +44,9 @@ struct BintZuGross : BintFehler {
 struct GenauZustand {
   // Working precision in decimal places; the sheet keeps it a multiple of 4.
   int Nachkommastellen = 24;
+  // Places the sheet drops when it shows a value (rounding it again); the functions
+  // choose their last digits so that this second rounding shows the exact value's digits.
+  int Schutzstellen = 0;
   // Set by the sheet's "Stop"; long loops poll it after letting window events run.
   bool AbbruchGewuenscht = false;
   // Upper bound for the integer digits of a product or power; beyond it

@@ -40,12 +40,36 @@ mpz_class RundSchieben(mpz_class v, long bits) {
   return negativ ? mpz_class(-v) : v;
 }
 
+// Sign of v / 2^bits - w.
+int Vergleich(const mpz_class& v, long bits, const mpz_class& w) {
+  if (bits >= 0) return cmp(v, mpz_class(w << static_cast<mp_bitcnt_t>(bits)));
+  return cmp(mpz_class(v << static_cast<mp_bitcnt_t>(-bits)), w);
+}
+
 bool Runden(const Naeherung& n, bint& r) {
-  const mpz_class& zehn = Zehnhoch(static_cast<unsigned long>(Stellen()));
-  const mpz_class unten = RundSchieben((n.Y - n.fehler) * zehn, n.bits);
-  const mpz_class oben = RundSchieben((n.Y + n.fehler) * zehn, n.bits);
+  const long p = Stellen();
+  const mpz_class& zehn = Zehnhoch(static_cast<unsigned long>(p));
+  const mpz_class a = (n.Y - n.fehler) * zehn, b = (n.Y + n.fehler) * zehn;
+  const mpz_class unten = RundSchieben(a, n.bits);
+  const mpz_class oben = RundSchieben(b, n.bits);
   r = bint(unten, 0);
-  return unten == oben;
+  if (unten != oben) return false;
+  // The sheet rounds again to g places fewer. A result ending in 50..0 there would show
+  // its last digit one too high when the exact value lies below that half (in magnitude):
+  // the neighbour toward zero shows the exact value's digits and still lies within a unit.
+  const long g = genauZustand().Schutzstellen;
+  if (g <= 0 || g > p) return true;
+  const mpz_class halb = 5 * Zehnhoch(static_cast<unsigned long>(g - 1));
+  mpz_class rest = abs(unten);
+  mpz_tdiv_r(rest.get_mpz_t(), rest.get_mpz_t(), Zehnhoch(static_cast<unsigned long>(g)).get_mpz_t());
+  if (rest != halb) return true;
+  const int vu = Vergleich(a, n.bits, unten), vo = Vergleich(b, n.bits, unten);
+  const bool innen = sgn(unten) > 0 ? vo < 0 : vu > 0;
+  const bool aussen = sgn(unten) > 0 ? vu >= 0 : vo <= 0;
+  if (innen) r = bint(unten - sgn(unten), 0);
+  // Undecided: more bits. An exact half (sin 30° at 0 places) never decides and keeps
+  // the value itself after the last round.
+  return innen || aussen;
 }
 
 // The places in bits, with room for the guard digits the caller asks for.

@@ -305,6 +305,7 @@ GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
   if (stellen < 0) stellen = 0;
   stellen = (stellen + 3) / 4 * 4;
   z.Nachkommastellen = stellen + kSchutzstellen;
+  z.Schutzstellen = kSchutzstellen;
   if (Leer(zeilen)) {
     zeilen.clear();
     BeispielLaden(zeilen, kBeispielQuadratisch);

@@ -13,6 +13,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "precision/bintwert.h"
+#include "precision/rechenblattgenau.h"
 
 namespace {
 
@@ -191,6 +192,48 @@ TEST_F(BintFunktionenTest, StopEndsAMillionPlaces) {
     EXPECT_EQ(BintText(r), "Abbruch!") << wer;
     EXPECT_LT(std::chrono::duration<double>(ende - stop.gesetzt).count(), kReaktion) << wer;
     EXPECT_NE(stop.Titel.find("Rechenblatt rechnet"), std::string::npos) << wer;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet computes four places finer than it shows and rounds again for the display.
+// Each case's exact value has 4999 and then a digit of 5 or more after the last shown
+// place: rounded to the finer places it ends in 5000 and would show its last digit one
+// too high. Pi at 760 places is the run of nines at digit 762.
+TEST_F(BintFunktionenTest, SheetShowsTheExactValuesDigitsNotARoundedRounding) {
+  const struct {
+    const char* formel;
+    int stellen;
+  } faelle[] = {
+      {"Pi", 760},          {"arctan(14,1)", 0},   {"exp(11,14)", 68}, {"sin(1,4)", 84},
+      {"sin(-27,7)", 112}, {"cos(18,5)", 156}, {"ln(9,6)", 164},
+  };
+  for (const auto& fall : faelle) {
+    // The reference: the same value at 40 more places, with no second rounding.
+    GenauZustandZuruecksetzen();
+    Stellen(fall.stellen + 44);
+    const std::string genau = BintText(BintWert(fall.formel));
+    const std::size_t komma = genau.find(',');
+    ASSERT_NE(komma, std::string::npos) << fall.formel;
+    const std::string danach = genau.substr(komma + 1 + static_cast<std::size_t>(fall.stellen), 5);
+    ASSERT_TRUE(danach.starts_with("4999") && danach[4] >= '5') << fall.formel << ": " << danach;
+    // Correctly rounded to the shown places that is the cut value, shown by the sheet's rule.
+    Stellen(fall.stellen);
+    std::string gekuerzt = genau.substr(0, komma + 1 + static_cast<std::size_t>(fall.stellen));
+    if (gekuerzt.back() == ',') gekuerzt.pop_back();
+    const std::string erwartet = BintText(TextZuBint(gekuerzt));
+
+    GenauZustandZuruecksetzen();
+    std::vector<std::string> blatt = {std::string("wert=") + fall.formel, "wert"};
+    int stellen = fall.stellen;
+    GenauLauf(blatt, stellen);
+    for (const std::string& zeile : blatt) {
+      ASSERT_GT(zeile.size(), 32u) << zeile;
+      EXPECT_EQ(zeile.substr(32), erwartet) << fall.formel << " at " << fall.stellen;
+    }
   }
 }
 
