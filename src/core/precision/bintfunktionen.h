@@ -1,7 +1,10 @@
 #pragma once
 // Constants and elementary functions at the working precision: each result is the exact
-// value rounded half away from zero to Nachkommastellen places. Arguments are the exact
-// decimal values the bints hold. After "Stop" the result is 0 (and its text "Abbruch!").
+// value rounded half away from zero to Nachkommastellen places. With Schutzstellen set, a
+// result whose guard digits would read 50..0 while the exact value lies below that half
+// is one unit nearer zero instead, so that the sheet's display shows the exact digits.
+// Arguments are the exact decimal values the bints hold. After "Stop" the result is 0
+// (and its text "Abbruch!").
 #include "bint.h"
 
 bint FestPi();
