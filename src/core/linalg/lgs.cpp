@@ -100,7 +100,7 @@ void Ganzzahlig(std::array<Real, Groesste + 2>& z, int n, int r) {
     for (int c = 1; c <= n + 1; ++c) z[c] *= faktor;
   };
   // False where the rescaling gives up (the row stays as it is). A non-finite intermediate
-  // plays the part of an arithmetic failure: it goes on to the sign step, and the size check
+  // counts as an arithmetic failure: it goes on to the sign step, and the size check
   // then restores the copy.
   const bool weiter = [&] {
     Real kgv = 1;

@@ -51,7 +51,7 @@ TEST_F(GleichungenTest, QuadratischeGleichung) {
   EXPECT_EQ(f.Feld[2], "               7*x^2-10*x+1=0");
   EXPECT_EQ(f.Feld[3], "Diskriminante d = b*b - 4a*c = 72");
   EXPECT_EQ(f.Feld[4], "          sqrt(d) = 6*wur(2)");
-  // The decimal stands after the whole root, not after its part 3/7*sqrt(2).
+  // The decimal stands after the whole root, not after its summand 3/7*sqrt(2).
   EXPECT_EQ(f.Feld[5], "Rechnung:x1=5/7+3/7*sqrt(2)=1,32037724102 x2=5/7-3/7*sqrt(2)=0,108194187554");
   EXPECT_EQ(f.Feld[7], "       x1+x2=1'3/7   x1*x2=1/7");
   const Real w = 3 * std::sqrt(2.0L) / 7;
