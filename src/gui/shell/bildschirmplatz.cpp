@@ -167,6 +167,19 @@ void MittigSetzen(QWidget* fenster, QSize innen) {
   });
 }
 
+bool GerahmtesFenster(const QWidget* w) {
+  if (!w || !w->isWindow() || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
+  switch (w->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+      return false;
+    default:
+      return true;
+  }
+}
+
 void VerschiebenNach(QWidget* fenster, QPoint ecke) {
   QWidget* w = fenster->window();
   const QSize innen = w->size();
@@ -176,17 +189,8 @@ void VerschiebenNach(QWidget* fenster, QPoint ecke) {
 namespace {
 
 bool Draussen(const QWidget* w) {
-  if (!w->isWindow() || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
+  if (!GerahmtesFenster(w)) return false;
   if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return false;
-  switch (w->windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
-      return false;
-    default:
-      break;
-  }
   return !FreierBereich(w).contains(w->frameGeometry());
 }
 

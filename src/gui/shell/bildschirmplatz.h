@@ -10,6 +10,10 @@ class QWidget;
 // the primary screen while it has none.
 QRect FreierBereich(const QWidget* fenster = nullptr);
 
+// A visible top-level window with a frame of its own (no pop-up, tool tip, splash screen,
+// desktop or frameless window).
+bool GerahmtesFenster(const QWidget* w);
+
 // The rectangle moved (not shrunk) as little as possible to lie inside 'bereich'; where it is
 // larger, its top left corner is kept inside.
 QRect InBereichVerschoben(const QRect& r, const QRect& bereich);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/bildschirmplatz.h"
+
 namespace {
 
 // Top-level windows in the order they were last activated or shown, the latest at the end.
@@ -38,20 +40,8 @@ protected:
   }
 };
 
-bool Kandidat(const QWidget* w, const QWidget* ausser) {
-  if (!w || w == ausser || !w->isWindow() || !w->isVisible() || w->isMinimized()) return false;
-  switch (w->windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
-      return false;
-    default:
-      break;
-  }
-  // The frameless stop window and the like are no place for a question.
-  return !w->windowFlags().testFlag(Qt::FramelessWindowHint);
-}
+// The frameless stop window and the like are no place for a question.
+bool Kandidat(const QWidget* w, const QWidget* ausser) { return w != ausser && GerahmtesFenster(w) && !w->isMinimized(); }
 
 bool ObenBleibend(const QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 

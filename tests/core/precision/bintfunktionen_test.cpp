@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "genautest.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "precision/bintwert.h"
@@ -17,19 +18,8 @@
 
 namespace {
 
-class BintFunktionenTest : public ::testing::Test {
+class BintFunktionenTest : public GenauTest {
 protected:
-  ProtokollOberflaeche ui;
-  void SetUp() override {
-    OberflaecheSetzen(&ui);
-    GenauZustandZuruecksetzen();
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-  }
-  void TearDown() override {
-    OberflaecheSetzen(nullptr);
-    GenauZustandZuruecksetzen();
-  }
   static void Stellen(int n) { genauZustand().Nachkommastellen = n; }
 };
 

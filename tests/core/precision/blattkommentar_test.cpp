@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "genautest.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -41,21 +42,7 @@ TEST(BlattKommentar, ZeileTeilen) {
   }
 }
 
-class BlattKommentarLauf : public ::testing::Test {
-protected:
-  ProtokollOberflaeche ui;
-  void SetUp() override {
-    OberflaecheSetzen(&ui);
-    GenauZustandZuruecksetzen();
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-  }
-  void TearDown() override {
-    OberflaecheSetzen(nullptr);
-    GenauZustandZuruecksetzen();
-    TermZustandZuruecksetzen();
-  }
-};
+class BlattKommentarLauf : public GenauTest {};
 
 TEST_F(BlattKommentarLauf, JederLaufBehaeltDenKommentar) {
   const Zeilen blatt = {"Fl\xE4" "che=10", "h\xE4lfte=Fl\xE4" "che/2  die H\xE4lfte", "  Kommentarzeile", "3*h\xE4lfte"};

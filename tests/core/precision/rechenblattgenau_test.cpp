@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "genautest.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
@@ -13,20 +14,8 @@
 
 namespace {
 
-class GenauBlattTest : public ::testing::Test {
+class GenauBlattTest : public GenauTest {
 protected:
-  ProtokollOberflaeche ui;
-  void SetUp() override {
-    OberflaecheSetzen(&ui);
-    GenauZustandZuruecksetzen();
-    TermZustandZuruecksetzen();
-    DezimalzeichenSetzen(',');
-  }
-  void TearDown() override {
-    OberflaecheSetzen(nullptr);
-    GenauZustandZuruecksetzen();
-    TermZustandZuruecksetzen();
-  }
   static std::string Z(const std::string& formel, const std::string& ergebnis) {
     return formel + std::string(30 - formel.size(), ' ') + "  " + ergebnis;
   }

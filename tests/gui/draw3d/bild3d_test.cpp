@@ -18,6 +18,7 @@
 
 #include "../frischerzustand.h"
 #include "../pdfwerkzeug.h"
+#include "fenster3dtest.h"
 #include "draw3d/skriptfenster.h"
 #include "engine/oberflaeche.h"
 #include "plot/schaubildfenster.h"
@@ -48,15 +49,10 @@ Tinte TinteVon(const QImage& bild) {
   return t;
 }
 
-class Bild3DTest : public ::testing::Test {
+class Bild3DTest : public Fenster3DTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    FrischerZustand(ordner, ui, QStringLiteral("zustand"));
-    Modulkennung() = '3';
-    form2 = std::make_unique<TForm2sb>();
-    form2->BildschirmVorgeben(QRect(0, 0, 1366, 768));
-    form3 = std::make_unique<TForm3D>(form2.get());
+    Fenster3DTest::SetUp();
     form3->Memo1->setPlainText(kSkript);
     form3->ExportDialog = [this](const QString& vorschlag) {
       vorgeschlagen = vorschlag;
@@ -65,15 +61,8 @@ protected:
   }
   void TearDown() override {
     DruckerwahlSetzen({});
-    form3.reset();
-    form2.reset();
-    OberflaecheSetzen(nullptr);
-    qunsetenv("QUORBEL_ZUSTAND");
+    Fenster3DTest::TearDown();
   }
-  QTemporaryDir ordner;
-  ProtokollOberflaeche ui;
-  std::unique_ptr<TForm2sb> form2;
-  std::unique_ptr<TForm3D> form3;
   QString ziel, vorgeschlagen;
 };
 

@@ -23,27 +23,14 @@
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "../frischerzustand.h"
+#include "fenster3dtest.h"
 
 namespace {
 
 const QString kKreis = QStringLiteral("KREIS M(6|5.5|6) r=2 in Ebene mit Normalenvektor n=(0 1 1)");
 
-class Skriptfenster3DTest : public ::testing::Test {
+class Skriptfenster3DTest : public Fenster3DTest {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(ordner.isValid());
-    FrischerZustand(ordner, ui, QStringLiteral("zustand"));
-    Modulkennung() = '3';
-    form2 = std::make_unique<TForm2sb>();
-    form2->BildschirmVorgeben(QRect(0, 0, 1366, 768));
-    form3 = std::make_unique<TForm3D>(form2.get());
-  }
-  void TearDown() override {
-    form3.reset();
-    form2.reset();
-    OberflaecheSetzen(nullptr);
-    qunsetenv("QUORBEL_ZUSTAND");
-  }
   QAction* Aktion(QMenu* menue, const QString& text) {
     for (QAction* a : menue->actions())
       if (a->text() == text) return a;
@@ -68,11 +55,6 @@ protected:
         if (bild.pixelColor(QPoint(x + dx, y + dy) * dpr) == farbe) return true;
     return false;
   }
-
-  QTemporaryDir ordner;
-  ProtokollOberflaeche ui;
-  std::unique_ptr<TForm2sb> form2;
-  std::unique_ptr<TForm3D> form3;
 };
 
 TEST_F(Skriptfenster3DTest, JederBeispielpunktHaengtSeineZeileAn) {

@@ -18,22 +18,11 @@
 #include "shell/eingabedialog.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtoberflaeche.h"
+#include "../fensterstapel.h"
 
 namespace {
 
 bool MitFenstermanager() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
-
-// Window ids bottom to top, as the window manager stacks them.
-QList<WId> Stapel() {
-  QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-  if (!xprop.waitForFinished(5000)) return {};
-  QList<WId> ids;
-  const QString ausgabe = QString::fromLatin1(xprop.readAllStandardOutput());
-  for (const QString& teil : ausgabe.mid(ausgabe.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
-    ids << teil.trimmed().toULongLong(nullptr, 16);
-  return ids;
-}
 
 // What was seen of one dialog while it was open.
 struct Gesehen {

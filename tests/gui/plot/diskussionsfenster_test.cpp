@@ -27,24 +27,8 @@ std::string Text(const QPushButton* k) { return ZuCp1252(k->text()); }
 
 const char* const kQuartik = "2*x^4-20*x^3+70*x^2-100*x+47";
 
-// The plot module with its discussion window and value table, connected as the program does.
-class DiskussionsFensterTest : public PlotFensterTest {
+class DiskussionsFensterTest : public PlotModulTest {
 protected:
-  std::unique_ptr<TForm7> form7;
-  std::unique_ptr<TForm4sb> form4;
-
-  void SetUp() override {
-    PlotFensterTest::SetUp();
-    form7 = std::make_unique<TForm7>();
-    form4 = std::make_unique<TForm4sb>(form1.get(), form7.get());
-    DiskussionAnschliessen(*form1, *form4, *form7);
-  }
-  void TearDown() override {
-    ui.beiNachrichten = nullptr;
-    form4.reset();
-    form7.reset();
-    PlotFensterTest::TearDown();
-  }
   void Felder(const char* von, const char* bis, const char* abstand) {
     form4->Evon->setText(QString::fromLatin1(von));
     form4->Ebis->setText(QString::fromLatin1(bis));

@@ -20,23 +20,7 @@
 
 namespace {
 
-class PlotModulFensterTest : public PlotFensterTest {
-protected:
-  std::unique_ptr<TForm7> form7;
-  std::unique_ptr<TForm4sb> form4;
-
-  void SetUp() override {
-    PlotFensterTest::SetUp();
-    form7 = std::make_unique<TForm7>();
-    form4 = std::make_unique<TForm4sb>(form1.get(), form7.get());
-    DiskussionAnschliessen(*form1, *form4, *form7);
-  }
-  void TearDown() override {
-    form4.reset();
-    form7.reset();
-    PlotFensterTest::TearDown();
-  }
-};
+using PlotModulFensterTest = PlotModulTest;
 
 // Esc (the shortcut of "Beenden") and "Beenden" close the module and write its state; the
 // program keeps running with every other window.

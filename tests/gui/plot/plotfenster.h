@@ -11,8 +11,10 @@
 
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
+#include "plot/diskussionsfenster.h"
 #include "plot/eingabefenster.h"
 #include "plot/schaubildfenster.h"
+#include "plot/wertetafelfenster.h"
 #include "shell/modulkennung.h"
 #include "../frischerzustand.h"
 
@@ -69,4 +71,24 @@ protected:
     qunsetenv("QUORBEL_ZUSTAND");
   }
   QString Pfad(const char* name) const { return ordner.filePath(QString::fromLatin1(name)); }
+};
+
+// The plot module with its discussion window and value table, connected as the program does.
+class PlotModulTest : public PlotFensterTest {
+protected:
+  std::unique_ptr<TForm7> form7;
+  std::unique_ptr<TForm4sb> form4;
+
+  void SetUp() override {
+    PlotFensterTest::SetUp();
+    form7 = std::make_unique<TForm7>();
+    form4 = std::make_unique<TForm4sb>(form1.get(), form7.get());
+    DiskussionAnschliessen(*form1, *form4, *form7);
+  }
+  void TearDown() override {
+    ui.beiNachrichten = nullptr;
+    form4.reset();
+    form7.reset();
+    PlotFensterTest::TearDown();
+  }
 };

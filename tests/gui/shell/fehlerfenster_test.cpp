@@ -18,6 +18,7 @@
 #include "shell/qtoberflaeche.h"
 #include "calculator/rechnerfenster.h"
 #include "../frischerzustand.h"
+#include "../fensterstapel.h"
 
 namespace {
 
@@ -87,18 +88,6 @@ TEST_F(FehlerfensterTest, AbbrechenSetztStoppUndVersteckt) {
   EXPECT_TRUE(form6.isVisible());
   QTest::mouseClick(form6.Button2, Qt::LeftButton);
   EXPECT_TRUE(termZustand().StoppAngefordert);
-}
-
-// Window ids bottom to top, as the window manager stacks them (only on X11 with a manager).
-QList<WId> Stapel() {
-  QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-  if (!xprop.waitForFinished(5000)) return {};
-  QList<WId> ids;
-  const QString ausgabe = QString::fromLatin1(xprop.readAllStandardOutput());
-  for (const QString& teil : ausgabe.mid(ausgabe.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
-    ids << teil.trimmed().toULongLong(nullptr, 16);
-  return ids;
 }
 
 // The calculator stays on top; its error report must come above it, not hide behind it.
