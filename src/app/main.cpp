@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     // A picture for a worksheet needs no display and no widgets: the lean start keeps a batch
     // of pictures fast.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No event loop runs: the plain dispatcher starts faster than the glib one.
+    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QGuiApplication app(argc, argv);
     DezimalzeichenSetzen(DezimalzeichenBestimmen(QLocale::system().decimalPoint() == QStringLiteral(".") ? '.' : ','));
     static ProtokollOberflaeche protokoll;

@@ -12,6 +12,7 @@
 
 #include "draw3d/papierleinwand.h"
 #include "engine/oberflaeche.h"
+#include "plot/bildspeicher.h"
 #include "plot/qtleinwand.h"
 #include "plot/svgleinwand.h"
 #include "shell/druckerwahl.h"
@@ -46,7 +47,7 @@ void AufGeraet(QPainter& p, const QRect& seite, const Zeichnung3D& z) {
 }  // namespace
 
 QImage Bild3D(const Zeichnung3D& z, QSize groesse) {
-  QImage bild(groesse, QImage::Format_RGB32);
+  QImage bild = GrossesBild(groesse);
   bild.fill(Qt::white);
   QPainter p(&bild);
   QtLeinwand lw(p, groesse.width(), groesse.height());

@@ -16,6 +16,7 @@
 
 #include "engine/oberflaeche.h"
 #include "engine/textdatei.h"
+#include "plot/bildspeicher.h"
 #include "plot/pngschreiber.h"
 #include "plot/qtleinwand.h"
 #include "plot/schaubild.h"
@@ -113,7 +114,7 @@ QImage SchaubildBild(const SchaubildEingabe& e, SchaubildEinstellungen s, QSize 
   const int W = rahmen.width(), H = rahmen.height();
   s.Verkleinerung = halb ? 2 : 1;
   const int teiler = halb ? 2 : 1;
-  QImage bild(3 * W / 2 / teiler, H / teiler, QImage::Format_RGB32);
+  QImage bild = GrossesBild(QSize(3 * W / 2 / teiler, H / teiler));
   QPainter p(&bild);
   QtLeinwand lw(p, bild.width(), bild.height());
   SchaubildZeichnen(lw, weiss ? ZielBild(W, H) : ZielBildschirm(W, H, s), e, s);
