@@ -196,6 +196,11 @@ TEST_F(FensterplatzTest, StartfensterGeparktImFreienBereich) {
     EXPECT_LE((ecke - frei.bottomRight()).manhattanLength(), 25) << Text(start.frameGeometry()) << " in " << Text(frei);
     modul->close();
   }
+  if (leiste) {
+    // The next test starts with the whole screen free again.
+    leiste.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FreierBereich() == schirm; }, 5000)) << Text(FreierBereich());
+  }
 }
 
 // The 3D window drawn from the geometry task window: closing it leaves the task window in front,
