@@ -13,6 +13,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 #include "plot/exportbefehl.h"
+#include "plot/exportschriften.h"
 #include "quorbelversion.h"
 #include "shell/qtext.h"
 
@@ -34,6 +35,7 @@ int Exportieren(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   // No event loop runs: the plain dispatcher starts faster than the glib one.
   if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+  ExportSchriftenEinrichten();
   QGuiApplication app(argc, argv);
   DezimalzeichenSetzen(DezimalzeichenBestimmen(QLocale::system().decimalPoint() == QStringLiteral(".") ? '.' : ','));
   static ProtokollOberflaeche protokoll;
