@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -56,7 +55,7 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 
 }  // namespace
 
-TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
+TFormLSG::TFormLSG(QWidget* parent) : Modulfenster(parent) {
   setObjectName(QStringLiteral("FormLSG"));
 
   auto* zentral = new QWidget(this);
@@ -390,18 +389,7 @@ void TFormLSG::AlsLatex1Click() {
 }
 
 void TFormLSG::FensterimmerimVordergrund1Click() {
-  if (startfenster_) {
-    QRect bildschirm(0, 0, 1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->geometry();
-    startfenster_->move(bildschirm.width() - 100, bildschirm.height() - 50);
-    startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    startfenster_->show();
-  }
-  // Changing the flags hides a window; show it again in front.
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  show();
-  raise();
-  activateWindow();
+  ImVordergrundZeigen();
   Memo1->setFocus();
 }
 
@@ -470,9 +458,7 @@ void TFormLSG::keyPressEvent(QKeyEvent* ereignis) {
   QMainWindow::keyPressEvent(ereignis);
 }
 
-void TFormLSG::closeEvent(QCloseEvent* ereignis) {
+void TFormLSG::BeimSchliessen() {
   FeldLesen();
   AufgabenfensterSchliessen(modell_);
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }

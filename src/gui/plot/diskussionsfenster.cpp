@@ -29,7 +29,6 @@
 #include "shell/bildschirmplatz.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
 #include "shell/textanzeige.h"
 #include "shell/schrift.h"
 
@@ -62,7 +61,7 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
     auto* k = new QPushButton(text, oben_);
     k->setObjectName(QLatin1String(name));
     k->setAutoDefault(false);
-    connect(k, &QPushButton::clicked, this, [this, slot] { SicherAusfuehren([&] { (this->*slot)(); }); });
+    connect(k, &QPushButton::clicked, this, [this, slot] { Abgesichert([&] { (this->*slot)(); }); });
     return k;
   };
   BRechne = knopf("BRechne", QStringLiteral("Diskussion"), &TForm4sb::BRechneClick);
@@ -158,7 +157,7 @@ void TForm4sb::Scannen() {
   BRechne->setText(QStringLiteral("Stop"));
   Sperren(true);
   DiskussionsErgebnis erg;
-  SicherAusfuehren([&] {
+  Abgesichert([&] {
     erg = Diskutieren(Termzeile(), Text(Evon), Text(Ebis), Text(Estep), [this] {
       oberflaeche().Nachrichten();
       return !stop_;
@@ -312,7 +311,7 @@ bool TForm4sb::eventFilter(QObject* objekt, QEvent* ereignis) {
         return true;
       }
       if (objekt == Estep) {
-        if (!rechnet_) SicherAusfuehren([this] { Scannen(); });
+        if (!rechnet_) Abgesichert([this] { Scannen(); });
         return true;
       }
     }

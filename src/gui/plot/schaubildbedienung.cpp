@@ -10,7 +10,7 @@
 #include "plot/massstab.h"
 #include "plot/sichtaenderung.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
+#include "engine/oberflaeche.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ SchaubildBedienung::SchaubildBedienung(TForm1sb& eingabe, TForm2sb& graph)
 }
 
 void SchaubildBedienung::Anschliessen(TForm2sb::Modul& modul) {
-  modul.ziehen = [this](QPoint weg) { SicherAusfuehren([&] { Ziehen(weg); }); };
+  modul.ziehen = [this](QPoint weg) { Abgesichert([&] { Ziehen(weg); }); };
   modul.rad = [this](QPointF p, double stufen, Qt::KeyboardModifiers t) {
-    SicherAusfuehren([&] { Zoomen(p, stufen, t); });
+    Abgesichert([&] { Zoomen(p, stufen, t); });
   };
   modul.ablesen = [this](QPoint p) {
     QString text;
-    SicherAusfuehren([&] {
+    Abgesichert([&] {
       if (verfolgen_) VerfolgenBei(p);
       text = Ablesen(p);
     });
@@ -40,7 +40,7 @@ void SchaubildBedienung::Anschliessen(TForm2sb::Modul& modul) {
   };
   modul.taste = [this](QKeyEvent* t) {
     bool genutzt = false;
-    SicherAusfuehren([&] { genutzt = Taste(t); });
+    Abgesichert([&] { genutzt = Taste(t); });
     return genutzt;
   };
 }
@@ -92,7 +92,7 @@ void SchaubildBedienung::AusstehendesZeichnen() {
   }
   wartet_ = false;
   ++neuzeichnungen_;
-  SicherAusfuehren([this] { eingabe_.InteraktivZeichnen(); });
+  Abgesichert([this] { eingabe_.InteraktivZeichnen(); });
   if (punkt_) {
     // The marker stays on its curve at its x; the view around it changed.
     const QSize r = graph_.Rahmen();

@@ -22,7 +22,6 @@
 #include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
 #include "shell/textanzeige.h"
 #include "shell/schrift.h"
 
@@ -109,7 +108,7 @@ void TForm7::Button2Click() {
   if (rechnet_) return;
   rechnet_ = true;
   schliessen_ = false;
-  SicherAusfuehren([this] {
+  Abgesichert([this] {
     TermZustand& z = termZustand();
     z.StoppAngefordert = false;  // the error window's "Abbrechen" sets it during the run
     Memo1->clear();

@@ -82,7 +82,7 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 }  // namespace
 
 TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget* parent)
-    : QMainWindow(parent), Form2(einstellungen) {
+    : Modulfenster(parent), Form2(einstellungen) {
   setObjectName(QStringLiteral("Form1rechenblatt2"));
   // While the sheet is visible, reports outside its own computation go into its
   // value column, at the row its closed-form column has reached.
@@ -436,8 +436,4 @@ void TForm1rechenblatt2::hideEvent(QHideEvent* ereignis) {
   QMainWindow::hideEvent(ereignis);
 }
 
-void TForm1rechenblatt2::closeEvent(QCloseEvent* ereignis) {
-  ZustandSpeichern();
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
-}
+void TForm1rechenblatt2::BeimSchliessen() { ZustandSpeichern(); }

@@ -91,7 +91,7 @@ const char* const Hilfetext =
 
 }  // namespace
 
-TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
+TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : Modulfenster(parent) {
   setObjectName(QStringLiteral("Form1rechenblatt"));
   setWindowTitle(QStringLiteral("Rechenblatt für reelle Zahlen"));
 
@@ -571,12 +571,10 @@ bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-void TForm1rechenblatt::closeEvent(QCloseEvent* ereignis) {
+void TForm1rechenblatt::BeimSchliessen() {
   ZustandSchreiben('x', Zeilen(RE1));
   // The modality stays as it is: changed on a visible window, Qt never lifts the block it set up
   // for it, and every other window would stay dead.
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }
 
 void TForm1rechenblatt::UeberschriftenSetzen() {

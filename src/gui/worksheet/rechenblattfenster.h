@@ -1,9 +1,9 @@
 #pragma once
 // Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
-#include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
+#include "shell/modulfenster.h"
 #include "worksheet/blattziel.h"
 #include "worksheet/rechenblatt.h"
 
@@ -21,7 +21,7 @@ class TForm6Beispiele;
 class TForm6Term;
 class Zeilengleichlauf;
 
-class TForm1rechenblatt : public QMainWindow {
+class TForm1rechenblatt : public Modulfenster {
   Q_OBJECT
 public:
   explicit TForm1rechenblatt(QWidget* parent = nullptr);
@@ -114,13 +114,9 @@ public slots:
   void GleichungClick();
   void TestClick();
 
-signals:
-  // The window was closed (the start window shows itself again).
-  void Geschlossen();
-
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
   void resizeEvent(QResizeEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
 
