@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +26,7 @@
 #include "plot/schaubildfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/enterkette.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/textanzeige.h"
@@ -51,12 +51,12 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
     auto* e = new QLineEdit(text, oben_);
     e->setObjectName(QLatin1String(name));
     e->setFixedWidth(80);
-    e->installEventFilter(this);
     return e;
   };
   Evon = feld("Evon", QStringLiteral("-10"));
   Ebis = feld("Ebis", QStringLiteral("10"));
   Estep = feld("Estep", QStringLiteral("1/10"));
+  new Enterkette({Evon, Ebis, Estep}, [this] { if (!rechnet_) Abgesichert([this] { Scannen(); }); }, this);
   auto knopf = [this](const char* name, const QString& text, auto slot) {
     auto* k = new QPushButton(text, oben_);
     k->setObjectName(QLatin1String(name));
@@ -296,27 +296,6 @@ void TForm4sb::BeispielMitDiskussion() {
   Ebis->setText(QStringLiteral("2"));
   Estep->setText(QStringLiteral("1/10"));
   Scannen();
-}
-
-bool TForm4sb::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (ereignis->type() == QEvent::KeyPress) {
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-      if (objekt == Evon) {
-        Ebis->setFocus();
-        return true;
-      }
-      if (objekt == Ebis) {
-        Estep->setFocus();
-        return true;
-      }
-      if (objekt == Estep) {
-        if (!rechnet_) Abgesichert([this] { Scannen(); });
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(objekt, ereignis);
 }
 
 void TForm4sb::closeEvent(QCloseEvent* ereignis) {
