@@ -11,12 +11,7 @@ void Modulfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 void Modulfenster::ImVordergrundZeigen() {
-  const QRect schirm = FreierBereich(this);
-  if (startfenster_) {
-    startfenster_->move(schirm.x() + schirm.width() - 100, schirm.y() + schirm.height() - 50);
-    startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    startfenster_->show();
-  }
+  if (startfenster_) StartfensterParken(startfenster_, this);
   // Changing the flags hides a window; show it again in front.
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   show();

@@ -22,8 +22,8 @@ protected:
   virtual void BeimSchliessen() {}
   void closeEvent(QCloseEvent* ereignis) final;
 
-  // This window on top and in front; the start window, small in the free area's lower right
-  // corner, on top as well, so that the way back stays in reach.
+  // This window on top and in front; the start window parked on top as well, so that the way
+  // back stays in reach.
   void ImVordergrundZeigen();
 
 private:
