@@ -5,6 +5,7 @@
 #include "shell/modulfenster.h"
 #include "worksheet/blattziel.h"
 #include "worksheet/komplexblatt.h"
+#include "worksheet/spaltenblatt.h"
 
 class QAction;
 class Spaltenschritt;
@@ -93,6 +94,7 @@ protected:
 private:
   void Rechnen();
   void ModellLesen();
+  Blattspalten Spalten() const { return {RE1, RE2, RE_term, LEingabe, LRechnung, LTerm}; }
   // Results and input column in one undo step that began before the change.
   void ModellZeigen(Spaltenschritt& schritt);
 

@@ -6,6 +6,7 @@
 #include "shell/modulfenster.h"
 #include "worksheet/blattziel.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/spaltenblatt.h"
 
 class QAction;
 class QLabel;
@@ -122,6 +123,7 @@ protected:
 
 private:
   void ModellLesen();
+  Blattspalten Spalten() const { return {RE1, RE2, RE_term, LEingabe, LRechnung, LTerm}; }
   void SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
   void SpalteZeigen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
   void Faerben(QTextEdit* spalte);
