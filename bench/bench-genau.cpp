@@ -223,6 +223,9 @@ int main(int argc, char** argv) {
       // Constants are kept between lines of a run; each round starts without them.
       GenauZustandZuruecksetzen();
       genauZustand().Nachkommastellen = f.stellen;
+      // The last round's texts are freed before the clock runs, for both.
+      std::string().swap(unser);
+      std::string().swap(bib);
       tq = std::min(tq, Zeit([&] { unser = BintText(BintWert(f.term)); }));
       // MPFR keeps its constants too: every round starts it without them as well.
       mpfr_free_cache();
