@@ -6,6 +6,7 @@
 #include "befehle.h"
 #include "engine/cp1252.h"
 #include "engine/kodierung.h"
+#include "engine/oberflaeche.h"
 #include "engine/termwert.h"
 #include "linalg/aufgabenfenster.h"
 #include "linalg/aufgabenlatex.h"
