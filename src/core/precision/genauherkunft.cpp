@@ -195,6 +195,7 @@ GenauZeilenwert GenauZeilenwertBerechnen(const std::string& term, bool zuweisung
   // text had, so the next precision follows what the last repeat showed.
   long genau = stellen, versuch = stellen;
   double einheiten = 0;
+  int ohneFortschritt = 0;
   if (!schranke::Entschieden(k.wert, k.schranke, genau, gezeigt, einheiten)) {
     for (int runde = 0; runde < kRunden && !z.AbbruchGewuenscht; ++runde) {
       // The bound in units of the last place hardly depends on the places: a dozen digits
@@ -209,11 +210,14 @@ GenauZeilenwert GenauZeilenwertBerechnen(const std::string& term, bool zuweisung
       }
       if (z.AbbruchGewuenscht) break;
       const bool entschieden = schranke::Entschieden(f.wert, f.schranke, versuch, gezeigt, einheiten);
+      // A bound that does not shrink twice in a row will not: a variable beyond the
+      // nesting that is recomputed, or one whose recomputation failed.
+      ohneFortschritt = f.schranke.log2 < k.schranke.log2 - 1 ? 0 : ohneFortschritt + 1;
       if (entschieden || f.schranke.log2 < k.schranke.log2) {
         k = std::move(f);
         genau = versuch;
       }
-      if (entschieden) break;
+      if (entschieden || ohneFortschritt >= 2) break;
     }
   }
   if (genau == stellen) {
