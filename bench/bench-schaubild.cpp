@@ -5,8 +5,11 @@
 // pure evaluation.
 // Then the interactive redraw of the parameter example on a 1920x1080 picture through QPainter,
 // antialiased (at most 16 ms, so wheel, drag and sliders keep 60 Hz), and the whole process of
-// an export (3 curves x 2401 samples at 1366x768) as SVG, PDF and PNG against gnuplot's svg,
-// pdfcairo and pngcairo terminals in the same run (PNG at most half of gnuplot's time).
+// an export as SVG, PDF and PNG against gnuplot's svg, pdfcairo and pngcairo terminals in the
+// same run (PNG at most half of gnuplot's time). Both draw the same view: x from -8 to 16,
+// y from -6 to 6, 3 curves x 2401 samples; gnuplot at 1366x768, ours from a 1024x768 frame, the
+// one frame whose picture (1536x768, 12 % more pixels than gnuplot's) shows exactly that view
+// with the default 100 samples per cm.
 #include <muParser.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -18,8 +21,10 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -128,6 +133,26 @@ bool RedrawAufBild() {
   return glatt / 1e6 <= 16;
 }
 
+// The samples per curve that quorbel-cli reports for the export's list and frame: the printed
+// comparison names them, so the bench checks them instead of trusting a constant.
+bool ProbenPruefen(const std::string& cli, const std::string& liste, const char* rahmen, int erwartet) {
+  const std::string befehl = "'" + cli + "' schaubild --alle --groesse " + rahmen + " --liste '" + liste + "'";
+  FILE* aus = popen(befehl.c_str(), "r");
+  if (!aus) return false;
+  char zeile[512];
+  int kurven = 0, richtig = 0;
+  while (std::fgets(zeile, sizeof zeile, aus)) {
+    // "Funktion<TAB>term<TAB>samples<TAB>...".
+    if (std::strncmp(zeile, "Funktion\t", 9) != 0) continue;
+    ++kurven;
+    const char* nach = std::strchr(zeile + 9, '\t');
+    if (nach && std::atoi(nach + 1) == erwartet) ++richtig;
+  }
+  const bool ok = pclose(aus) == 0 && kurven == 3 && richtig == 3;
+  if (!ok) std::printf("Export: quorbel-cli zeichnet nicht 3 Kurven x %d Werte im Rahmen %s\n", erwartet, rahmen);
+  return ok;
+}
+
 bool ExportGegenGnuplot(const std::string& ordner) {
   namespace fs = std::filesystem;
   const fs::path tmp = fs::temp_directory_path() / ("bench-schaubild-" + std::to_string(getpid()));
@@ -146,7 +171,13 @@ bool ExportGegenGnuplot(const std::string& ordner) {
     return pfad;
   };
   const std::string cli = ordner + "/quorbel-cli", gui = ordner + "/quorbel";
-  const std::vector<std::string> groesse{"--groesse", "1366x768", "--alle", "--liste", liste};
+  // Units of 1 cm about M(0|0) on a 4:3 frame: the picture spans x -8 .. 16 and y -6 .. 6.
+  const char* const rahmen = "1024x768";
+  if (!ProbenPruefen(cli, liste, rahmen, 2401)) {
+    fs::remove_all(tmp);
+    return false;
+  }
+  const std::vector<std::string> groesse{"--groesse", rahmen, "--alle", "--liste", liste};
   auto mit = [&](std::vector<std::string> v) {
     v.insert(v.end(), groesse.begin(), groesse.end());
     return v;
@@ -174,7 +205,8 @@ bool ExportGegenGnuplot(const std::string& ordner) {
     }
     // The bound is on processor time: on a shared machine the wall clock also counts waiting.
     const double verhaeltnis = wir.cpu / peer.cpu;
-    std::printf("Export %s, 3 Kurven x 2401 Werte, 1366x768: Rechenzeit %.1f ms, gnuplot %.1f ms, Verhaeltnis %.2f",
+    std::printf("Export %s, x -8..16, y -6..6, 3 Kurven x 2401 Werte, Bild 1536x768 (gnuplot 1366x768): "
+                "Rechenzeit %.1f ms, gnuplot %.1f ms, Verhaeltnis %.2f",
                 f.name, wir.cpu, peer.cpu, verhaeltnis);
     if (f.grenze > 0) std::printf(" (Grenze %.1f)", f.grenze);
     std::printf("; Uhrzeit %.1f ms, gnuplot %.1f ms, Verhaeltnis %.2f\n", wir.uhr, peer.uhr, wir.uhr / peer.uhr);

@@ -269,12 +269,7 @@ void TFRechne::Loeschen1Click() {
 void TFRechne::Zurueckholen1Click() { oberflaeche().Meldung(VerlaufZurueckholenHinweis()); }
 
 void TFRechne::Vordergrund1Click() {
-  const QRect schirm = FreierBereich(this);
-  if (startfenster_) {
-    startfenster_->move(schirm.x() + schirm.width() - 100, schirm.y() + schirm.height() - 50);
-    startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    startfenster_->show();
-  }
+  if (startfenster_) StartfensterParken(startfenster_, this);
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   show();
   activateWindow();

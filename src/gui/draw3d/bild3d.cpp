@@ -1,56 +1,31 @@
-// The 3D picture on paper and in files.
+// The 3D picture in files.
 #include "draw3d/bild3d.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include "draw3d/papierleinwand.h"
-#include "engine/oberflaeche.h"
+#include "plot/bildspeicher.h"
 #include "plot/qtleinwand.h"
 #include "plot/svgleinwand.h"
-#include "shell/druckerwahl.h"
 #include "shell/qtext.h"
 
-namespace {
-
-// Draws a copy: the window's script and view stay as they are.
-void Zeichnen(Leinwand& lw, Zeichnung3D z) {
+void Bild3DZeichnen(Leinwand& lw, Zeichnung3D z) {
   Papierleinwand papier(lw);
   z.bildschirmBreite = z.bildschirmHoehe = 0;
   SkriptZeichnen(z, papier);
 }
 
-// Logical picture size on a device of the given size: 4:3 kept, centred.
-QRect Passend(const QRect& seite, QSize bild) {
-  const QSize s = bild.scaled(seite.size(), Qt::KeepAspectRatio);
-  return QRect(seite.x() + (seite.width() - s.width()) / 2, seite.y() + (seite.height() - s.height()) / 2, s.width(),
-               s.height());
-}
-
-void AufGeraet(QPainter& p, const QRect& seite, const Zeichnung3D& z) {
-  // At screen resolution the renderer's pixel sizes (labels, pens) and point sizes keep the
-  // proportions they have on the screen; the picture is laid out on the 4:3 part of the page.
-  const QRect bild = Passend(seite, kBild3DGroesse);
-  p.translate(bild.topLeft());
-  p.setClipRect(QRect(QPoint(0, 0), bild.size()));
-  QtLeinwand lw(p, bild.width(), bild.height());
-  Zeichnen(lw, z);
-}
-
-}  // namespace
-
 QImage Bild3D(const Zeichnung3D& z, QSize groesse) {
-  QImage bild(groesse, QImage::Format_RGB32);
+  QImage bild = GrossesBild(groesse);
   bild.fill(Qt::white);
   QPainter p(&bild);
   QtLeinwand lw(p, groesse.width(), groesse.height());
-  Zeichnen(lw, z);
+  Bild3DZeichnen(lw, z);
   return bild;
 }
 
@@ -64,7 +39,7 @@ bool Bild3DExportieren(const QString& pfad, const Zeichnung3D& z, QSize groesse,
   QSaveFile datei(pfad);
   if (endung == QLatin1String("svg")) {
     SvgLeinwand svg(groesse.width(), groesse.height());
-    Zeichnen(svg, z);
+    Bild3DZeichnen(svg, z);
     const std::string dok = svg.Dokument();
     if (!datei.open(QIODevice::WriteOnly)) return fehler(datei.errorString());
     if (datei.write(dok.data(), static_cast<qint64>(dok.size())) != static_cast<qint64>(dok.size())) {
@@ -84,7 +59,7 @@ bool Bild3DExportieren(const QString& pfad, const Zeichnung3D& z, QSize groesse,
       return fehler(QStringLiteral("PDF konnte nicht angelegt werden."));
     }
     QtLeinwand lw(p, groesse.width(), groesse.height());
-    Zeichnen(lw, z);
+    Bild3DZeichnen(lw, z);
     p.end();
   } else if (endung == QLatin1String("png") || endung == QLatin1String("jpg") || endung == QLatin1String("jpeg") ||
              endung == QLatin1String("bmp")) {
@@ -103,25 +78,4 @@ bool Bild3DExportieren(const QString& pfad, const Zeichnung3D& z, QSize groesse,
   }
   if (!datei.commit()) return fehler(datei.errorString());
   return true;
-}
-
-bool Bild3DDrucken(const Zeichnung3D& z, QWidget* eltern) {
-  QPrinter drucker(QPrinter::ScreenResolution);
-  drucker.setDocName(QStringLiteral("3D-Zeichnung"));
-  drucker.setPageOrientation(QPageLayout::Landscape);
-  if (!DruckerWaehlen(drucker, true, eltern)) return false;
-  if (!DruckerHatZiel(drucker)) {
-    oberflaeche().Meldung("Es ist kein Drucker eingerichtet. Das Bild kann \xFC" "ber \"Bild exportieren ...\" als "
-                          "PDF-Datei gespeichert werden.");
-    return false;
-  }
-  QPainter p;
-  if (!p.begin(&drucker)) {
-    oberflaeche().Meldung("Der Druck konnte nicht begonnen werden (Drucker \"" +
-                          ZuCp1252(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName()) +
-                          "\").");
-    return false;
-  }
-  AufGeraet(p, QRect(0, 0, drucker.width(), drucker.height()), z);
-  return p.end();
 }

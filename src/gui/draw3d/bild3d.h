@@ -12,6 +12,8 @@ class QWidget;
 // The default picture: 4:3, as the graph window on a common screen.
 inline constexpr QSize kBild3DGroesse{1600, 1200};
 
+// Draws a copy of the script with its view onto the canvas; the window's view stays as it is.
+void Bild3DZeichnen(Leinwand& lw, Zeichnung3D z);
 // The script with its view (the default one before the first picture) on white.
 QImage Bild3D(const Zeichnung3D& z, QSize groesse = kBild3DGroesse);
 // Writes the picture, the format by the extension; false with a German reason naming the file.

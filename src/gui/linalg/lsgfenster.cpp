@@ -17,7 +17,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -390,13 +389,7 @@ void TFormLSG::AlsLatex1Click() {
 }
 
 void TFormLSG::FensterimmerimVordergrund1Click() {
-  if (startfenster_) {
-    QRect bildschirm(0, 0, 1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) bildschirm = s->geometry();
-    startfenster_->move(bildschirm.width() - 100, bildschirm.height() - 50);
-    startfenster_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    startfenster_->show();
-  }
+  if (startfenster_) StartfensterParken(startfenster_, this);
   // Changing the flags hides a window; show it again in front.
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   show();

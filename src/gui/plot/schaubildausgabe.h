@@ -1,6 +1,6 @@
 #pragma once
-// The graph on paper and in files: printing the picture, printing the list as plain text, and
-// exporting the white picture as PNG, JPEG, BMP, SVG or PDF. Failures say so in German.
+// The graph on paper: printing the picture, printing the list as plain text, and the file
+// dialogs of the export. Failures say so in German.
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plot/kurvenliste.h"
+#include "plot/schaubildexport.h"
 #include "shell/druckerwahl.h"
 
 class QPrinter;
@@ -27,14 +28,5 @@ struct PlotDateidialoge {
 };
 PlotDateidialoge& plotDateidialoge();
 
-// The raster picture as BildExportieren draws it (3W/2 x H, halved with halb).
-QImage SchaubildBild(const SchaubildEingabe& e, SchaubildEinstellungen s, QSize rahmen, bool halb, bool weiss);
-
 // Filter text of the export dialog.
 QString BildexportFilter();
-// Writes the picture into pfad, the format by its extension (png, jpg/jpeg, bmp, svg, pdf).
-// rahmen is the W x H frame of the picture (the file is 3W/2 x H); halb draws with
-// Verkleinerung 2 into a file of half the size; weiss: black on white, else the screen colours.
-// False with a German reason naming the file.
-bool BildExportieren(const QString& pfad, const SchaubildEingabe& e, SchaubildEinstellungen s, QSize rahmen,
-                     bool halb, bool weiss, QString* grund);

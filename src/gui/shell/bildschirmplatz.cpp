@@ -167,6 +167,20 @@ void MittigSetzen(QWidget* fenster, QSize innen) {
   });
 }
 
+void StartfensterParken(QWidget* start, const QWidget* modul) {
+  QWidget* w = start->window();
+  // Placed by its own screen's free area: hop to the module's screen first.
+  if (modul && w->screen() != modul->screen()) w->move(FreierBereich(modul).topLeft());
+  // A key in the start window maximises it; parked, it must not cover the module.
+  const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+  const QSize innen = (w->windowState() & gross) && w->normalGeometry().isValid() ? w->normalGeometry().size() : w->size();
+  w->setWindowState(w->windowState() & ~gross);
+  // Changing the flag hides the window: placed while hidden, shown where it belongs.
+  w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  UntenRechtsSetzen(w, innen);
+  w->show();
+}
+
 bool GerahmtesFenster(const QWidget* w) {
   if (!w || !w->isWindow() || !w->isVisible() || w->windowFlags().testFlag(Qt::FramelessWindowHint)) return false;
   switch (w->windowType()) {

@@ -40,6 +40,9 @@ void PlatzregelEinrichten();
 void UntenRechtsSetzen(QWidget* fenster, QSize innen);
 // The window with the inner size 'innen' in the middle of the free area.
 void MittigSetzen(QWidget* fenster, QSize innen);
+// "Fenster immer im Vordergrund" of a module: the start window, out of its maximised state, stays
+// on top in the lower right corner of the free area of the module's screen, its size kept.
+void StartfensterParken(QWidget* start, const QWidget* modul);
 // The inner size 'innen' with the frame's top left corner where it is, moved or shrunk where
 // it would not fit.
 void GroesseSetzen(QWidget* fenster, QSize innen);

@@ -420,7 +420,9 @@ TEST_F(RechnerfensterTest, EscSchliesstUndStartfensterKommtWieder) {
   f.show();
   f.Vordergrund1->trigger();
   EXPECT_TRUE(start.windowFlags() & Qt::WindowStaysOnTopHint);
-  EXPECT_EQ(start.pos(), QPoint(schirm.x() + schirm.width() - 100, schirm.y() + schirm.height() - 50));
+  // Parked whole in the lower right corner of the free area, not pushed out over its edge.
+  EXPECT_EQ(start.frameGeometry().bottomRight(), schirm.bottomRight());
+  EXPECT_TRUE(schirm.contains(start.frameGeometry()));
   f.Schliessen1->trigger();
   EXPECT_FALSE(f.isVisible());
   EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);

@@ -135,6 +135,35 @@ TEST_F(AusgabeTest, ExportGroessenUndFormate) {
   EXPECT_TRUE(schwarz);
 }
 
+// "quorbel --export" sets up its own fonts instead of the system's configuration: its pictures
+// must still be the window's pictures pixel for pixel, labels included (same face, same
+// hinting, no boxes for missing glyphs).
+TEST_F(AusgabeTest, ExportProzessZeichnetWieDasFenster) {
+  SchaubildEingabe e;
+  e.ETerm = "x/(x+1)/(x-1)";
+  struct Fall {
+    const char* name;
+    bool weiss;
+  };
+  for (const Fall f : {Fall{"prozess-weiss.png", true}, Fall{"prozess-dunkel.png", false}}) {
+    SCOPED_TRACE(f.name);
+    QStringList args{QStringLiteral("--export"), Pfad(f.name), QStringLiteral("--groesse"), QStringLiteral("800x600")};
+    if (f.weiss) args << QStringLiteral("--bild");
+    args << QString::fromLatin1(e.ETerm.c_str());
+    QProcess prozess;
+    prozess.start(QStringLiteral(QUORBEL_PROGRAMM), args);
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+    const QImage datei = QImage(Pfad(f.name)).convertToFormat(QImage::Format_RGB32);
+    const QImage fenster = SchaubildBild(e, {}, QSize(800, 600), false, f.weiss).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(datei.size(), fenster.size());
+    int anders = 0;
+    for (int y = 0; y < datei.height(); ++y)
+      for (int x = 0; x < datei.width(); ++x) anders += datei.pixel(x, y) != fenster.pixel(x, y);
+    EXPECT_EQ(anders, 0);
+  }
+}
+
 TEST_F(AusgabeTest, ExportFehlerNennenDateiUndGrund) {
   const SchaubildEingabe e;
   QString grund;

@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "../frischerzustand.h"
 #include "calculator/rechnerfenster.h"
@@ -117,6 +120,87 @@ TEST_F(FensterplatzTest, StartfensterNachDemVordergrundRechner) {
   const QRect frei = FreierBereich(&start);
   EXPECT_LE(std::abs(start.frameGeometry().center().x() - frei.center().x()), 25) << Text(start.frameGeometry());
   EXPECT_LE(std::abs(start.frameGeometry().center().y() - frei.center().y()), 25) << Text(start.frameGeometry());
+}
+
+// A panel along the bottom edge that the window manager keeps free (X11 with a manager only): the
+// free area is then smaller than the screen, as on a desktop with a task bar.
+struct Leiste {
+  static constexpr int hoehe = 60;
+  QWidget w{nullptr, Qt::Window | Qt::FramelessWindowHint};
+  explicit Leiste(const QRect& schirm) {
+    w.setGeometry(schirm.x(), schirm.bottom() + 1 - hoehe, schirm.width(), hoehe);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w, 20000)) return;
+    const QString id = QString::number(w.winId());
+    const QString rand = QStringLiteral("0, 0, 0, %1, 0, 0, 0, 0, 0, 0, %2, %3")
+                             .arg(hoehe)
+                             .arg(schirm.left())
+                             .arg(schirm.right());
+    QProcess::execute(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-f"),
+                                                QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+                                                QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"), rand});
+  }
+};
+
+// "Fenster immer im Vordergrund" of the calculator and of the task window parks the start window in
+// the lower right corner of the free area (not of the raw screen, which a task bar covers), on top,
+// no longer maximised as a key in it leaves it; it is placed before it shows, not pulled in later.
+TEST_F(FensterplatzTest, StartfensterGeparktImFreienBereich) {
+  const QRect schirm = QGuiApplication::primaryScreen()->geometry();
+  std::unique_ptr<Leiste> leiste;
+  if (MitFenstermanager()) {
+    leiste = std::make_unique<Leiste>(schirm);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FreierBereich().bottom() == schirm.bottom() - Leiste::hoehe; }, 5000))
+        << "freier Bereich " << Text(FreierBereich()) << " auf " << Text(schirm);
+  }
+  struct Fall {
+    const char* modul;
+    std::function<std::unique_ptr<QWidget>(QWidget* start)> vordergrund;
+  };
+  const Fall faelle[] = {
+      {"Rechnen",
+       [](QWidget* start) {
+         auto r = std::make_unique<TFRechne>();
+         r->StartfensterSetzen(start);
+         r->UntenRechtsZeigen();
+         r->Vordergrund1->trigger();
+         return std::unique_ptr<QWidget>(std::move(r));
+       }},
+      {"LGS",
+       [](QWidget* start) {
+         auto a = std::make_unique<TFormLSG>();
+         a->StartfensterSetzen(start);
+         a->Oeffnen('l');
+         a->FensterimmerimVordergrund1->trigger();
+         return std::unique_ptr<QWidget>(std::move(a));
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.modul);
+    TFormStart start;
+    start.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&start, 20000));
+    start.hide();
+    const std::unique_ptr<QWidget> modul = fall.vordergrund(&start);
+    const QRect frei = FreierBereich(&start);
+    // Where it is shown first, before the rule for every shown window could correct it.
+    EXPECT_TRUE(frei.contains(start.geometry())) << Text(start.geometry()) << " in " << Text(frei);
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(start.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(start.windowState() & Qt::WindowMaximized);
+    ImBereich(&start);
+    // Its normal size, narrowed only where the free area is narrower (the default offscreen screen).
+    const int rahmen = start.frameGeometry().width() - start.width();
+    EXPECT_EQ(start.size(), QSize(std::min(812, frei.width() - rahmen), 436));
+    const QPoint ecke = start.frameGeometry().bottomRight();
+    EXPECT_LE((ecke - frei.bottomRight()).manhattanLength(), 25) << Text(start.frameGeometry()) << " in " << Text(frei);
+    modul->close();
+  }
+  if (leiste) {
+    // The next test starts with the whole screen free again.
+    leiste.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FreierBereich() == schirm; }, 5000)) << Text(FreierBereich());
+  }
 }
 
 // The 3D window drawn from the geometry task window: closing it leaves the task window in front,
