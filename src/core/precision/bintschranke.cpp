@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "bintquotient.h"
+
 namespace schranke {
 
 namespace {
@@ -48,16 +50,28 @@ double Plus(double a, double b) {
   return Aufrunden(hoch + std::log2(1.0 + std::exp2(tief - hoch)));
 }
 
+namespace {
+// log2 of the raw integer's magnitude within one: a kept quotient answers from its numbers
+// without making its integer.
+double RohBits(const bint& v, bool oben) {
+  if (const bintintern::Quotient* q = v.Quelle()) {
+    const double l = std::log2(static_cast<double>(q->zaehler)) - std::log2(static_cast<double>(q->nenner)) +
+                     static_cast<double>(q->e) * kLog2Zehn;
+    return oben ? l + 1 : l - 1;
+  }
+  const double bits = static_cast<double>(mpz_sizeinbase(v.m().get_mpz_t(), 2));
+  return oben ? bits : bits - 1;
+}
+}  // namespace
+
 double Oben(const bint& v) {
   if (IstNull(v)) return -kUnendlich;
-  const double bits = static_cast<double>(mpz_sizeinbase(v.m.get_mpz_t(), 2));
-  return Aufrunden(bits + static_cast<double>(v.d - Stellen()) * kLog2Zehn);
+  return Aufrunden(RohBits(v, true) + static_cast<double>(v.d - Stellen()) * kLog2Zehn);
 }
 
 double Unten(const bint& v) {
   if (IstNull(v)) return -kUnendlich;
-  const double bits = static_cast<double>(mpz_sizeinbase(v.m.get_mpz_t(), 2)) - 1;
-  const double u = bits + static_cast<double>(v.d - Stellen()) * kLog2Zehn;
+  const double u = RohBits(v, false) + static_cast<double>(v.d - Stellen()) * kLog2Zehn;
   return u - 1e-9 - 1e-12 * std::fabs(u);
 }
 
@@ -106,7 +120,7 @@ Schranke Potenz(const bint& b, const Schranke& sb, long long n) {
 }
 
 Schranke Wurzel(const bint& x, const Schranke& sx) {
-  if (sgn(x.m) < 0) return {sx.ungenau, kUnendlich};
+  if (x.Vorzeichen() < 0) return {sx.ungenau, kUnendlich};
   // |sqrt x - sqrt x'| <= min(sqrt |x - x'|, |x - x'| / sqrt x'); the sheet's root lies
   // within two units of sqrt x'.
   double e = sx.log2 / 2;
@@ -164,7 +178,7 @@ bool Entschieden(const bint& v, const Schranke& s, long stellen, long gezeigt, d
   if (v.d < k) {
     mpz_class teiler;
     mpz_ui_pow_ui(teiler.get_mpz_t(), 10, static_cast<unsigned long>(k - v.d));
-    mpz_fdiv_r(r.get_mpz_t(), v.m.get_mpz_t(), teiler.get_mpz_t());
+    mpz_fdiv_r(r.get_mpz_t(), v.m().get_mpz_t(), teiler.get_mpz_t());
     if (v.d > 0) {
       mpz_class zehner;
       mpz_ui_pow_ui(zehner.get_mpz_t(), 10, static_cast<unsigned long>(v.d));

@@ -49,7 +49,7 @@ BintKnoten Potenz(const BintKnoten& b, const BintKnoten& e) {
   bint r = FestPotenz(b.wert, e.wert);
   // FestPotenz accepted the exponent: its text is an integer, the nearest one.
   const long stellen = std::max(0, genauZustand().Nachkommastellen);
-  mpz_class ganz = e.wert.m;
+  mpz_class ganz = e.wert.m();
   if (e.wert.d >= stellen && e.wert.d - stellen < 12) {
     for (long i = stellen; i < e.wert.d; ++i) ganz *= 10;
   } else {
