@@ -26,7 +26,7 @@ public:
 
 void NormalisiertPruefen(const bint& b) {
   // The raw integer is m * 10^d with d >= 0; zero is stored as 0 * 10^0.
-  if (b.d < 0 || (sgn(b.m) == 0 && b.d != 0)) std::abort();
+  if (b.d < 0 || (sgn(b.m()) == 0 && b.d != 0)) std::abort();
 }
 }  // namespace
 

@@ -55,3 +55,13 @@ void Papierleinwand::Fuellen(Farbe farbe) {
   Uebertragen();
   ziel_.Fuellen(Papierfarbe(farbe));
 }
+
+int Papierleinwand::TextBreite(const std::string& text) {
+  Uebertragen();
+  return ziel_.TextBreite(text);
+}
+
+int Papierleinwand::TextHoehe() {
+  Uebertragen();
+  return ziel_.TextHoehe();
+}

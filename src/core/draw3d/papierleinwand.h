@@ -18,6 +18,8 @@ public:
   void Rechteck(int x1, int y1, int x2, int y2) override;
   void Text(int x, int y, const std::string& text) override;
   void Fuellen(Farbe farbe) override;
+  int TextBreite(const std::string& text) override;
+  int TextHoehe() override;
 
 private:
   // The renderer sets the state on this canvas; it reaches the target in paper colours.

@@ -12,10 +12,7 @@ struct Register {
 const Register& reg() {
   static const Register r = [] {
     Register r;
-    for (const Aufgabenfamilie& familie :
-         {LgsAufgaben(), GleichungenAufgaben(), EbenenAufgaben(), GeradenAufgaben(), DreieckAufgaben(),
-          KettenbruchAufgaben(), PythagorasAufgaben(), PolynomeAufgaben(), RegressionAufgaben(),
-          EigenwerteAufgaben()}) {
+    for (const Aufgabenfamilie& familie : Aufgabenfamilien()) {
       for (const Codehandler& c : familie.codes) r.codes[c.code] = c.handler;
       for (const Menuehandler& m : familie.menue) r.menue[m.name] = m.handler;
     }
@@ -26,6 +23,13 @@ const Register& reg() {
 }
 
 }  // namespace
+
+const std::vector<Aufgabenfamilie>& Aufgabenfamilien() {
+  static const std::vector<Aufgabenfamilie> familien = {
+      LgsAufgaben(),        GleichungenAufgaben(), EbenenAufgaben(),   GeradenAufgaben(),    DreieckAufgaben(),
+      KettenbruchAufgaben(), PythagorasAufgaben(), PolynomeAufgaben(), RegressionAufgaben(), EigenwerteAufgaben()};
+  return familien;
+}
 
 Aufgabenhandler HandlerFuerCode(int code) {
   const auto i = reg().codes.find(code);

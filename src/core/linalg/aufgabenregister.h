@@ -5,9 +5,11 @@
 // declared for it below and returns its handlers, by task code (what "Rechnen" runs) and by
 // menu item (the control names of aufgabenmenue.cpp, which also holds captions and CLI slugs).
 // A handler gets the model and its Sender: "" when "Rechnen" calls it, else the name of
-// the clicked menu item (MenueSperre() is the guard). Nothing else needs editing: the
-// window, "Rechnen" and "quorbel-cli aufgabe" find the handlers here, and a code or item
-// without a handler answers with the explanation text. Code 42 runs the handler of 41.
+// the clicked menu item (MenueSperre() is the guard). The window, "Rechnen" and "quorbel-cli
+// aufgabe" find the handlers here, and a code or item without a handler answers with the
+// explanation text. Code 42 runs the handler of 41. A new family is declared below and listed
+// in Aufgabenfamilien(); a field read back from a file finds its code only through a rule for
+// its first line in AufgabencodeBeimOeffnen().
 // Keep "..."_cp literals out of braced initializers of static tables: clang 14, which
 // builds the fuzz targets, crashes on them (name them as constants first).
 #include <string>
@@ -40,6 +42,9 @@ Aufgabenfamilie PythagorasAufgaben();
 Aufgabenfamilie PolynomeAufgaben();
 Aufgabenfamilie RegressionAufgaben();
 Aufgabenfamilie EigenwerteAufgaben();
+
+// Every family above, in registration order: a new family is declared above and listed there.
+const std::vector<Aufgabenfamilie>& Aufgabenfamilien();
 
 // Handler of a task code or a menu item; nullptr if none is registered.
 Aufgabenhandler HandlerFuerCode(int code);

@@ -122,6 +122,14 @@ std::optional<Verfolgungspunkt> AufKurve(const SchaubildEingabe& e, int W, int H
   return p;
 }
 
+Farbe VerfolgungsFarbe(const SchaubildEingabe& e, const Zeichenziel& ziel, const SchaubildEinstellungen& s,
+                       const Verfolgungspunkt& p) {
+  // The line as it is listed: the point's own line has lost its colour word.
+  const std::vector<std::string> kurven = VerfolgbareKurven(e);
+  const std::string& zeile = p.kurve < kurven.size() ? kurven[p.kurve] : p.zeile;
+  return Kurvenfarbe(zeile, Kurvennummer(e.Liste, zeile), false, FarbwahlFuer(ziel, s));
+}
+
 std::string VerfolgungsText(const SchaubildEingabe& e, int W, int H, const Verfolgungspunkt& p) {
   const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
   const int sx = PixelStellen(PixelbreiteX(m, W, H)), sy = PixelStellen(PixelhoeheY(m, W, H));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "plot/kurvenliste.h"
+#include "plot/zeichnezeile.h"
 
 struct Verfolgungspunkt {
   size_t kurve = 0;  // index among the traced curves of the drawing order
@@ -32,6 +33,11 @@ std::optional<Verfolgungspunkt> KurveVerfolgen(const SchaubildEingabe& e, int W,
 // The point of curve number `kurve` at the pixel column px (the arrow keys keep the curve).
 std::optional<Verfolgungspunkt> AufKurve(const SchaubildEingabe& e, int W, int H, size_t kurve, Real px,
                                          const std::vector<Real>& rastpunkte = {}, Real fangPixel = 0);
+
+// The colour the traced curve is drawn in on that target (its colour word, the palette with
+// "Kurven farbig", the light red of "..."), so the marker shows which curve it sits on.
+Farbe VerfolgungsFarbe(const SchaubildEingabe& e, const Zeichenziel& ziel, const SchaubildEinstellungen& s,
+                       const Verfolgungspunkt& p);
 
 // The marker's text: "(x|f(x))  f'(x)=m", each to the precision of a pixel.
 std::string VerfolgungsText(const SchaubildEingabe& e, int W, int H, const Verfolgungspunkt& p);

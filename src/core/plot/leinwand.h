@@ -82,4 +82,29 @@ public:
   virtual void Text(int x, int y, const std::string& text) = 0;
   // The whole area in one colour (background of a new picture).
   virtual void Fuellen(Farbe farbe) = 0;
+
+  // Pixels that Text would cover with the current font, across and down. A canvas that
+  // cannot measure keeps these estimates: generous, so laid-out labels never meet.
+  virtual int TextBreite(const std::string& text) { return GeschaetzteTextbreite(schrift, text); }
+  virtual int TextHoehe() { return GeschaetzteTexthoehe(schrift); }
+
+  // Wide sans-serif letters: digits 0,64 of the size (0,7 in bold), blanks and punctuation
+  // 0,4, a minus 0,45, anything else 0,9; the line 7/6 of the size. Points count at 96 per
+  // inch, as the SVG canvas writes them.
+  static int SchriftPixel(const Schrift& s) { return s.pixelhoehe > 0 ? s.pixelhoehe : s.groesse * 4 / 3; }
+  static int GeschaetzteTextbreite(const Schrift& s, const std::string& text) {
+    int hundertstel = 0;
+    for (const char c : text) {
+      if (c >= '0' && c <= '9')
+        hundertstel += s.fett ? 70 : 64;
+      else if (c == ' ' || c == ',' || c == '.' || c == ':' || c == ';' || c == '\'' || c == '|')
+        hundertstel += 40;
+      else if (c == '-')
+        hundertstel += 45;
+      else
+        hundertstel += 90;
+    }
+    return (hundertstel * SchriftPixel(s) + 99) / 100;
+  }
+  static int GeschaetzteTexthoehe(const Schrift& s) { return (SchriftPixel(s) * 7 + 5) / 6; }
 };

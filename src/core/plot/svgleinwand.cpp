@@ -99,8 +99,8 @@ void SvgLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
 
 void SvgLeinwand::Text(int x, int y, const std::string& text) {
   PfadSchliessen();
-  // Points to pixels at 96 dpi; the baseline sits about 0.8 of the size below the top.
-  const int px = schrift.pixelhoehe > 0 ? schrift.pixelhoehe : schrift.groesse * 4 / 3;
+  // The baseline sits about 0.8 of the size below the top.
+  const int px = SchriftPixel(schrift);
   inhalt_ += "<text x=\"" + Zahl(x) + "\" y=\"" + Zahl(y + px * 4 / 5) + "\" font-family=\"sans-serif\" font-size=\"" +
              Zahl(px) + "\"" + (schrift.fett ? " font-weight=\"bold\"" : "") + " fill=\"" + Hex(schrift.farbe) +
              "\" xml:space=\"preserve\">" + XmlText(text) + "</text>\n";

@@ -10,13 +10,13 @@
 using namespace bintintern;
 
 namespace {
-std::size_t Bits(const bint& b) { return mpz_sizeinbase(b.m.get_mpz_t(), 2); }
+std::size_t Bits(const bint& b) { return mpz_sizeinbase(b.m().get_mpz_t(), 2); }
 
 bint Produkt(const bint& a, const bint& b) {
   if (IstNull(a) || IstNull(b)) return {};
   Groessepruefen(a, b);
   VorLangerArbeit(std::min(Bits(a), Bits(b)));
-  bint p(a.m * b.m, a.d + b.d);
+  bint p(a.m() * b.m(), a.d + b.d);
   VorLangerArbeit(std::min(Bits(a), Bits(b)));
   return p;
 }
@@ -72,7 +72,7 @@ long long Exponent(const bint& e) {
 // log10 |b| of the value (b != 0).
 double Log10(const bint& b) {
   long exp2 = 0;
-  const double mant = mpz_get_d_2exp(&exp2, b.m.get_mpz_t());
+  const double mant = mpz_get_d_2exp(&exp2, b.m().get_mpz_t());
   return std::log10(std::fabs(mant)) + static_cast<double>(exp2) * std::log10(2.0) + static_cast<double>(b.d) -
          static_cast<double>(std::max(0, genauZustand().Nachkommastellen));
 }

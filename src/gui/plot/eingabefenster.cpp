@@ -437,6 +437,7 @@ void TForm1sb::Schaubild1Click(bool vomProgramm) {
   bool abgebrochen = false;
   for (const GezeichneteZeile& g : SchaubildZeichnen(lw, ziel, e, Einstellungen)) abgebrochen |= g.ergebnis.abgebrochen;
   form2_->Fertig();
+  if (bedienung_) bedienung_->Neugezeichnet();
   // The reports stay under "Letzter Fehler"; the window must not cover the finished graph.
   FehlerfensterVerbergen();
   zeichendauerMs_ = uhr.elapsed();

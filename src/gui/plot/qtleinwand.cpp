@@ -168,3 +168,13 @@ void QtLeinwand::Fuellen(Farbe farbe) {
   Abschliessen();
   p_.fillRect(QRect(0, 0, breite_, hoehe_), ZuQColor(farbe));
 }
+
+int QtLeinwand::TextBreite(const std::string& text) {
+  SchriftAnwenden();
+  return p_.fontMetrics().horizontalAdvance(ZuQString(text));
+}
+
+int QtLeinwand::TextHoehe() {
+  SchriftAnwenden();
+  return p_.fontMetrics().height();
+}

@@ -24,6 +24,9 @@ public:
   void Rechteck(int x1, int y1, int x2, int y2) override;
   void Text(int x, int y, const std::string& text) override;
   void Fuellen(Farbe farbe) override;
+  // Measured with the painter's font, so on a high-resolution screen or paper too.
+  int TextBreite(const std::string& text) override;
+  int TextHoehe() override;
 
 private:
   // The painter is configured only when the public state changed since the last primitive.

@@ -8,6 +8,7 @@
 #include "plot/diskussionsmarken.h"
 #include "plot/eingabefenster.h"
 #include "plot/massstab.h"
+#include "plot/qtleinwand.h"
 #include "plot/sichtaenderung.h"
 #include "shell/qtext.h"
 #include "shell/sicher.h"
@@ -93,14 +94,17 @@ void SchaubildBedienung::AusstehendesZeichnen() {
   wartet_ = false;
   ++neuzeichnungen_;
   SicherAusfuehren([this] { eingabe_.InteraktivZeichnen(); });
-  if (punkt_) {
-    // The marker stays on its curve at its x; the view around it changed.
-    const QSize r = graph_.Rahmen();
-    const SchaubildEingabe e = eingabe_.Eingabe();
-    const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
-    punkt_ = AufKurve(e, r.width(), r.height(), punkt_->kurve, PixelX(Bildrahmen(r.width(), r.height()), m.XCm(punkt_->x)));
-    MarkeZeigen();
-  }
+  Neugezeichnet();
+}
+
+void SchaubildBedienung::Neugezeichnet() {
+  if (!punkt_) return;
+  // The marker stays on its curve at its x; the view, the curve or its colour changed.
+  const QSize r = graph_.Rahmen();
+  const SchaubildEingabe e = eingabe_.Eingabe();
+  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
+  punkt_ = AufKurve(e, r.width(), r.height(), punkt_->kurve, PixelX(Bildrahmen(r.width(), r.height()), m.XCm(punkt_->x)));
+  MarkeZeigen();
 }
 
 std::vector<Real> SchaubildBedienung::Rastpunkte() const {
@@ -145,8 +149,11 @@ void SchaubildBedienung::MarkeZeigen() {
     return;
   }
   const QSize r = graph_.Rahmen();
+  const SchaubildEingabe e = eingabe_.Eingabe();
+  const Zeichenziel schirm = ZielBildschirm(r.width(), r.height(), eingabe_.Einstellungen);
   graph_.MarkeSetzen(TForm2sb::Marke{QPointF(static_cast<double>(punkt_->px), static_cast<double>(punkt_->py)),
-                                     ZuQString(VerfolgungsText(eingabe_.Eingabe(), r.width(), r.height(), *punkt_))});
+                                     ZuQString(VerfolgungsText(e, r.width(), r.height(), *punkt_)),
+                                     ZuQColor(VerfolgungsFarbe(e, schirm, eingabe_.Einstellungen, *punkt_))});
 }
 
 QString SchaubildBedienung::Ablesen(QPoint punkt) const {

@@ -46,6 +46,8 @@ public:
   // Redraws now if one is waiting (tests, and before a picture is copied).
   void AusstehendesZeichnen();
   int Neuzeichnungen() const { return neuzeichnungen_; }
+  // The picture was drawn anew: the trace marker follows it.
+  void Neugezeichnet();
 
   bool Taste(QKeyEvent* taste);
   QString Ablesen(QPoint punkt) const;

@@ -45,7 +45,7 @@ protected:
 private:
   void MarkeMalen(QPainter& p, const TForm2sb::Marke& m) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(255, 200, 0), 2));
+    p.setPen(QPen(m.farbe, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(m.punkt, 6, 6);
     QFont f = font();

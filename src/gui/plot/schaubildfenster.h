@@ -1,5 +1,6 @@
 #pragma once
 // Graph window "Schaubild" (TForm2sb): the frameless picture shared by the plot and the 3D drawing.
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -57,6 +58,7 @@ public:
   struct Marke {
     QPointF punkt;
     QString text;
+    QColor farbe = Qt::white;  // of the ring: the marked curve's
   };
   void MarkeSetzen(std::optional<Marke> marke);
   const std::optional<Marke>& AktuelleMarke() const { return marke_; }

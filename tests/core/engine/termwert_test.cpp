@@ -1,8 +1,11 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/cp1252.h"
+#include "engine/funktionstabelle.h"
 #include "engine/termjit.h"
 #include "engine/termvorbereitung.h"
 #include "support/motor.h"
@@ -414,10 +417,19 @@ TEST_F(TermWertTest, MaschinencodeWieInterpreter) {
   const Real besondere[] = {0.0L, 1.0L, -1.0L, 0.37L, -2.5L, 1e-16L, 700.0L, -12000.0L, 1e19L, INFINITY, NAN};
   for (size_t i = 0; i < std::size(besondere); ++i) xs.insert(xs.begin() + static_cast<long>(i * 3), besondere[i]);
   std::vector<Real> ys(xs.size());
+  // Every function the machine code may emit, on its own (a random term rarely holds one with
+  // x inside its brackets), also one added to the table later; then random terms.
+  std::vector<std::string> terme;
+  for (int i = 0; i < FunktionenAnzahl(); ++i)
+    if (FunktionNr(i).jit != kJitKeine)
+      for (const char* argument : {"(x)", "(x*x-2)", "(-x)"}) terme.push_back(FunktionNr(i).name + std::string(argument));
   for (int n = 0; n < 4000; ++n) {
     std::string t;
     int laenge = 1 + static_cast<int>(zufall() % 10);
     for (int i = 0; i < laenge; ++i) t += bausteine[zufall() % std::size(bausteine)];
+    terme.push_back(t);
+  }
+  for (const std::string& t : terme) {
     SCOPED_TRACE(t);
     // One call per sample, interpreter only and with machine code.
     std::vector<Real> soll(xs.size());

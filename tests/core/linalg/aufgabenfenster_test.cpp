@@ -354,6 +354,19 @@ TEST(Aufgabenmenue, JederPunktHatEinenHandlerUndJederHandlerEinenPunkt) {
   for (const std::string& name : registriert) EXPECT_EQ(imMenue.count(name), 1u) << name;
 }
 
+// The register keeps one handler per code and per item: a second family taking a code or an
+// item already taken would silently replace the first one's task.
+TEST(Aufgabenmenue, KeinCodeUndKeinPunktZweimalVergeben) {
+  std::set<int> codes;
+  std::set<std::string> punkte;
+  for (const Aufgabenfamilie& familie : Aufgabenfamilien()) {
+    for (const Codehandler& c : familie.codes) EXPECT_TRUE(codes.insert(c.code).second) << c.code;
+    for (const Menuehandler& m : familie.menue) EXPECT_TRUE(punkte.insert(m.name).second) << m.name;
+  }
+  EXPECT_GE(codes.size(), 20u);
+  for (int code : codes) EXPECT_NE(HandlerFuerCode(code), nullptr) << code;
+}
+
 TEST_F(AufgabenfensterTest, MenuepunktOhneAufgabeErklaertUndKomplexWechseltModul) {
   bool komplex = false;
   f.KomplexblattOeffnen = [&] { komplex = true; };

@@ -127,8 +127,9 @@ TEST_F(BildrahmenTest, VierDrittelPixelgleichWieZuvor) {
   SchaubildZeichnen(lw, ZielBild(800, 600), e, s);
   alles += Protokoll(lw);
   // "x/8-1  ..." fails as a term (the marker stands in it): each picture names the report in
-  // its top left corner, the one difference to the pictures before.
-  EXPECT_EQ(Fnv(alles), 0x996802b24e496f44ULL) << alles.size();  // 620567 bytes
+  // its top left corner. Since then the first two pictures (origin half a cm off the tick) have
+  // their y-axis line; nothing else differs.
+  EXPECT_EQ(Fnv(alles), 0xa212bf583d3b4694ULL) << alles.size();  // 620959 bytes
 }
 
 }  // namespace

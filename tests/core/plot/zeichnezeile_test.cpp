@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "engine/termjit.h"
@@ -72,13 +74,133 @@ TEST_F(ZeichneZeileTest, AchsenbeschriftungUndAchsen) {
 TEST_F(ZeichneZeileTest, MitteNichtAufGanzemZentimeter) {
   e.Ex0 = "0,5";
   Zeichne("x");
-  for (const auto& g : Linien(farben::Weiss))
-    EXPECT_FALSE(g.x1 == g.x2 && g.y1 == 0 && g.y2 == 1200) << "y-axis at " << g.x1;
   // y ticks and numbers at x = 0, half a centimetre left of the centre.
   const auto texte = lw.Alle(Art::Text);
   EXPECT_EQ(texte[25].x1, 750 + 8);
   EXPECT_EQ(texte[8].text, "0,5");  // the frame centre shows x = 0,5
   EXPECT_EQ(texte[0].text, "-7,5");
+}
+
+// The axis lines (axis pen over the whole height or the whole canvas width) run through the
+// true origin whenever it lies in the picture, whole cm or not; -1 for no line.
+TEST_F(ZeichneZeileTest, AchsenDurchDenWahrenUrsprung) {
+  struct Fall {
+    const char *lex, *ley, *x0, *y0;
+    int senkrecht, waagrecht;
+  };
+  const Fall faelle[] = {
+      {"1", "1", "0", "0", 800, 600},
+      {"1", "1", "3", "2", 500, 800},
+      {"1", "1", "0,5", "0", 750, 600},
+      {"1", "1", "0,5", "0,25", 750, 625},
+      {"1,1", "1,1", "0,3636", "0,2727", 760, 630},  // one wheel notch in: 0,39996 cm off the tick
+      {"2", "1", "-7,75", "-2,5", 2350, 350},         // far right on the canvas, which is 3W/2 wide
+      {"1", "1", "8", "-6", 0, 0},                    // on the edges
+      {"1", "1", "9", "0", -1, 600},                  // the origin left of the picture
+      {"1", "1", "-16,5", "0", -1, 600},              // right of it
+      {"1", "1", "0", "6,5", 800, -1},                // above
+      {"1", "1", "0", "-6,01", 800, -1},              // below
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::string(f.x0) + "|" + f.y0);
+    e.ELEx = f.lex;
+    e.ELEy = f.ley;
+    e.Ex0 = f.x0;
+    e.Ey0 = f.y0;
+    lw.Leeren();
+    Zeichne("x");
+    std::vector<int> senkrecht, waagrecht;
+    for (const auto& g : Linien(farben::Weiss)) {
+      if (g.stift.breite != 2) continue;
+      if (g.x1 == g.x2 && g.y1 == 0 && g.y2 == 1200) senkrecht.push_back(g.x1);
+      if (g.y1 == g.y2 && g.x1 == 0 && g.x2 == 2400) waagrecht.push_back(g.y1);
+    }
+    EXPECT_EQ(senkrecht, f.senkrecht < 0 ? std::vector<int>{} : std::vector<int>{f.senkrecht});
+    EXPECT_EQ(waagrecht, f.waagrecht < 0 ? std::vector<int>{} : std::vector<int>{f.waagrecht});
+  }
+}
+
+// A canvas whose texts are wider than the estimate: the layout must use what the canvas says.
+class BreiteSchrift : public Aufzeichnung {
+public:
+  using Aufzeichnung::Aufzeichnung;
+  int faktor = 1;
+  int TextBreite(const std::string& text) override { return faktor * Aufzeichnung::TextBreite(text); }
+};
+
+// Axis numbers never overlap (each other nor across the axes): where they are wider or higher
+// than a centimetre they thin out evenly from the origin's tick; each shown number is the value
+// at its tick, with decimals enough to tell the ticks apart.
+TEST_F(ZeichneZeileTest, AchsenzahlenUeberlappenNie) {
+  struct Fall {
+    const char* name;
+    int W, H, verkleinerung, faktor;
+    const char *lex, *ley, *x0, *y0;
+    int schrittX, schrittY;  // cm between shown numbers
+  };
+  const Fall faelle[] = {
+      {"gross", 1600, 1200, 1, 1, "1", "1", "0", "0", 1, 1},
+      {"Faktor 2 auf 1366x768", 683, 370, 1, 1, "1", "1", "0", "0", 2, 1},
+      {"halb auf 800x600", 800, 600, 2, 1, "1", "2", "0", "0", 2, 2},
+      {"weit hinaus gezoomt", 683, 370, 1, 1, "0,001", "0,001", "0", "0", 5, 1},
+      {"weit hinein gezoomt", 1600, 1200, 1, 1, "1000", "1000", "0,5", "-0,25", 1, 1},
+      {"breite Schrift", 1600, 1200, 1, 5, "1", "1", "0", "0", 2, 1},
+      {"niedrig", 640, 150, 1, 1, "1", "1", "0", "0", 5, 5},
+      {"verschoben", 683, 370, 1, 1, "1", "1", "-3,5", "-2", 2, 1},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    BreiteSchrift bild(3 * f.W / 2, f.H);
+    bild.faktor = f.faktor;
+    e.ELEx = f.lex;
+    e.ELEy = f.ley;
+    e.Ex0 = f.x0;
+    e.Ey0 = f.y0;
+    s.Verkleinerung = f.verkleinerung;
+    ZeichneZeile(false, "x", bild, false, ZielBildschirm(f.W, f.H, s), e, s);
+    const auto texte = bild.Alle(Art::Text);
+    ASSERT_GE(texte.size(), 4u);
+    const int v = f.verkleinerung;
+    const Bildrahmen rahmen(f.W, f.H);
+    const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
+    std::vector<Real> xCm, yCm;
+    for (size_t i = 0; i < texte.size(); ++i) {
+      const auto& t = texte[i];
+      // The digits' box: the text's width, its line less a sixth above and below.
+      const int breite = f.faktor * Leinwand::GeschaetzteTextbreite(t.schrift, t.text);
+      const int hoehe = Leinwand::GeschaetzteTexthoehe(t.schrift), rand = hoehe / 6;
+      for (size_t k = 0; k < i; ++k) {
+        const auto& u = texte[k];
+        const int ub = f.faktor * Leinwand::GeschaetzteTextbreite(u.schrift, u.text);
+        const bool trifft = t.x1 < u.x1 + ub && u.x1 < t.x1 + breite && t.y1 + rand < u.y1 + hoehe - rand &&
+                            u.y1 + rand < t.y1 + hoehe - rand;
+        EXPECT_FALSE(trifft) << "\"" << t.text << "\" over \"" << u.text << "\"";
+      }
+      // Which axis: x numbers stand on the x-axis, y numbers 8 pixels right of the y-axis.
+      const bool aufX = t.y1 == PixelY(rahmen, m.oy, v);
+      const Real cm = aufX ? rahmen.XCm(static_cast<Real>(t.x1) * v) : rahmen.YCm(static_cast<Real>(t.y1 + 11) * v);
+      const Real ganz = std::nearbyint(cm * 1000) / 1000;  // the tick's whole cm
+      (aufX ? xCm : yCm).push_back(std::nearbyint(ganz));
+      // The value at the tick, to the shown decimals; the decimals tell a tick from the next.
+      const Real wert = aufX ? m.XWelt(std::nearbyint(ganz)) : m.YWelt(std::nearbyint(ganz));
+      const Real abstand = 1 / std::fabs(aufX ? m.LEx : m.LEy);
+      std::string text = t.text;
+      text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+      std::replace(text.begin(), text.end(), ',', '.');
+      const Real gezeigt = std::strtold(text.c_str(), nullptr);
+      EXPECT_LE(std::fabs(gezeigt - wert), abstand / 20) << t.text;
+    }
+    ASSERT_GE(xCm.size(), 2u);
+    ASSERT_GE(yCm.size(), 2u);
+    std::sort(yCm.begin(), yCm.end());
+    // Evenly thinned: the same step everywhere, from the origin's tick.
+    for (size_t i = 1; i < xCm.size(); ++i) EXPECT_EQ(xCm[i] - xCm[i - 1], f.schrittX) << xCm[i];
+    EXPECT_EQ(std::fmod(std::fabs(xCm[0] - std::nearbyint(m.ox)), f.schrittX), 0);
+    for (size_t i = 1; i < yCm.size(); ++i)
+      EXPECT_TRUE(yCm[i] - yCm[i - 1] == f.schrittY || (yCm[i] - yCm[i - 1] == 2 * f.schrittY &&
+                                                        yCm[i] - f.schrittY == m.oy))
+          << yCm[i];  // the number on the x-axis is left out
+  }
 }
 
 TEST_F(ZeichneZeileTest, VerkleinerungUndGitter) {

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "plot/listenfenster.h"
+#include "plot/massstab.h"
 #include "plot/parameterfenster.h"
 #include "plot/schaubildausgabe.h"
 #include "shell/druckerwahl.h"
@@ -175,6 +176,73 @@ TEST_F(BedienungTest, VerfolgenSetztDieMarkeAufDieNaechsteKurve) {
   EXPECT_EQ(form1->Ex0->text(), QStringLiteral("0"));  // arrows do not pan while tracing
   form1->Verfolgen1->trigger();
   EXPECT_FALSE(form2->AktuelleMarke().has_value());
+}
+
+// The ring of the trace marker is drawn in the colour of the curve it sits on, as the picture
+// shows that curve: plain, from the palette, or by the line's colour word.
+TEST_F(BedienungTest, VerfolgungsringInDerFarbeSeinerKurve) {
+  struct Fall {
+    const char* name;
+    bool farbig;
+    std::vector<std::string> liste;
+  };
+  const Fall faelle[] = {
+      {"schlicht", false, {"x^2", "-x"}},
+      {"farbig", true, {"x^2", "-x"}},
+      {"Farbwort", false, {"x^2", "-x  farbe=lila"}},
+  };
+  std::vector<QRgb> ringe;
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    form1->Listenfenster()->ZeilenSetzen(f.liste);
+    form1->CBAlle->setChecked(true);
+    form1->Einstellungen.KurvenFarbig = f.farbig;
+    Gezeichnet("x^2");
+    if (!form1->Bedienung()->Verfolgt()) Taste(Qt::Key_T);
+    // -x at x = 1: the pixel (900|700). From the second case on the mouse stays where it is:
+    // the redraw itself must give the marker its curve's new colour.
+    QTest::mouseMove(form2->Image1, QPoint(900, 680));
+    ASSERT_TRUE(form2->AktuelleMarke().has_value());
+    ASSERT_EQ(form2->AktuelleMarke()->punkt, QPointF(900, 700));
+    const QColor kurve = form2->Bild().pixelColor(900, 700);
+    ASSERT_NE(kurve, QColor(Qt::black));
+    EXPECT_EQ(form2->AktuelleMarke()->farbe, kurve);
+    // On screen: a pixel on the ring, 5 to 6 pixels right of the point, off the curve and the box.
+    const QColor ring = form2->Image1->grab().toImage().pixelColor(905, 700);
+    EXPECT_LE(std::abs(ring.red() - kurve.red()) + std::abs(ring.green() - kurve.green()) +
+                  std::abs(ring.blue() - kurve.blue()),
+              12)
+        << ring.name().toStdString() << " " << kurve.name().toStdString();
+    ringe.push_back(kurve.rgb());
+  }
+  EXPECT_NE(ringe[0], ringe[1]);
+  EXPECT_NE(ringe[1], ringe[2]);
+}
+
+// After a wheel notch and a drag the origin lies off every whole cm; both axis lines still run
+// through it over the whole picture.
+TEST_F(BedienungTest, AchsenBleibenNachZoomUndZiehen) {
+  Gezeichnet("x^2");
+  Rad(QPointF(1234, 321), 120);
+  Warten();
+  QTest::mousePress(form2->Image1, Qt::LeftButton, {}, QPoint(200, 200));
+  QTest::mouseMove(form2->Image1, QPoint(210, 205));
+  QTest::mouseMove(form2->Image1, QPoint(237, 219));
+  QTest::mouseRelease(form2->Image1, Qt::LeftButton, {}, QPoint(237, 219));
+  Warten();
+  const SchaubildEingabe e = form1->Eingabe();
+  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
+  ASSERT_NE(m.ox, std::nearbyint(m.ox));
+  ASSERT_NE(m.oy, std::nearbyint(m.oy));
+  const Bildrahmen rahmen(1600, 1200);
+  const int x = PixelX(rahmen, m.ox), y = PixelY(rahmen, m.oy);
+  const QImage& bild = form2->Bild();
+  ASSERT_TRUE(bild.rect().contains(x, y));
+  int spalte = 0, zeile = 0;
+  for (int j = 0; j < bild.height(); ++j) spalte += bild.pixelColor(x, j) == QColor(Qt::white);
+  for (int i = 0; i < bild.width(); ++i) zeile += bild.pixelColor(i, y) == QColor(Qt::white);
+  EXPECT_EQ(spalte, bild.height()) << "y-axis at " << x;
+  EXPECT_EQ(zeile, bild.width()) << "x-axis at " << y;
 }
 
 TEST_F(BedienungTest, VerfolgenRastetAufGefundenePunkteEin) {
