@@ -8,6 +8,7 @@
 #include "befehle.h"
 #include "engine/cp1252.h"
 #include "engine/kodierung.h"
+#include "engine/oberflaeche.h"
 #include "engine/termwert.h"
 #include "engine/textdatei.h"
 #include "linalg/aufgabenfenster.h"

@@ -214,16 +214,6 @@ void MenuepunktKlick(Aufgabenfenster& f, const std::string& name) {
   oberflaeche().Hinweis(ErlaeuterungText());
 }
 
-void Abgesichert(const std::function<void()>& aktion) {
-  try {
-    aktion();
-  } catch (const std::exception& e) {
-    oberflaeche().Meldung(e.what());
-  } catch (...) {
-    oberflaeche().Meldung("Unbekannter Fehler");
-  }
-}
-
 namespace {
 
 // Puts text (and its handed-over numbers) into the field for one run of "Rechnen" and

@@ -97,9 +97,6 @@ int RechnenCode(const Aufgabenfenster& f);
 void RechnenKlick(Aufgabenfenster& f);
 // A menu item by its control name; the handler gets the name as its Sender.
 void MenuepunktKlick(Aufgabenfenster& f, const std::string& name);
-// Runs an entry point of the window so that nothing escapes: an arithmetic failure that no
-// task catches is shown in a message box, as the application would.
-void Abgesichert(const std::function<void()>& aktion);
 
 // Runs the task with code on text for its side effects (its output is discarded); the
 // field is restored, the code stays as the task left it.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,8 @@ struct BintZuGross : BintFehler {
   using BintFehler::BintFehler;
 };
 
+struct BintHerkunft;
+
 struct GenauZustand {
   // Working precision in decimal places; the sheet keeps it a multiple of 4.
   int Nachkommastellen = 24;
@@ -72,6 +75,9 @@ struct GenauZustand {
   long ModulN = 0;
   // Variables of one sheet run, entries "  name=value  " by name length 1, 2, more.
   std::string Namen1, Namen2, NamenLang;
+  // The variables among them that hold a function value, with how they came about
+  // (genauherkunft.h); the others hold their text exactly.
+  std::map<std::string, std::shared_ptr<BintHerkunft>> Herkuenfte;
 };
 GenauZustand& genauZustand();
 void GenauZustandZuruecksetzen();

@@ -5,6 +5,7 @@
 #include "bint.h"
 #include "blattkommentar.h"
 #include "bintwert.h"
+#include "genauherkunft.h"
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
 #include "engine/gleitkommaformat.h"
@@ -26,16 +27,6 @@ constexpr long kFormelBreite = 30;
 // end in ...334 instead of 7/3's ...333.
 constexpr int kSchutzstellen = 4;
 
-// The text of v rounded to the shown precision and the text of v itself.
-void Texte(const bint& v, std::string& gezeigt, std::string& gespeichert) {
-  GenauZustand& z = genauZustand();
-  if (z.Nachkommastellen < kSchutzstellen) {
-    gespeichert = gezeigt = BintText(v);
-    return;
-  }
-  BintTexte(v, kSchutzstellen, gespeichert, gezeigt);
-}
-
 std::string& Variablentext(const std::string& name) {
   GenauZustand& z = genauZustand();
   if (name.size() == 1) return z.Namen1;
@@ -43,10 +34,14 @@ std::string& Variablentext(const std::string& name) {
   return z.NamenLang;
 }
 
-void VariableSetzen(const std::string& name, const std::string& wert) {
+void VariableSetzen(const std::string& name, const std::string& wert,
+                    std::shared_ptr<BintHerkunft> herkunft = nullptr) {
   std::string& liste = Variablentext(name);
   EintragEntfernen(name, liste);
   liste += "  " + name + "=" + wert + "  ";
+  auto& herkuenfte = genauZustand().Herkuenfte;
+  if (herkunft) herkuenfte[name] = std::move(herkunft);
+  else herkuenfte.erase(name);
 }
 
 bool IstKommentar(const std::string& zeile) { return zeile.size() <= 1 || zeile.compare(0, 2, "  ") == 0; }
@@ -103,6 +98,7 @@ void VariablenLeeren() {
   z.Namen1.clear();
   z.Namen2.clear();
   z.NamenLang.clear();
+  z.Herkuenfte.clear();
 }
 
 }  // namespace
@@ -195,10 +191,9 @@ std::string ZeileGenau(const std::string& zeile) {
     std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
     std::string r;
     try {
-      std::string w, gespeichert;
-      Texte(BintWert(XErsetzen(f.substr(e + 1))), w, gespeichert);
-      VariableSetzen(name, gespeichert);
-      r = fehler + w;
+      GenauZeilenwert w = GenauZeilenwertBerechnen(XErsetzen(f.substr(e + 1)), true);
+      VariableSetzen(name, w.gespeichert, std::move(w.herkunft));
+      r = fehler + w.gezeigt;
     } catch (const BintZuGross& z) {
       return ZuGrosseZeile(f, z);
     } catch (const BintZuTief& z) {
@@ -212,9 +207,7 @@ std::string ZeileGenau(const std::string& zeile) {
   }
   std::string r;
   try {
-    std::string w, gespeichert;
-    Texte(BintWert(XErsetzen(f)), w, gespeichert);
-    r = fehler + w;
+    r = fehler + GenauZeilenwertBerechnen(XErsetzen(f), false).gezeigt;
   } catch (const BintZuGross& z) {
     return ZuGrosseZeile(f, z);
   } catch (const BintZuTief& z) {

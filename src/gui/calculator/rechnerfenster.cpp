@@ -17,9 +17,9 @@
 #include <exception>
 
 #include "engine/oberflaeche.h"
-#include "engine/termzustand.h"
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/fehlerfenster.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
@@ -49,7 +49,7 @@ void ZeilenSetzen(QPlainTextEdit* memo, const std::vector<std::string>& zeilen) 
 
 }  // namespace
 
-TFRechne::TFRechne(QWidget* parent) : QMainWindow(parent) {
+TFRechne::TFRechne(QWidget* parent) : Modulfenster(parent) {
   setObjectName(QStringLiteral("FRechne"));
   setWindowTitle(QStringLiteral("Rechnen"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -242,13 +242,7 @@ void TFRechne::Primzahlen1Click() {
 
 void TFRechne::Hinweis1Click() { oberflaeche().Hinweis(RechnerHilfe()); }
 
-void TFRechne::LetzterFehler1Click() {
-  const TermZustand& z = termZustand();
-  if (!z.LetzterFehler.empty())
-    oberflaeche().FehlerAnzeigen(z.LetzterFehler, z.Fehleranzahl);
-  else
-    oberflaeche().Meldung("Es ist kein Fehler aufgetreten");
-}
+void TFRechne::LetzterFehler1Click() { LetztenFehlerZeigen(); }
 
 void TFRechne::gross1Click() {
   if (height() >= 300) {
@@ -268,13 +262,7 @@ void TFRechne::Loeschen1Click() {
 
 void TFRechne::Zurueckholen1Click() { oberflaeche().Meldung(VerlaufZurueckholenHinweis()); }
 
-void TFRechne::Vordergrund1Click() {
-  if (startfenster_) StartfensterParken(startfenster_, this);
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  show();
-  activateWindow();
-  raise();
-}
+void TFRechne::Vordergrund1Click() { ImVordergrundZeigen(); }
 
 void TFRechne::MVerlaufClick() {
   const QString zeile = MVerlauf->textCursor().block().text();
@@ -343,8 +331,4 @@ bool TFRechne::event(QEvent* ereignis) {
   return QMainWindow::event(ereignis);
 }
 
-void TFRechne::closeEvent(QCloseEvent* ereignis) {
-  ZustandSichern();
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
-}
+void TFRechne::BeimSchliessen() { ZustandSichern(); }

@@ -47,7 +47,7 @@ constexpr char kZeichnendeModule[] = {'3', 'l', 'q', 'g', 'k', 'a'};
 
 }  // namespace
 
-TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : QMainWindow(parent), schaubild_(schaubild) {
+TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : Modulfenster(parent), schaubild_(schaubild) {
   setObjectName(QStringLiteral("Form3D"));
   setWindowTitle(QStringLiteral("Skript fürs Zeichnen"));
 
@@ -282,7 +282,7 @@ void TForm3D::PopupKlick(const std::string& menuepunkt) {
 void TForm3D::SchliessenClick() { close(); }
 
 // The title bar's close acts as "Schließen", so the work is done here.
-void TForm3D::closeEvent(QCloseEvent* ereignis) {
+void TForm3D::BeimSchliessen() {
   if (Modulkennung() == 'g') oberflaeche().Hinweis("gibts nicht");
   // In the geometry module the script holds task lines; they must not replace the pupil's script.
   if (Modulkennung() == '3') {
@@ -290,8 +290,6 @@ void TForm3D::closeEvent(QCloseEvent* ereignis) {
     ZustandSchreiben('3', z_.skript);
   }
   if (schaubild_) schaubild_->hide();
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }
 
 void TForm3D::Einlesen1Click() {

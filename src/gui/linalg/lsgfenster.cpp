@@ -55,7 +55,7 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 
 }  // namespace
 
-TFormLSG::TFormLSG(QWidget* parent) : QMainWindow(parent) {
+TFormLSG::TFormLSG(QWidget* parent) : Modulfenster(parent) {
   setObjectName(QStringLiteral("FormLSG"));
 
   auto* zentral = new QWidget(this);
@@ -389,12 +389,7 @@ void TFormLSG::AlsLatex1Click() {
 }
 
 void TFormLSG::FensterimmerimVordergrund1Click() {
-  if (startfenster_) StartfensterParken(startfenster_, this);
-  // Changing the flags hides a window; show it again in front.
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  show();
-  raise();
-  activateWindow();
+  ImVordergrundZeigen();
   Memo1->setFocus();
 }
 
@@ -463,9 +458,7 @@ void TFormLSG::keyPressEvent(QKeyEvent* ereignis) {
   QMainWindow::keyPressEvent(ereignis);
 }
 
-void TFormLSG::closeEvent(QCloseEvent* ereignis) {
+void TFormLSG::BeimSchliessen() {
   FeldLesen();
   AufgabenfensterSchliessen(modell_);
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }

@@ -61,7 +61,7 @@ struct TitelZiel {
 }  // namespace
 
 TFormRechenblatt::TFormRechenblatt(QWidget* parent)
-    : QMainWindow(parent), OeffnenDialog(StandardOeffnen), SpeichernDialog(StandardSpeichern) {
+    : Modulfenster(parent), OeffnenDialog(StandardOeffnen), SpeichernDialog(StandardSpeichern) {
   setObjectName(QStringLiteral("FormRechenblatt"));
   setWindowTitle(QStringLiteral("Rechenblatt"));
 
@@ -217,15 +217,13 @@ void TFormRechenblatt::ZustandLaden() {
 
 void TFormRechenblatt::ZustandSpeichern() { ZustandSchreiben('r', Zeilen(Memo1)); }
 
-void TFormRechenblatt::closeEvent(QCloseEvent* ereignis) {
+void TFormRechenblatt::BeimSchliessen() {
   // A run in progress ends at its next poll; its results are dropped with the window.
   if (laeuft_) genauZustand().AbbruchGewuenscht = true;
   ZustandSpeichern();
   for (const QPointer<QWidget>& w : gesperrt_)
     if (w) w->setEnabled(true);
   gesperrt_.clear();
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }
 
 void TFormRechenblatt::Sperren(bool laeuft) {

@@ -27,8 +27,6 @@
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
-#include "worksheet/blattausgabe.h"
-#include "worksheet/blattlatex.h"
 #include "shell/rtfhinweis.h"
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
@@ -40,6 +38,7 @@
 #include "worksheet/laufanzeige.h"
 #include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/spaltenblatt.h"
 #include "worksheet/zeilenfarben.h"
 #include "worksheet/zeilengleichlauf.h"
 
@@ -82,7 +81,7 @@ QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
 }  // namespace
 
 TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget* parent)
-    : QMainWindow(parent), Form2(einstellungen) {
+    : Modulfenster(parent), Form2(einstellungen) {
   setObjectName(QStringLiteral("Form1rechenblatt2"));
   // While the sheet is visible, reports outside its own computation go into its
   // value column, at the row its closed-form column has reached.
@@ -160,12 +159,8 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(Latex1, &QAction::triggered, this,
-          [this] { LatexInZwischenablage(BlattLatex(Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term))); });
-  connect(Drucken1, &QAction::triggered, this, [this] {
-    BlattDrucken(windowTitle(), {LEingabe->text().trimmed(), LRechnung->text().trimmed(), LTerm->text().trimmed()},
-                 {Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term)}, this);
-  });
+  connect(Latex1, &QAction::triggered, this, [this] { SpaltenAlsLatex(Spalten()); });
+  connect(Drucken1, &QAction::triggered, this, [this] { SpaltenDrucken(this, Spalten()); });
   BitteGeduld = menuBar()->addAction(QStringLiteral("Bitte Geduld: Ein Rechenausdruck wird gesucht"));
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);
@@ -352,28 +347,11 @@ void TForm1rechenblatt2::Maple1Click() {
       "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
 }
 
-void TForm1rechenblatt2::NurBerechnungen1Click() {
-  RE2->clear();
-  RE_term->clear();
-  // As in the real sheet: the shared check box flips, and its own reaction follows.
-  Form2->CBgemischteZahl->click();
-}
+void TForm1rechenblatt2::NurBerechnungen1Click() { BerechnungenLoeschen(Spalten(), Form2); }
 
-void TForm1rechenblatt2::AllesLoeschen1Click() {
-  if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
-  Spaltenschritt schritt(RE1, {RE2, RE_term});
-  RE2->clear();
-  RE_term->clear();
-  schritt.Abschliessen([](QTextCursor& c) { TextImSchrittErsetzen(c, QString()); });
-}
+void TForm1rechenblatt2::AllesLoeschen1Click() { SpaltenLoeschen(Spalten()); }
 
-void TForm1rechenblatt2::Vordergrund1Click() {
-  showNormal();
-  QRect s = FreierBereich(this);
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  RahmenSetzen(this, QRect(s.x(), s.y() + s.height() - 200, s.width(), 200));
-  show();
-}
+void TForm1rechenblatt2::Vordergrund1Click() { AlsStreifenImVordergrund(this); }
 
 void TForm1rechenblatt2::Hinweis1Click() {
   // First line as the heading, the others as the list of what the sheet computes.
@@ -436,8 +414,4 @@ void TForm1rechenblatt2::hideEvent(QHideEvent* ereignis) {
   QMainWindow::hideEvent(ereignis);
 }
 
-void TForm1rechenblatt2::closeEvent(QCloseEvent* ereignis) {
-  ZustandSpeichern();
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
-}
+void TForm1rechenblatt2::BeimSchliessen() { ZustandSpeichern(); }
