@@ -59,14 +59,10 @@ bint FestMultiplizieren(const bint& a, const bint& b) {
 namespace {
 // The exponent as the integer its text shows; anything else is no exponent.
 long long Exponent(const bint& e) {
-  std::string t = BintText(e);
-  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-  bool ok = i < t.size() && t.size() - i <= 10;
-  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
-  long long n = ok ? std::atoll(t.c_str()) : 0;
-  if (!ok || n > 2147483647LL || n < -2147483648LL)
-    throw BintFehler("'" + t + "' ist kein gültiger Integerwert"_cp);
-  return n;
+  const std::string t = BintText(e);
+  const std::optional<long long> n = bintintern::Int32AusText(t);
+  if (!n) throw BintFehler("'" + t + "' ist kein gültiger Integerwert"_cp);
+  return *n;
 }
 
 // log10 |b| of the value (b != 0).

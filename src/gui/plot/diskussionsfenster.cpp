@@ -26,6 +26,7 @@
 #include "plot/schaubildfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/eingabefeld.h"
 #include "shell/enterkette.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
@@ -47,15 +48,9 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
   oben_ = new QWidget(this);
-  auto feld = [this](const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, oben_);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(80);
-    return e;
-  };
-  Evon = feld("Evon", QStringLiteral("-10"));
-  Ebis = feld("Ebis", QStringLiteral("10"));
-  Estep = feld("Estep", QStringLiteral("1/10"));
+  Evon = Eingabefeld(oben_, "Evon", QStringLiteral("-10"), 80);
+  Ebis = Eingabefeld(oben_, "Ebis", QStringLiteral("10"), 80);
+  Estep = Eingabefeld(oben_, "Estep", QStringLiteral("1/10"), 80);
   new Enterkette({Evon, Ebis, Estep}, [this] { if (!rechnet_) Abgesichert([this] { Scannen(); }); }, this);
   auto knopf = [this](const char* name, const QString& text, auto slot) {
     auto* k = new QPushButton(text, oben_);

@@ -19,6 +19,7 @@
 #include "engine/termzustand.h"
 #include "plot/wertetafel.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/eingabefeld.h"
 #include "shell/enterkette.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
@@ -38,15 +39,9 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Wertetafel"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-  auto feld = [this](const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, this);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(70);
-    return e;
-  };
-  Edit1 = feld("Edit1", QStringLiteral("-8"));
-  Edit2 = feld("Edit2", QStringLiteral("8"));
-  Edit3 = feld("Edit3", QStringLiteral("1/2"));
+  Edit1 = Eingabefeld(this, "Edit1", QStringLiteral("-8"), 70);
+  Edit2 = Eingabefeld(this, "Edit2", QStringLiteral("8"), 70);
+  Edit3 = Eingabefeld(this, "Edit3", QStringLiteral("1/2"), 70);
   new Enterkette({Edit1, Edit2, Edit3}, [this] { Button2Click(); }, this);
   SE_Stellen = new QSpinBox(this);
   SE_Stellen->setObjectName(QStringLiteral("SE_Stellen"));
