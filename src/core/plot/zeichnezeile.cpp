@@ -262,7 +262,7 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
   // or panned view keeps them (with the origin on a whole cm they fall on its tick).
   const bool yAchseSichtbar = m.ox >= -r.HalbeBreiteCm() && m.ox <= 2 * r.HalbeBreiteCm();
   const bool xAchseSichtbar = std::fabs(m.oy) <= r.HalbeHoeheCm();
-  const int hoehe = lw.TextHoehe(), luft = std::max(2, hoehe / 4);
+  const int hoehe = lw.TextHoehe();
 
   std::vector<Zahlmarke> xZahlen;
   const int stellenX = Achsenstellen(m.LEx);
@@ -270,8 +270,17 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
     const std::string t = ZahlTextKurz(Achsenwert((i - m.ox) / m.LEx, stellenX));
     xZahlen.push_back({a.X(i), yAchse, lw.TextBreite(t), hoehe, t});
   }
-  Ausduennen(xZahlen, NaechsterZentimeter(m.ox) + sicht.links,
-             [&](const Zahlmarke& z, const Zahlmarke& weiter) { return weiter.x - z.x >= z.breite + luft; });
+  // Numbers the canvas clips (the screen shows W of the picture's 3W/2) may run into each other.
+  const int leinwandBreite = lw.Breite(), leinwandHoehe = lw.Hoehe();
+  auto sichtbar = [&](const Zahlmarke& z) {
+    return z.x < leinwandBreite && z.x + z.breite > 0 && z.y < leinwandHoehe && z.y + z.hoehe > 0;
+  };
+  Ausduennen(xZahlen, NaechsterZentimeter(m.ox) + sicht.links, [&](const Zahlmarke& z, const Zahlmarke& weiter) {
+    // A quarter line apart, long numbers a fifth of their width: "-7,84" and "-7,09" must not
+    // read as one run of digits.
+    const int luft = std::max({2, hoehe / 4, z.breite / 5});
+    return !sichtbar(z) || !sichtbar(weiter) || weiter.x - z.x >= z.breite + luft;
+  });
 
   std::vector<Zahlmarke> yZahlen;
   const int stellenY = Achsenstellen(m.LEy);
@@ -279,8 +288,10 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
     const std::string t = ZahlTextKurz(Achsenwert((j - m.oy) / m.LEy, stellenY));
     yZahlen.push_back({xAchse + 8, a.Y(j) - 11, lw.TextBreite(t), hoehe, t});
   }
-  Ausduennen(yZahlen, NaechsterZentimeter(m.oy) + sicht.oben - 1,
-             [&](const Zahlmarke& z, const Zahlmarke& weiter) { return z.y - weiter.y >= z.hoehe + luft; });
+  Ausduennen(yZahlen, NaechsterZentimeter(m.oy) + sicht.oben - 1, [&](const Zahlmarke& z, const Zahlmarke& weiter) {
+    // The line's own leading keeps stacked numbers apart.
+    return !sichtbar(z) || !sichtbar(weiter) || z.y - weiter.y >= z.hoehe;
+  });
   for (size_t n = 0; n < yZahlen.size(); ++n) {
     Zahlmarke& z = yZahlen[n];
     // The number on the x-axis would name the origin, which the x-axis numbers do; one that
