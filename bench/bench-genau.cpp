@@ -1,7 +1,8 @@
 // bint against MPFR (the reference library) and bc, measured side by side in one run: the
-// same digits, the time of each (best of the rounds; bc's includes starting the process,
-// as a user would call it, and is given up after 60 s; the libraries' includes the decimal
-// text, as bint's does). Then the sheet itself through quorbel-cli at a million places,
+// same digits, the time of each (best of the rounds; bc's without starting the process,
+// since bint's and the libraries' have no start either: the best time of bc on an empty
+// script is taken off; bc is given up after 60 s; the libraries' includes the decimal
+// text, as bint's does, and bc's its printed digits). Then the sheet itself through quorbel-cli at a million places,
 // with its time and peak memory. The last line is the worst ratio against MPFR.
 #include <fcntl.h>
 #include <spawn.h>
@@ -162,13 +163,17 @@ std::pair<double, double> Blatt(const std::string& zeile, int stellen) {
 
 }  // namespace
 
-int main() {
+// An argument runs only the cases whose name holds it ("blatt" the sheet's).
+int main(int argc, char** argv) {
+  const std::string auswahl = argc > 1 ? argv[1] : "";
+  const auto gewaehlt = [&](const std::string& name) { return auswahl.empty() || name.find(auswahl) != std::string::npos; };
   static ProtokollOberflaeche ui;
   OberflaecheSetzen(&ui);
   DezimalzeichenSetzen(',');
   // First, while this process is small: the peak of a spawned child includes its parent's
   // memory until the child runs its own program.
   for (const char* zeile : {"w=sqrt(2)", "p=Pi", "e=e", "l=ln(2)"}) {
+    if (!gewaehlt("blatt")) break;
     auto [zeit, mb] = Blatt(zeile, 1000000);
     std::printf("blatt --genau 1000000 %-10s %6.2f s  Spitze %6.1f MB\n", zeile, zeit, mb);
   }
@@ -194,17 +199,22 @@ int main() {
     faelle.push_back({"e, " + s, stellen, "e", "scale=" + s + "; e(1)", stellen - 1, laeufe, runden, mpfr(stellen, e)});
     faelle.push_back({"ln(2), " + s, stellen, "ln(2)", "scale=" + s + "; l(2)", stellen - 1, laeufe, runden, mpfr(stellen, ln2)});
   }
-  faelle.push_back({"1/7, 100000", 100000, "1/7", "scale=100000; 1/7", 99999, 1, 7, mpfr(100000, [](mpfr_t x) {
+  faelle.push_back({"1/7, 100000", 100000, "1/7", "scale=100000; 1/7", 99999, 7, 7, mpfr(100000, [](mpfr_t x) {
                       mpfr_set_ui(x, 7, MPFR_RNDN);
                       mpfr_ui_div(x, 1, x, MPFR_RNDN);
                     })});
-  faelle.push_back({"fak(1000)", 36, "fak(1000)", "scale=0; r=1; for(i=2;i<=1000;i++) r*=i; r", -1, 1, 7,
+  faelle.push_back({"fak(1000)", 36, "fak(1000)", "scale=0; r=1; for(i=2;i<=1000;i++) r*=i; r", -1, 7, 7,
                     [] { return MpzText([](mpz_t x) { mpz_fac_ui(x, 1000); }); }});
-  faelle.push_back({"3^20000", 36, "3^20000", "scale=0; 3^20000", -1, 1, 7,
+  faelle.push_back({"3^20000", 36, "3^20000", "scale=0; 3^20000", -1, 7, 7,
                     [] { return MpzText([](mpz_t x) { mpz_ui_pow_ui(x, 3, 20000); }); }});
   double schlechtestes = 0, minimumBc = 1e300;
   bool gleich = true;
+  // Starting sh, bc and its math library, as every bc run below does.
+  double bcStart = 1e300;
+  for (int i = 0; i < 20; ++i) bcStart = std::min(bcStart, Zeit([] { BcAusfuehren(""); }));
+  std::printf("bc-Start %.2f ms (von jeder bc-Zeit abgezogen)\n", bcStart * 1e3);
   for (const auto& f : faelle) {
+    if (!gewaehlt(f.name)) continue;
     GenauZustandZuruecksetzen();
     genauZustand().Nachkommastellen = f.stellen;
     std::string unser, ihr, bib;
@@ -213,12 +223,17 @@ int main() {
       // Constants are kept between lines of a run; each round starts without them.
       GenauZustandZuruecksetzen();
       genauZustand().Nachkommastellen = f.stellen;
+      // The last round's texts are freed before the clock runs, for both.
+      std::string().swap(unser);
+      std::string().swap(bib);
       tq = std::min(tq, Zeit([&] { unser = BintText(BintWert(f.term)); }));
       // MPFR keeps its constants too: every round starts it without them as well.
       mpfr_free_cache();
       tm = std::min(tm, Zeit([&] { bib = f.bibliothek(); }));
-      if (runde < f.laeufe) tb = std::min(tb, Zeit([&] { ihr = BcAusfuehren(f.bc); }));
     }
+    // Apart from the rounds: a process started between them would leave bint and MPFR
+    // cold caches.
+    for (int lauf = 0; lauf < f.laeufe; ++lauf) tb = std::min(tb, Zeit([&] { ihr = BcAusfuehren(f.bc); }) - bcStart);
     const bool bcFertig = f.laeufe > 0 && !ihr.empty();
     bool ok = ZiffernPassen(unser, bib, f.vergleich) && (!bcFertig || ZiffernPassen(unser, ihr, f.vergleich));
     gleich = gleich && ok;

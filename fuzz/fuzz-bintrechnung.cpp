@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
       DivMitRest(x, y, q, r);
       Pruefen(Gleich(BintAddieren(GanzMultiplizieren(q, y), r), x));
       Pruefen(BetragKleiner(r, y));
-      Pruefen(IstNull(r) || (sgn(r.m) < 0) == na);
-      Pruefen(IstNull(q) || (sgn(q.m) < 0) == (na != nb));
+      Pruefen(IstNull(r) || (sgn(r.m()) < 0) == na);
+      Pruefen(IstNull(q) || (sgn(q.m()) < 0) == (na != nb));
       break;
     }
     default: {

@@ -26,7 +26,7 @@ public:
 
 void NormalisiertPruefen(const bint& b) {
   // The raw integer is m * 10^d with d >= 0; zero is stored as 0 * 10^0.
-  if (b.d < 0 || (sgn(b.m) == 0 && b.d != 0)) std::abort();
+  if (b.d < 0 || (sgn(b.m()) == 0 && b.d != 0)) std::abort();
 }
 }  // namespace
 
@@ -50,7 +50,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   std::string term(reinterpret_cast<const char*>(daten + 1), groesse - 1);
 
   if (daten[0] & 16) {
-    // The whole line through the sheet, which catches per line.
+    // The whole line through the sheet, which catches per line. With the sheet's guard
+    // places a line with a function value may be computed again at more places, and a
+    // later line recomputes a variable that holds one.
+    if (daten[0] & 64) {
+      z.Nachkommastellen += 4;
+      z.Schutzstellen = 4;
+      (void)ZeileGenau("v=" + term);
+      (void)ZeileGenau("v*3-v+" + term);
+      return 0;
+    }
     (void)ZeileGenau(term);
     return 0;
   }

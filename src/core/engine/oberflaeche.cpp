@@ -1,5 +1,7 @@
 #include "oberflaeche.h"
 
+#include <exception>
+
 namespace {
 ProtokollOberflaeche& standard() {
   static ProtokollOberflaeche p;
@@ -30,6 +32,16 @@ void OberflaecheSetzen(Oberflaeche* o) { installiert = o; }
 void OberflaecheZuruecksetzen() {
   installiert = nullptr;
   standard() = ProtokollOberflaeche{};
+}
+
+void Abgesichert(const std::function<void()>& aktion) {
+  try {
+    aktion();
+  } catch (const std::exception& e) {
+    oberflaeche().Meldung(e.what());
+  } catch (...) {
+    oberflaeche().Meldung("Unbekannter Fehler");
+  }
 }
 
 void ProtokollOberflaeche::Schreiben(std::string zeile) {

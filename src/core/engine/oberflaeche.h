@@ -3,6 +3,7 @@
 // tests and the command-line program use ProtokollOberflaeche, which records every
 // call and answers questions from a script.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,3 +80,7 @@ Oberflaeche& oberflaeche();
 void OberflaecheSetzen(Oberflaeche* o);
 // The default implementation again, with an empty protocol and default answers.
 void OberflaecheZuruecksetzen();
+
+// Runs an entry point (a window handler, a menu item) so that nothing escapes: what a
+// computation throws is shown in a message box, as the application would, never passed on.
+void Abgesichert(const std::function<void()>& aktion);

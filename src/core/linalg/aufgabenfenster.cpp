@@ -214,16 +214,6 @@ void MenuepunktKlick(Aufgabenfenster& f, const std::string& name) {
   oberflaeche().Hinweis(ErlaeuterungText());
 }
 
-void Abgesichert(const std::function<void()>& aktion) {
-  try {
-    aktion();
-  } catch (const std::exception& e) {
-    oberflaeche().Meldung(e.what());
-  } catch (...) {
-    oberflaeche().Meldung("Unbekannter Fehler");
-  }
-}
-
 namespace {
 
 // Puts text (and its handed-over numbers) into the field for one run of "Rechnen" and
@@ -277,6 +267,20 @@ void TeilaufgabeAnhaengen(Aufgabenfenster& f, const std::string& text, int code,
 }
 
 bool FeldLeer(const Aufgabenfenster& f) { return f.Text().empty(); }
+
+bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,
+                    const std::string& hinweis) {
+  f.Aufgabencode = code;
+  if (leer) {
+    f.Feld = beispiel;
+    return false;
+  }
+  if (!erkannt) {
+    oberflaeche().Hinweis(hinweis);
+    return false;
+  }
+  return true;
+}
 
 bool MenueSperre(const Aufgabenfenster& f, const std::string& sender) {
   if (sender.empty() || FeldLeer(f)) return false;

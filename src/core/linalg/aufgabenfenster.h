@@ -97,9 +97,6 @@ int RechnenCode(const Aufgabenfenster& f);
 void RechnenKlick(Aufgabenfenster& f);
 // A menu item by its control name; the handler gets the name as its Sender.
 void MenuepunktKlick(Aufgabenfenster& f, const std::string& name);
-// Runs an entry point of the window so that nothing escapes: an arithmetic failure that no
-// task catches is shown in a message box, as the application would.
-void Abgesichert(const std::function<void()>& aktion);
 
 // Runs the task with code on text for its side effects (its output is discarded); the
 // field is restored, the code stays as the task left it.
@@ -114,6 +111,10 @@ void TeilaufgabeAnhaengen(Aufgabenfenster& f, const std::string& text, int code,
 bool MenueSperre(const Aufgabenfenster& f, const std::string& sender);
 // Empty field: no lines, or only lines without any character.
 bool FeldLeer(const Aufgabenfenster& f);
+// The usual start of a task handler after its menu guard: the code is set; an empty field (`leer`)
+// gets the example, a field that is not the task's (`erkannt` false) the hint. True when it can run.
+bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,
+                    const std::string& hinweis);
 
 // "Alles löschen": asks "Wirklich alles löschen?" whenever the field holds the user's work; the
 // code becomes 0.

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "bintintern.h"
+#include "bintquotient.h"
 #include "bintreihen.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
@@ -42,10 +46,17 @@ bint::bint(std::initializer_list<long long> zeichenUndLimbs) {
   for (++it; it != zeichenUndLimbs.end(); ++it) {
     mpz_class limb;
     mpz_set_si(limb.get_mpz_t(), static_cast<long>(*it));
-    m += limb * basis;
+    m_ += limb * basis;
     basis *= 10000;
   }
-  if (zeichen < 0) m = -m;
+  if (zeichen < 0) m_ = -m_;
+}
+
+const mpz_class& bint::m() const { return quelle_ ? quelle_->Mantisse() : m_; }
+
+int bint::Vorzeichen() const {
+  if (quelle_) return quelle_->negativ ? -1 : 1;
+  return sgn(m_);
 }
 
 bool bint::operator==(const bint& o) const { return Gleich(*this, o); }
@@ -67,22 +78,22 @@ const mpz_class& Zehnhoch(unsigned long n) {
 }
 
 mpz_class Roh(const bint& b) {
-  if (b.d <= 0) return b.m;
-  return b.m * Zehnhoch(static_cast<unsigned long>(b.d));
+  if (b.d <= 0) return b.m();
+  return b.m() * Zehnhoch(static_cast<unsigned long>(b.d));
 }
 
 unsigned long Skala() { return static_cast<unsigned long>(std::max(0, gZustand.Nachkommastellen) / 4 * 4); }
 
 long Angleichen(const bint& a, const bint& b, mpz_class& x, mpz_class& y) {
   if (a.d == b.d) {
-    x = a.m;
-    y = b.m;
+    x = a.m();
+    y = b.m();
   } else if (a.d < b.d) {
-    x = a.m;
-    y = b.m * Zehnhoch(static_cast<unsigned long>(b.d - a.d));
+    x = a.m();
+    y = b.m() * Zehnhoch(static_cast<unsigned long>(b.d - a.d));
   } else {
-    x = a.m * Zehnhoch(static_cast<unsigned long>(a.d - b.d));
-    y = b.m;
+    x = a.m() * Zehnhoch(static_cast<unsigned long>(a.d - b.d));
+    y = b.m();
   }
   return std::min(a.d, b.d);
 }
@@ -99,18 +110,18 @@ void RundTeilen(mpz_class& q, const mpz_class& n, const mpz_class& t) {
 }
 
 mpz_class OhneStellen(const bint& b, unsigned long s) {
-  if (static_cast<unsigned long>(b.d) >= s) return b.m * Zehnhoch(static_cast<unsigned long>(b.d) - s);
+  if (static_cast<unsigned long>(b.d) >= s) return b.m() * Zehnhoch(static_cast<unsigned long>(b.d) - s);
   const unsigned long rest = s - static_cast<unsigned long>(b.d);
   // A mantissa with fewer digits than the divisor rounds to zero without a division.
-  if (mpz_sizeinbase(b.m.get_mpz_t(), 10) + 1 < rest) return 0;
+  if (mpz_sizeinbase(b.m().get_mpz_t(), 10) + 1 < rest) return 0;
   mpz_class q;
-  RundTeilen(q, b.m, Zehnhoch(rest));
+  RundTeilen(q, b.m(), Zehnhoch(rest));
   return q;
 }
 
 double Stellenzahl(const bint& b) {
-  if (sgn(b.m) == 0) return 1;
-  return static_cast<double>(mpz_sizeinbase(b.m.get_mpz_t(), 10)) + static_cast<double>(b.d);
+  if (b.Vorzeichen() == 0) return 1;
+  return static_cast<double>(mpz_sizeinbase(b.m().get_mpz_t(), 10)) + static_cast<double>(b.d);
 }
 
 namespace {
@@ -140,10 +151,19 @@ void DezimalAnhaengen(std::string& s, const mpz_class& m, std::size_t breite) {
 }
 }  // namespace
 
-std::string Dezimal(const mpz_class& m) {
+std::optional<long long> Int32AusText(const std::string& t) {
+  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+  bool ok = i < t.size() && t.size() - i <= 10;
+  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
+  long long n = ok ? std::atoll(t.c_str()) : 0;
+  if (!ok || n > 2147483647LL || n < -2147483648LL) return std::nullopt;
+  return n;
+}
+
+std::string Dezimal(const mpz_class& m, std::size_t platz) {
   std::string s;
   mpz_class a = abs(m);
-  s.reserve(mpz_sizeinbase(a.get_mpz_t(), 10) + 2);
+  s.reserve(std::max(mpz_sizeinbase(a.get_mpz_t(), 10) + 2, platz));
   DezimalAnhaengen(s, a, 1);
   return s;
 }
@@ -159,6 +179,13 @@ bool VorLangerArbeit(std::size_t bits) {
   return Unterbrechen();
 }
 
+void Erhoehen(std::string& z) {
+  std::size_t i = z.size();
+  while (i > 0 && z[i - 1] == '9') z[--i] = '0';
+  if (i == 0) z.insert(0, 1, '1');
+  else ++z[i - 1];
+}
+
 double ErlaubteStellen() {
   // A raw fixed-point product carries twice the places; only the digits beyond them count.
   return static_cast<double>(gZustand.MaxStellen) + 2.0 * std::max(0, gZustand.Nachkommastellen) + 8;
@@ -170,10 +197,10 @@ void ZuGross(double vorKommaStellen) {
 }
 
 double GenaueStellenzahl(const bint& b) {
-  if (sgn(b.m) == 0) return 1;
-  std::size_t s = mpz_sizeinbase(b.m.get_mpz_t(), 10);
+  if (b.Vorzeichen() == 0) return 1;
+  std::size_t s = mpz_sizeinbase(b.m().get_mpz_t(), 10);
   // GMP's count may be one too large.
-  if (s > 1 && mpz_cmpabs(b.m.get_mpz_t(), Zehnhoch(s - 1).get_mpz_t()) < 0) --s;
+  if (s > 1 && mpz_cmpabs(b.m().get_mpz_t(), Zehnhoch(s - 1).get_mpz_t()) < 0) --s;
   return static_cast<double>(s) + static_cast<double>(b.d);
 }
 
@@ -220,23 +247,32 @@ bint ZiffernZuBint(const std::string& text) {
   return AusZiffern(text.data() + anfang, text.size() - anfang, anfang == 1);
 }
 
+namespace {
+// Digits of |mantissa| in a text with room for `platz` characters: a kept quotient writes
+// its own.
+std::string Mantissenziffern(const bint& b, std::size_t platz = 0) {
+  if (const Quotient* q = b.Quelle()) return QuotientZiffern(q->zaehler, q->nenner, q->e, platz);
+  return Dezimal(b.m(), platz);
+}
+}  // namespace
+
 std::string BintZiffern(const bint& b) {
-  if (sgn(b.m) == 0) return "0";
-  std::string s = sgn(b.m) < 0 ? "-" : "";
-  s += Dezimal(b.m);
+  if (b.Vorzeichen() == 0) return "0";
+  std::string s = b.Vorzeichen() < 0 ? "-" : "";
+  s += Mantissenziffern(b);
   s.append(static_cast<std::size_t>(b.d), '0');
   return s;
 }
 
 void Normalisieren(bint& b) {
-  if (sgn(b.m) == 0) b.d = 0;
+  if (b.Vorzeichen() == 0) b.d = 0;
 }
 
-bool IstNull(const bint& b) { return sgn(b.m) == 0; }
+bool IstNull(const bint& b) { return b.Vorzeichen() == 0; }
 
 bool BetragKleiner(const bint& a, const bint& b) {
-  if (sgn(b.m) == 0) return false;
-  if (sgn(a.m) == 0) return true;
+  if (b.Vorzeichen() == 0) return false;
+  if (a.Vorzeichen() == 0) return true;
   // Digit counts decide most comparisons without scaling.
   const double da = Stellenzahl(a), db = Stellenzahl(b);
   if (da + 1 < db) return true;
@@ -247,28 +283,38 @@ bool BetragKleiner(const bint& a, const bint& b) {
 }
 
 bool Gleich(const bint& a, const bint& b) {
-  if (sgn(a.m) != sgn(b.m)) return false;
-  if (a.d == b.d) return a.m == b.m;
+  if (a.Vorzeichen() != b.Vorzeichen()) return false;
+  if (a.d == b.d) return a.m() == b.m();
   mpz_class x, y;
   Angleichen(a, b, x, y);
   return x == y;
 }
 
 bint BintAddieren(const bint& a, const bint& b) {
-  if (sgn(a.m) == 0) return b;
-  if (sgn(b.m) == 0) return a;
+  if (a.Vorzeichen() == 0) return b;
+  if (b.Vorzeichen() == 0) return a;
   mpz_class x, y;
   const long d = Angleichen(a, b, x, y);
   return bint(x + y, d);
 }
 
-bint BintSubtrahieren(const bint& a, const bint& b) {
-  bint n = b;
-  n.m = -n.m;
-  return BintAddieren(a, n);
+bint BintSubtrahieren(const bint& a, const bint& b) { return BintAddieren(a, Negiert(b)); }
+
+namespace {
+bint MitVorzeichen(const bint& b, bool negativ) {
+  return bint(std::make_shared<Quotient>(b.Quelle()->MitVorzeichen(negativ)));
+}
+}  // namespace
+
+bint Betrag(const bint& b) {
+  if (b.Quelle()) return MitVorzeichen(b, false);
+  return bint(abs(b.m()), b.d);
 }
 
-bint Betrag(const bint& b) { return bint(abs(b.m), b.d); }
+bint Negiert(const bint& b) {
+  if (b.Quelle()) return MitVorzeichen(b, !b.Quelle()->negativ);
+  return bint(-b.m(), b.d);
+}
 
 bint RealZuBint(Real x) {
   Real a = std::fabs(x);
@@ -341,22 +387,30 @@ std::size_t Glaetten(const std::string& t, std::size_t komma, bool& aufrunden) {
 }  // namespace
 
 namespace {
-// "1" added to a digit text.
-void Erhoehen(std::string& z) {
-  std::size_t i = z.size();
-  while (i > 0 && z[i - 1] == '9') z[--i] = '0';
-  if (i == 0) z.insert(0, 1, '1');
-  else ++z[i - 1];
-}
 
-// The sheet's text of a raw integer given by the digits of its magnitude.
+// Room for the sheet's text of `ziffern` digits at `stellen` places: sign, a zero before
+// the point, the point.
+std::size_t Textplatz(std::size_t ziffern, std::size_t stellen) { return std::max(ziffern, stellen + 1) + 2; }
+
+// The sheet's text of a raw integer given by the digits of its magnitude. The text is laid
+// out in place (a million digits are moved once, not once per inserted character).
 std::string Formatieren(std::string t, bool negativ, std::size_t stellen) {
-  if (negativ) t.insert(0, 1, '-');
   const std::size_t anfang = negativ ? 1 : 0;
-  const std::size_t laenge = t.size() - anfang;
-  if (laenge <= stellen) t.insert(anfang, stellen + 1 - laenge, '0');
-  const std::size_t komma = t.size() - stellen;
-  t.insert(komma, 1, Dezimalzeichen());
+  const std::size_t laenge = t.size();
+  const std::size_t nullen = laenge <= stellen ? stellen + 1 - laenge : 0;
+  const std::size_t nachKomma = std::min(stellen, laenge);  // fraction digits in t
+  const std::size_t vorKomma = laenge - nachKomma;          // integer digits in t
+  t.resize(anfang + laenge + nullen + 1);
+  char* p = t.data();
+  const std::size_t komma = anfang + vorKomma + (nullen > 0 ? 1 : 0);
+  std::memmove(p + t.size() - nachKomma, p + vorKomma, nachKomma);
+  std::memmove(p + anfang, p, vorKomma);
+  if (negativ) p[0] = '-';
+  if (nullen > 0) {
+    p[anfang] = '0';
+    std::memset(p + komma + 1, '0', nullen - 1);
+  }
+  p[komma] = Dezimalzeichen();
   bool aufrunden;
   const std::size_t ende = Glaetten(t, komma, aufrunden);
   if (aufrunden) {
@@ -373,9 +427,11 @@ std::string Formatieren(std::string t, bool negativ, std::size_t stellen) {
   return t;
 }
 
-std::string Betragsziffern(const bint& b) {
+std::string Betragsziffern(const bint& b, std::size_t stellen) {
   if (IstNull(b)) return "0";
-  std::string t = Dezimal(b.m);
+  // GMP's digit count may be one too large; a kept quotient has at most 20 digits before e.
+  const std::size_t ziffern = b.Quelle() ? 21 + b.Quelle()->e : mpz_sizeinbase(b.m().get_mpz_t(), 10);
+  std::string t = Mantissenziffern(b, Textplatz(ziffern + static_cast<std::size_t>(b.d), stellen));
   if (!gZustand.AbbruchGewuenscht) t.append(static_cast<std::size_t>(b.d), '0');
   return t;
 }
@@ -383,10 +439,11 @@ std::string Betragsziffern(const bint& b) {
 
 std::string BintText(const bint& b) {
   if (gZustand.AbbruchGewuenscht) return "Abbruch!";
-  std::string z = Betragsziffern(b);
+  const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
+  std::string z = Betragsziffern(b, stellen);
   // A million-digit text polls "Stop" while it is written.
   if (gZustand.AbbruchGewuenscht) return "Abbruch!";
-  return Formatieren(std::move(z), sgn(b.m) < 0, static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen)));
+  return Formatieren(std::move(z), b.Vorzeichen() < 0, stellen);
 }
 
 void BintTexte(const bint& b, std::size_t weniger, std::string& voll, std::string& gerundet) {
@@ -395,14 +452,17 @@ void BintTexte(const bint& b, std::size_t weniger, std::string& voll, std::strin
     voll = gerundet = BintText(b);
     return;
   }
-  std::string z = Betragsziffern(b);
+  std::string z = Betragsziffern(b, stellen);
   if (gZustand.AbbruchGewuenscht) {
     voll = gerundet = "Abbruch!";
     return;
   }
-  const bool negativ = sgn(b.m) < 0;
+  const bool negativ = b.Vorzeichen() < 0;
   // Rounded half away from zero by the dropped digits.
-  std::string kopf = z.size() > weniger ? z.substr(0, z.size() - weniger) : std::string("0");
+  std::string kopf;
+  kopf.reserve(Textplatz(z.size(), stellen - weniger));
+  if (z.size() > weniger) kopf.assign(z, 0, z.size() - weniger);
+  else kopf = "0";
   const std::string schwanz = z.size() > weniger ? z.substr(z.size() - weniger) : std::string(weniger - z.size(), '0') + z;
   if (weniger > 0 && schwanz[0] >= '5') Erhoehen(kopf);
   const bool kopfNull = kopf.find_first_not_of('0') == std::string::npos;

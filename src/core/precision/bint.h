@@ -7,27 +7,44 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/real.h"
 
+namespace bintintern {
+struct Quotient;
+}
+
 class bint {
+  mpz_class m_;
+  // A rounded quotient of two short integers keeps itself instead of m_: its digits come
+  // straight from long division, and GMP's integer (which needs 10^places) is made only
+  // when arithmetic reads it.
+  std::shared_ptr<const bintintern::Quotient> quelle_;
+
 public:
   bint() = default;
   // The documented layout: a sign element, then base-10000 limbs, least significant
   // first. Any limb values are accepted; the value is sign * sum limb_i * 10000^(i-1).
   bint(std::initializer_list<long long> zeichenUndLimbs);
-  bint(mpz_class mantisse, long zehner) : m(std::move(mantisse)), d(mantisse_null() ? 0 : zehner) {}
+  bint(mpz_class mantisse, long zehner) : m_(std::move(mantisse)), d(sgn(m_) == 0 ? 0 : zehner) {}
+  // A nonzero quotient (bintquotient.h); its exponent d is 0.
+  explicit bint(std::shared_ptr<const bintintern::Quotient> q) : quelle_(std::move(q)) {}
+
+  // The mantissa; a kept quotient computes it on first use.
+  const mpz_class& m() const;
+  // The sign of the mantissa, without computing a kept quotient.
+  int Vorzeichen() const;
+  // The kept quotient, or null.
+  const bintintern::Quotient* Quelle() const { return quelle_.get(); }
 
   // Equal values, however they are stored.
   bool operator==(const bint& o) const;
 
-  mpz_class m;
   long d = 0;
-
-private:
-  bool mantisse_null() const { return sgn(m) == 0; }
 };
 void PrintTo(const bint& b, std::ostream* os);
 
@@ -40,6 +57,8 @@ struct BintFehler : std::runtime_error {
 struct BintZuGross : BintFehler {
   using BintFehler::BintFehler;
 };
+
+struct BintHerkunft;
 
 struct GenauZustand {
   // Working precision in decimal places; the sheet keeps it a multiple of 4.
@@ -56,6 +75,9 @@ struct GenauZustand {
   long ModulN = 0;
   // Variables of one sheet run, entries "  name=value  " by name length 1, 2, more.
   std::string Namen1, Namen2, NamenLang;
+  // The variables among them that hold a function value, with how they came about
+  // (genauherkunft.h); the others hold their text exactly.
+  std::map<std::string, std::shared_ptr<BintHerkunft>> Herkuenfte;
 };
 GenauZustand& genauZustand();
 void GenauZustandZuruecksetzen();
@@ -95,3 +117,4 @@ bint FestWurzel(const bint& b);
 // n! (1 for n < 2), exactly as multiplying 2, 3, ..., n in turn with FestMultiplizieren.
 bint FestFakultaet(long long n);
 bint Betrag(const bint& b);
+bint Negiert(const bint& b);

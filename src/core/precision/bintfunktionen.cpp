@@ -95,7 +95,7 @@ bint Genau(F naeherung, long extra = 0) {
 // x at 2^-bits, rounded (half a unit).
 mpz_class Binaer(const bint& x, long bits) {
   const long p = Stellen();
-  mpz_class y = x.m << static_cast<mp_bitcnt_t>(bits), q;
+  mpz_class y = x.m() << static_cast<mp_bitcnt_t>(bits), q;
   if (x.d >= p) return y * Zehnhoch(static_cast<unsigned long>(x.d - p));
   RundTeilen(q, y, Zehnhoch(static_cast<unsigned long>(p - x.d)));
   return q;
@@ -104,7 +104,7 @@ mpz_class Binaer(const bint& x, long bits) {
 // log10 |x| of the value, roughly (x != 0).
 double Groesse(const bint& x) {
   long e2 = 0;
-  const double m = mpz_get_d_2exp(&e2, x.m.get_mpz_t());
+  const double m = mpz_get_d_2exp(&e2, x.m().get_mpz_t());
   return std::log10(std::fabs(m)) + static_cast<double>(e2) * std::log10(2.0) + static_cast<double>(x.d - Stellen());
 }
 
@@ -221,7 +221,7 @@ bint FestE() {
 bint FestExp(const bint& x) {
   if (IstNull(x)) return Ganz(1);
   const double g = Groesse(x);
-  const double wert = g > 15 ? (sgn(x.m) > 0 ? 1e16 : -1e16) : std::pow(10.0, g) * sgn(x.m);
+  const double wert = g > 15 ? (sgn(x.m()) > 0 ? 1e16 : -1e16) : std::pow(10.0, g) * sgn(x.m());
   // e^x below half a unit of the last place is 0; above the sheet's digits it is refused.
   if (wert < -(static_cast<double>(Stellen()) + 2) * std::log(10.0)) return {};
   const double ziffern = wert / std::log(10.0);
@@ -231,12 +231,12 @@ bint FestExp(const bint& x) {
 }
 
 bint FestLn(const bint& x) {
-  if (sgn(x.m) <= 0) throw BintFehler("Fehler ln von " + BintText(x));
+  if (sgn(x.m()) <= 0) throw BintFehler("Fehler ln von " + BintText(x));
   const long p = Stellen();
-  if (x.d == p && x.m == 1) return {};
+  if (x.d == p && x.m() == 1) return {};
   // x = 2^a 5^b 10^c (2, 0,5, 1000, 0,008) is a sum of the constants ln 2 and ln 10.
   {
-    mpz_class rest = x.m;
+    mpz_class rest = x.m();
     const long a = static_cast<long>(mpz_scan1(rest.get_mpz_t(), 0));
     rest >>= static_cast<mp_bitcnt_t>(a);
     const long b = static_cast<long>(mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), mpz_class(5).get_mpz_t()));

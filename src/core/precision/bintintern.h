@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "bint.h"
@@ -21,9 +22,12 @@ long Angleichen(const bint& a, const bint& b, mpz_class& x, mpz_class& y);
 void RundTeilen(mpz_class& q, const mpz_class& n, const mpz_class& t);
 // b rounded to a multiple of 10^s and divided by it (half away from zero).
 mpz_class OhneStellen(const bint& b, unsigned long s);
+// "1" added to a digit text.
+void Erhoehen(std::string& z);
 // Decimal digits of |m| (no sign), "0" for zero. Very long numbers are split so that
-// "Stop" is felt while they are written; after a stop the text is incomplete.
-std::string Dezimal(const mpz_class& m);
+// "Stop" is felt while they are written; after a stop the text is incomplete. The text has
+// room for `platz` characters.
+std::string Dezimal(const mpz_class& m, std::size_t platz = 0);
 // Digits of the raw integer (mantissa digits and d zeros), without the sign; GMP's count,
 // which may be one too large.
 double Stellenzahl(const bint& b);
@@ -41,5 +45,7 @@ double GenaueStellenzahl(const bint& b);
 [[noreturn]] void ZuGross(double vorKommaStellen);
 // The digits Groessepruefen lets a result have.
 double ErlaubteStellen();
+// The integer a value's text shows (BintText) when it is a 32-bit one; nothing for any other text.
+std::optional<long long> Int32AusText(const std::string& text);
 
 }  // namespace bintintern

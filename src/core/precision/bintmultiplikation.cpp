@@ -10,13 +10,13 @@
 using namespace bintintern;
 
 namespace {
-std::size_t Bits(const bint& b) { return mpz_sizeinbase(b.m.get_mpz_t(), 2); }
+std::size_t Bits(const bint& b) { return mpz_sizeinbase(b.m().get_mpz_t(), 2); }
 
 bint Produkt(const bint& a, const bint& b) {
   if (IstNull(a) || IstNull(b)) return {};
   Groessepruefen(a, b);
   VorLangerArbeit(std::min(Bits(a), Bits(b)));
-  bint p(a.m * b.m, a.d + b.d);
+  bint p(a.m() * b.m(), a.d + b.d);
   VorLangerArbeit(std::min(Bits(a), Bits(b)));
   return p;
 }
@@ -59,20 +59,16 @@ bint FestMultiplizieren(const bint& a, const bint& b) {
 namespace {
 // The exponent as the integer its text shows; anything else is no exponent.
 long long Exponent(const bint& e) {
-  std::string t = BintText(e);
-  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-  bool ok = i < t.size() && t.size() - i <= 10;
-  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
-  long long n = ok ? std::atoll(t.c_str()) : 0;
-  if (!ok || n > 2147483647LL || n < -2147483648LL)
-    throw BintFehler("'" + t + "' ist kein gültiger Integerwert"_cp);
-  return n;
+  const std::string t = BintText(e);
+  const std::optional<long long> n = bintintern::Int32AusText(t);
+  if (!n) throw BintFehler("'" + t + "' ist kein gültiger Integerwert"_cp);
+  return *n;
 }
 
 // log10 |b| of the value (b != 0).
 double Log10(const bint& b) {
   long exp2 = 0;
-  const double mant = mpz_get_d_2exp(&exp2, b.m.get_mpz_t());
+  const double mant = mpz_get_d_2exp(&exp2, b.m().get_mpz_t());
   return std::log10(std::fabs(mant)) + static_cast<double>(exp2) * std::log10(2.0) + static_cast<double>(b.d) -
          static_cast<double>(std::max(0, genauZustand().Nachkommastellen));
 }

@@ -13,6 +13,7 @@
 
 #include "bintfunktionen.h"
 #include "bintintern.h"
+#include "genauherkunft.h"
 #include "engine/cp1252.h"
 #include "engine/oberflaeche.h"
 #include "engine/parameter.h"
@@ -27,8 +28,52 @@ constexpr int kMaxTiefe = 1500;
 constexpr long kTermeJeNachricht = 64;
 
 using Sicht = std::string_view;
+using schranke::Art;
 
 bint FestGanz(long long i) { return bint(mpz_class(static_cast<long>(i)), static_cast<long>(bintintern::Skala())); }
+BintKnoten Exakt(bint b) { return {std::move(b), {}}; }
+BintKnoten Ganz(long long i) { return Exakt(FestGanz(i)); }
+
+BintKnoten Summe(const BintKnoten& a, const BintKnoten& b, bool minus) {
+  return {minus ? BintSubtrahieren(a.wert, b.wert) : BintAddieren(a.wert, b.wert), schranke::Summe(a.schranke, b.schranke)};
+}
+BintKnoten Produkt(const BintKnoten& a, const BintKnoten& b) {
+  return {FestMultiplizieren(a.wert, b.wert), schranke::Produkt(a.wert, a.schranke, b.wert, b.schranke)};
+}
+BintKnoten Quotient(const BintKnoten& a, const BintKnoten& b) {
+  bint q = FestDividieren(a.wert, b.wert);
+  Schranke s = schranke::Quotient(a.schranke, b.wert, b.schranke, q);
+  return {std::move(q), s};
+}
+BintKnoten Potenz(const BintKnoten& b, const BintKnoten& e) {
+  bint r = FestPotenz(b.wert, e.wert);
+  // FestPotenz accepted the exponent: its text is an integer, the nearest one.
+  const long stellen = std::max(0, genauZustand().Nachkommastellen);
+  mpz_class ganz = e.wert.m();
+  if (e.wert.d >= stellen && e.wert.d - stellen < 12) {
+    for (long i = stellen; i < e.wert.d; ++i) ganz *= 10;
+  } else {
+    ganz = bintintern::OhneStellen(e.wert, static_cast<unsigned long>(stellen));
+  }
+  const long long n = ganz.get_si();
+  Schranke s = e.schranke.ungenau ? schranke::Ganzzahlig(e.schranke) : schranke::Potenz(b.wert, b.schranke, n);
+  s.ungenau = s.ungenau || b.schranke.ungenau;
+  return {std::move(r), s};
+}
+BintKnoten Funktion(Art art, const BintKnoten& x, bint r) {
+  Schranke s = schranke::Funktion(art, x.wert, x.schranke, r);
+  return {std::move(r), s};
+}
+
+// Digits beyond the working places are dropped from a number text (one unit at most).
+bool Abgeschnitten(Sicht t) {
+  const std::size_t komma = t.find_first_of(",.");
+  if (komma == Sicht::npos) return false;
+  const std::size_t e = t.find_first_of("Ee", komma);
+  const long bruch = static_cast<long>((e == Sicht::npos ? t.size() : e) - komma - 1);
+  const long hoch = e == Sicht::npos ? 0 : std::atol(std::string(t.substr(e + 1)).c_str());
+  return bruch - hoch > std::max(0, genauZustand().Nachkommastellen);
+}
 
 bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
 // Names may hold the sheet's x (0xFE) and the letters of CP1252 from 0xC0 on (ä, ö, ü, ß).
@@ -127,7 +172,7 @@ public:
       }
     }
   }
-  bint Wert(Sicht eingabe, int tiefe);
+  BintKnoten Wert(Sicht eingabe, int tiefe);
 
 private:
   static constexpr std::size_t kKeiner = static_cast<std::size_t>(-1);
@@ -144,14 +189,19 @@ private:
   }
 
   void Syntaxfehler(Sicht t) { oberflaeche().Hinweis("Syntaxf. in " + std::string(t)); }
-  bool Kette(Sicht t, char op, int tiefe, bint& r);
-  bool Aufruf(Sicht name, Sicht argument, int tiefe, bint& r);
-  bint Einzeln(Sicht t, int tiefe);
+  static BintKnoten Variable(const std::string& name) {
+    BintKnoten k{BintParameterWert(name), {}};
+    HerkunftLesen(name, k.wert, k.schranke);
+    return k;
+  }
+  bool Kette(Sicht t, char op, int tiefe, BintKnoten& r);
+  bool Aufruf(Sicht name, Sicht argument, int tiefe, BintKnoten& r);
+  BintKnoten Einzeln(Sicht t, int tiefe);
 };
 
 // Splits t at every top-level occurrence of op (for "+", the joining "+" and "-"),
 // evaluates the operands from right to left and combines them from left to right.
-bool Auswerter::Kette(Sicht t, char op, int tiefe, bint& r) {
+bool Auswerter::Kette(Sicht t, char op, int tiefe, BintKnoten& r) {
   std::vector<std::size_t> stellen;
   int klammer = 0;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -161,7 +211,7 @@ bool Auswerter::Kette(Sicht t, char op, int tiefe, bint& r) {
     else if (klammer == 0 && (op == '+' ? (c == '+' || c == '-') && Verbindet(t, i) : c == op)) stellen.push_back(i);
   }
   if (stellen.empty()) return false;
-  std::vector<bint> werte(stellen.size() + 1);
+  std::vector<BintKnoten> werte(stellen.size() + 1);
   for (std::size_t k = stellen.size() + 1; k-- > 0;) {
     const std::size_t von = k == 0 ? 0 : stellen[k - 1] + 1;
     const std::size_t bis = k == stellen.size() ? t.size() : stellen[k];
@@ -170,7 +220,7 @@ bool Auswerter::Kette(Sicht t, char op, int tiefe, bint& r) {
       // Only a leading sign has nothing before it.
       if (k == 0 && op == '+') continue;
       Syntaxfehler(t);
-      r = FestGanz(0);
+      r = Ganz(0);
       return true;
     }
     werte[k] = Wert(teil, tiefe);
@@ -178,71 +228,107 @@ bool Auswerter::Kette(Sicht t, char op, int tiefe, bint& r) {
   r = werte[0];
   for (std::size_t k = 1; k < werte.size(); ++k) {
     switch (op) {
-      case '+': r = t[stellen[k - 1]] == '+' ? BintAddieren(r, werte[k]) : BintSubtrahieren(r, werte[k]); break;
-      case '*': r = FestMultiplizieren(r, werte[k]); break;
-      case '/': r = FestDividieren(r, werte[k]); break;
-      default: r = FestPotenz(r, werte[k]); break;
+      case '+': r = Summe(r, werte[k], t[stellen[k - 1]] == '-'); break;
+      case '*': r = Produkt(r, werte[k]); break;
+      case '/': r = Quotient(r, werte[k]); break;
+      default: r = Potenz(r, werte[k]); break;
     }
   }
   return true;
 }
 
-// Bin(k); 0 outside 0 <= k <= n (an impossible event).
-bint Binomial(const bint& n, const bint& p, long long k) {
-  const long long nn = BintGanzzahl(n);
-  if (k < 0 || k > nn) return FestGanz(0);
-  bint q = BintSubtrahieren(FestGanz(1), p);
-  return FestMultiplizieren(FestMultiplizieren(BintNUeberK(nn, k), FestPotenz(p, FestGanz(k))),
-                            FestPotenz(q, FestGanz(nn - k)));
+// A parameter of nue, Bin and BiS with its bound (the default is created first).
+BintKnoten Parameter(const std::string& name, const std::string& vorgabe) {
+  BintKnoten k{BintParameterMitVorgabe(name, vorgabe), {}};
+  HerkunftLesen(name, k.wert, k.schranke);
+  return k;
+}
+
+// Bin(k); 0 outside 0 <= k <= n (an impossible event). n over k is an exact integer.
+BintKnoten Binomial(const BintKnoten& n, const BintKnoten& p, long long k) {
+  const long long nn = BintGanzzahl(n.wert);
+  if (k < 0 || k > nn) return Ganz(0);
+  const BintKnoten q = Summe(Ganz(1), p, true);
+  BintKnoten r = Produkt(Produkt(Exakt(BintNUeberK(nn, k)), Potenz(p, Ganz(k))), Potenz(q, Ganz(nn - k)));
+  r.schranke = schranke::Summe(r.schranke, schranke::Ganzzahlig(n.schranke));
+  return r;
 }
 
 // A known function applied to its argument (the text inside the brackets).
-bool Auswerter::Aufruf(Sicht name, Sicht argument, int tiefe, bint& r) {
+bool Auswerter::Aufruf(Sicht name, Sicht argument, int tiefe, BintKnoten& r) {
   const auto arg = [&] { return Wert(argument, tiefe); };
-  if (name == "abs") r = Betrag(arg());
-  else if (name == "fak") r = FestFakultaet(BintGanzzahl(arg()));
-  else if (name == "nue") {
-    long long n = BintGanzzahl(BintParameterMitVorgabe("n", "49"));
-    long long k = BintGanzzahl(arg());
-    r = k < 0 ? FestGanz(0) : BintNUeberK(n, k);
+  // An integer read from an inexact value may be the wrong one: no bound.
+  const auto ganzzahl = [](const BintKnoten& k, Schranke& s) {
+    s = schranke::Summe(s, schranke::Ganzzahlig(k.schranke));
+    return BintGanzzahl(k.wert);
+  };
+  if (name == "abs") {
+    r = arg();
+    r.wert = Betrag(r.wert);
+  } else if (name == "fak") {
+    Schranke s;
+    const long long n = ganzzahl(arg(), s);
+    r = {FestFakultaet(n), s};
+  } else if (name == "nue") {
+    Schranke s;
+    const long long n = ganzzahl(Parameter("n", "49"), s);
+    const long long k = ganzzahl(arg(), s);
+    r = {k < 0 ? FestGanz(0) : BintNUeberK(n, k), s};
   } else if (name == "Bin") {
-    bint n = BintParameterMitVorgabe("n", "49");
-    bint p = BintParameterMitVorgabe("p", "1/6");
-    r = Binomial(n, p, BintGanzzahl(arg()));
+    const BintKnoten n = Parameter("n", "49");
+    const BintKnoten p = Parameter("p", "1/6");
+    Schranke s;
+    const long long k = ganzzahl(arg(), s);
+    r = Binomial(n, p, k);
+    r.schranke = schranke::Summe(r.schranke, s);
   } else if (name == "BiS") {
-    bint p = BintParameterMitVorgabe("p", "1/6");
-    bint n = BintParameterMitVorgabe("n", "50");
-    long long k = BintGanzzahl(arg());
-    r = FestGanz(0);
+    const BintKnoten p = Parameter("p", "1/6");
+    const BintKnoten n = Parameter("n", "50");
+    Schranke s;
+    const long long k = ganzzahl(arg(), s);
+    r = Ganz(0);
     for (long long i = 0; i <= k; ++i) {
       if (genauZustand().AbbruchGewuenscht) {
-        r = FestGanz(0);
+        r = Ganz(0);
         break;
       }
       oberflaeche().Nachrichten();
       oberflaeche().FensterTitel("Rechenblatt rechnet eine Summe");
-      r = BintAddieren(r, Binomial(n, p, i));
+      r = Summe(r, Binomial(n, p, i), false);
     }
-  } else if (name == "sqrt" || name == "wurzel") r = FestWurzel(arg());
+    r.schranke = schranke::Summe(r.schranke, s);
+  } else if (name == "sqrt" || name == "wurzel") {
+    const BintKnoten x = arg();
+    bint w = FestWurzel(x.wert);
+    r = {std::move(w), schranke::Wurzel(x.wert, x.schranke)};
+  }
   // The sheet turns every x into 0xFE, also the one of exp.
-  else if (name == "exp" || name == "e\xFEp") r = FestExp(arg());
-  else if (name == "ln") r = FestLn(arg());
-  else if (name == "sin" || name == "cos" || name == "tan") {
+  else if (name == "exp" || name == "e\xFEp") {
+    const BintKnoten x = arg();
+    r = Funktion(Art::Exp, x, FestExp(x.wert));
+  } else if (name == "ln") {
+    const BintKnoten x = arg();
+    r = Funktion(Art::Ln, x, FestLn(x.wert));
+  } else if (name == "sin" || name == "cos" || name == "tan") {
     // "sin(30°)": the degrees themselves reach the function.
     const bool grad = argument.back() == '\xB0';
-    const bint x = grad ? Wert(argument.substr(0, argument.size() - 1), tiefe) : arg();
-    r = name == "sin" ? FestSin(x, grad) : name == "cos" ? FestCos(x, grad) : FestTan(x, grad);
+    const BintKnoten x = grad ? Wert(argument.substr(0, argument.size() - 1), tiefe) : arg();
+    if (name == "tan") r = Funktion(Art::Tan, x, FestTan(x.wert, grad));
+    else r = Funktion(Art::SinCos, x, name == "sin" ? FestSin(x.wert, grad) : FestCos(x.wert, grad));
+  } else if (name == "arctan" || name == "atn") {
+    const BintKnoten x = arg();
+    r = Funktion(Art::Arctan, x, FestArctan(x.wert));
+  } else {
+    return false;
   }
-  else if (name == "arctan" || name == "atn") r = FestArctan(arg());
-  else return false;
   return true;
 }
 
-bint Auswerter::Einzeln(Sicht t, int tiefe) {
+BintKnoten Auswerter::Einzeln(Sicht t, int tiefe) {
   if (t.front() == '(') {
     // Geklammert() took "( ... )": what is left has text after its closing bracket, or none.
     Syntaxfehler(t);
-    return FestGanz(0);
+    return Ganz(0);
   }
   if (IstBuchstabe(t.front())) {
     std::size_t n = 0;
@@ -252,49 +338,52 @@ bint Auswerter::Einzeln(Sicht t, int tiefe) {
     if (n < t.size() && t[n] == '(' && partner_[klammer] == klammer + (t.size() - n) - 1) {
       const std::string s(name);
       const Sicht argument = Trimmen(t.substr(n + 1, t.size() - n - 2));
-      bint r;
+      BintKnoten r;
       if (argument.empty()) {
         Syntaxfehler(t);
-        return FestGanz(0);
+        return Ganz(0);
       }
       // A variable before a bracket multiplies it.
-      if (IstParameter(s)) return FestMultiplizieren(BintParameterWert(s), Wert(t.substr(n), tiefe));
+      if (IstParameter(s)) return Produkt(Variable(s), Wert(t.substr(n), tiefe));
       if (Aufruf(name, argument, tiefe, r)) return r;
       throw BintUnbekannt("Unbekannte Funktion " + s);
     }
     if (n == t.size()) {
       const std::string s(name);
-      if (IstParameter(s)) return BintParameterWert(s);
-      if (s == "e") return FestE();
-      if (s == "Pi" || s == "pi") return FestPi();
+      if (IstParameter(s)) return Variable(s);
+      const BintKnoten keins;
+      if (s == "e") return Funktion(Art::Konstante, keins, FestE());
+      if (s == "Pi" || s == "pi") return Funktion(Art::Konstante, keins, FestPi());
     }
   }
   try {
-    return ZahlZuBint(std::string(t));
+    BintKnoten k = Exakt(ZahlZuBint(std::string(t)));
+    if (Abgeschnitten(t)) k.schranke.log2 = schranke::Einheit();
+    return k;
   } catch (const BintZuGross&) {
     throw;
   } catch (const BintFehler&) {
     Syntaxfehler(t);
-    return FestGanz(0);
+    return Ganz(0);
   }
 }
 
-bint Auswerter::Wert(Sicht eingabe, int tiefe) {
+BintKnoten Auswerter::Wert(Sicht eingabe, int tiefe) {
   GenauZustand& z = genauZustand();
-  if (z.AbbruchGewuenscht) return FestGanz(0);
+  if (z.AbbruchGewuenscht) return Ganz(0);
   if (++tiefe > kMaxTiefe) throw BintZuTief("Term zu lang/zu tief verschachtelt");
   if (++aufrufe_ % kTermeJeNachricht == 0) oberflaeche().Nachrichten();
   Sicht t = Trimmen(eingabe);
-  if (t.empty()) return FestGanz(0);
+  if (t.empty()) return Ganz(0);
   if (Geklammert(t)) {
     const Sicht innen = Trimmen(t.substr(1, t.size() - 2));
     if (innen.empty()) {
       Syntaxfehler(t);
-      return FestGanz(0);
+      return Ganz(0);
     }
     return Wert(innen, tiefe);
   }
-  bint r;
+  BintKnoten r;
   for (char op : {'+', '*', '/', '^'})
     if (Kette(t, op, tiefe, r)) return r;
   return Einzeln(t, tiefe);
@@ -351,8 +440,10 @@ bint ZahlZuBint(const std::string& text) {
   return bint(std::move(r), 0);
 }
 
-bint BintWert(const std::string& term) {
-  if (genauZustand().AbbruchGewuenscht) return FestGanz(0);
+bint BintWert(const std::string& term) { return BintWertMitSchranke(term).wert; }
+
+BintKnoten BintWertMitSchranke(const std::string& term) {
+  if (genauZustand().AbbruchGewuenscht) return Ganz(0);
   oberflaeche().Nachrichten();
   std::string t = term;
   // Degrees as the Real engine reads them (x° is x*Pi/180), except where a lone number or
@@ -395,16 +486,10 @@ bint BintParameterMitVorgabe(const std::string& name, const std::string& vorgabe
 }
 
 long long BintGanzzahl(const bint& b) {
-  std::string t = BintText(b);
-  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-  bool ok = i < t.size() && t.size() - i <= 10;
-  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
-  long long n = ok ? std::atoll(t.c_str()) : 0;
-  if (!ok || n > 2147483647LL || n < -2147483648LL) {
-    oberflaeche().Hinweis("Fehler bei Parameter " + t);
-    return 0;
-  }
-  return n;
+  const std::string t = BintText(b);
+  const std::optional<long long> n = bintintern::Int32AusText(t);
+  if (!n) oberflaeche().Hinweis("Fehler bei Parameter " + t);
+  return n.value_or(0);
 }
 
 bint BintNUeberK(long long n, long long k) {

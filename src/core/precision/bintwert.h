@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bint.h"
+#include "bintschranke.h"
 
 // A name followed by brackets that is no function of the sheet and no variable.
 struct BintUnbekannt : BintFehler {
@@ -16,6 +17,12 @@ struct BintZuTief : BintFehler {
 };
 
 bint BintWert(const std::string& term);
+struct BintKnoten {
+  bint wert;
+  Schranke schranke;
+};
+// The value with its bound against the exact value of the term.
+BintKnoten BintWertMitSchranke(const std::string& term);
 // A number text, also in E notation ("1,5E-4", "2e10"), at the working precision.
 bint ZahlZuBint(const std::string& text);
 // Value of the first entry name=... of Parameterliste.

@@ -32,7 +32,7 @@ struct Wurzelrest {
 }  // namespace
 
 bint FestWurzel(const bint& b) {
-  if (sgn(b.m) < 0) {
+  if (sgn(b.m()) < 0) {
     oberflaeche().Hinweis("Fehler Sqrt von " + BintText(b));
     return RealZuBint(1);
   }
@@ -43,7 +43,7 @@ bint FestWurzel(const bint& b) {
   Wurzelrest w;
   w.b = &b;
   {
-    const mpz_class n = b.m * Zehnhoch(static_cast<unsigned long>(b.d) + Skala());
+    const mpz_class n = b.m() * Zehnhoch(static_cast<unsigned long>(b.d) + Skala());
     mpz_sqrtrem(w.a.get_mpz_t(), w.r.get_mpz_t(), n.get_mpz_t());
   }
   // Heron's iterates from 1 come down from above and stop at the first limit they meet

@@ -5,6 +5,7 @@
 #include "bint.h"
 #include "blattkommentar.h"
 #include "bintwert.h"
+#include "genauherkunft.h"
 #include "engine/brueche.h"
 #include "engine/cp1252.h"
 #include "engine/gleitkommaformat.h"
@@ -26,16 +27,6 @@ constexpr long kFormelBreite = 30;
 // end in ...334 instead of 7/3's ...333.
 constexpr int kSchutzstellen = 4;
 
-// The text of v rounded to the shown precision and the text of v itself.
-void Texte(const bint& v, std::string& gezeigt, std::string& gespeichert) {
-  GenauZustand& z = genauZustand();
-  if (z.Nachkommastellen < kSchutzstellen) {
-    gespeichert = gezeigt = BintText(v);
-    return;
-  }
-  BintTexte(v, kSchutzstellen, gespeichert, gezeigt);
-}
-
 std::string& Variablentext(const std::string& name) {
   GenauZustand& z = genauZustand();
   if (name.size() == 1) return z.Namen1;
@@ -43,10 +34,14 @@ std::string& Variablentext(const std::string& name) {
   return z.NamenLang;
 }
 
-void VariableSetzen(const std::string& name, const std::string& wert) {
+void VariableSetzen(const std::string& name, const std::string& wert,
+                    std::shared_ptr<BintHerkunft> herkunft = nullptr) {
   std::string& liste = Variablentext(name);
   EintragEntfernen(name, liste);
   liste += "  " + name + "=" + wert + "  ";
+  auto& herkuenfte = genauZustand().Herkuenfte;
+  if (herkunft) herkuenfte[name] = std::move(herkunft);
+  else herkuenfte.erase(name);
 }
 
 bool IstKommentar(const std::string& zeile) { return zeile.size() <= 1 || zeile.compare(0, 2, "  ") == 0; }
@@ -103,6 +98,7 @@ void VariablenLeeren() {
   z.Namen1.clear();
   z.Namen2.clear();
   z.NamenLang.clear();
+  z.Herkuenfte.clear();
 }
 
 }  // namespace
@@ -195,10 +191,9 @@ std::string ZeileGenau(const std::string& zeile) {
     std::string name = XErsetzen(Getrimmt(f.substr(0, e)));
     std::string r;
     try {
-      std::string w, gespeichert;
-      Texte(BintWert(XErsetzen(f.substr(e + 1))), w, gespeichert);
-      VariableSetzen(name, gespeichert);
-      r = fehler + w;
+      GenauZeilenwert w = GenauZeilenwertBerechnen(XErsetzen(f.substr(e + 1)), true);
+      VariableSetzen(name, w.gespeichert, std::move(w.herkunft));
+      r = fehler + w.gezeigt;
     } catch (const BintZuGross& z) {
       return ZuGrosseZeile(f, z);
     } catch (const BintZuTief& z) {
@@ -212,9 +207,7 @@ std::string ZeileGenau(const std::string& zeile) {
   }
   std::string r;
   try {
-    std::string w, gespeichert;
-    Texte(BintWert(XErsetzen(f)), w, gespeichert);
-    r = fehler + w;
+    r = fehler + GenauZeilenwertBerechnen(XErsetzen(f), false).gezeigt;
   } catch (const BintZuGross& z) {
     return ZuGrosseZeile(f, z);
   } catch (const BintZuTief& z) {
@@ -269,31 +262,49 @@ bool BeispielLaden(std::vector<std::string>& zeilen, int nr) {
   return true;
 }
 
-GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
-  GenauLaufErgebnis erg;
-  GenauZustand& z = genauZustand();
-  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
-  z.ModulN = modul;
-  z.AbbruchGewuenscht = false;
-  if (Leer(zeilen)) {
-    zeilen.clear();
-    BeispielLaden(zeilen, kBeispielPotenzen);
-    erg.beispiel = kBeispielPotenzen;
-    return erg;
-  }
+namespace {
+
+// An empty sheet gets its mode's example instead of a run.
+bool BeispielStattLeererZeilen(std::vector<std::string>& zeilen, int beispiel, GenauLaufErgebnis& erg) {
+  if (!Leer(zeilen)) return false;
+  zeilen.clear();
+  BeispielLaden(zeilen, beispiel);
+  erg.beispiel = beispiel;
+  return true;
+}
+
+// The run of both modes over fresh variables: line by line with its comment kept and the title
+// shown before each, until the user stops; lines not reached keep their comments. True if stopped.
+bool ZeilenRechnen(std::vector<std::string>& zeilen, const std::vector<std::string>& kommentare,
+                   const std::string& titel, std::string (*rechnung)(const std::string&)) {
+  const GenauZustand& z = genauZustand();
   VariablenLeeren();
   Oberflaeche& o = oberflaeche();
   std::size_t i = 0;
   for (; i < zeilen.size(); ++i) {
     o.Nachrichten();
     if (z.AbbruchGewuenscht) break;
-    o.FensterTitel("Rechenblatt rechnet mit den üblichen 18 signifikante Stellen"_cp);
-    zeilen[i] = KommentarAnhaengen(ZeileReal(zeilen[i]), kommentare[i]);
+    o.FensterTitel(titel);
+    zeilen[i] = KommentarAnhaengen(rechnung(zeilen[i]), kommentare[i]);
   }
   KommentareAnhaengen(zeilen, kommentare, i);
-  erg.abgebrochen = z.AbbruchGewuenscht;
+  return z.AbbruchGewuenscht;
+}
+
+}  // namespace
+
+GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
+  GenauLaufErgebnis erg;
+  GenauZustand& z = genauZustand();
+  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
+  z.ModulN = modul;
+  z.AbbruchGewuenscht = false;
+  if (BeispielStattLeererZeilen(zeilen, kBeispielPotenzen, erg)) return erg;
+  erg.abgebrochen = ZeilenRechnen(zeilen, kommentare, "Rechenblatt rechnet mit den üblichen 18 signifikante Stellen"_cp,
+                                  ZeileReal);
   if (!erg.abgebrochen)
-    o.FensterTitel("Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
+    oberflaeche().FensterTitel(
+        "Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
   return erg;
 }
 
@@ -306,22 +317,9 @@ GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
   stellen = (stellen + 3) / 4 * 4;
   z.Nachkommastellen = stellen + kSchutzstellen;
   z.Schutzstellen = kSchutzstellen;
-  if (Leer(zeilen)) {
-    zeilen.clear();
-    BeispielLaden(zeilen, kBeispielQuadratisch);
-    erg.beispiel = kBeispielQuadratisch;
-    return erg;
-  }
-  VariablenLeeren();
-  Oberflaeche& o = oberflaeche();
-  std::size_t i = 0;
-  for (; i < zeilen.size(); ++i) {
-    o.Nachrichten();
-    if (z.AbbruchGewuenscht) break;
-    o.FensterTitel("Rechenblatt rechnet mit " + std::to_string(stellen) + " Dezimalstellen");
-    zeilen[i] = KommentarAnhaengen(ZeileGenau(zeilen[i]), kommentare[i]);
-  }
-  KommentareAnhaengen(zeilen, kommentare, i);
-  erg.abgebrochen = z.AbbruchGewuenscht;
+  if (BeispielStattLeererZeilen(zeilen, kBeispielQuadratisch, erg)) return erg;
+  erg.abgebrochen =
+      ZeilenRechnen(zeilen, kommentare, "Rechenblatt rechnet mit " + std::to_string(stellen) + " Dezimalstellen",
+                    ZeileGenau);
   return erg;
 }

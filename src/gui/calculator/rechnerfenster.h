@@ -1,24 +1,21 @@
 #pragma once
 // Calculator window "Rechnen" (TFRechne): term, decimal and exact result, history, parameters.
-#include <QMainWindow>
-#include <QPointer>
 
 #include "calculator/rechner.h"
+#include "shell/modulfenster.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-class TFRechne : public QMainWindow {
+class TFRechne : public Modulfenster {
   Q_OBJECT
 public:
   explicit TFRechne(QWidget* parent = nullptr);
   // Program end: the history is cut to 30 lines, history and parameters are saved.
   ~TFRechne() override;
 
-  // The start window that "Fenster immer im Vordergrund" moves and keeps on top.
-  void StartfensterSetzen(QWidget* start) { startfenster_ = start; }
   // What the start window's "Rechnen" does: lower right corner of the screen, shown.
   void UntenRechtsZeigen();
   // Writes the state files "2" (parameters) and "v" (history, at most 30 lines).
@@ -65,14 +62,10 @@ public slots:
   void Vordergrund1Click();
   void MVerlaufClick();
 
-signals:
-  // The window was closed (the start window shows itself again).
-  void Geschlossen();
-
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   bool event(QEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
 
 private:
   // Widgets -> model before a computation, model -> widgets after it.
@@ -85,6 +78,5 @@ private:
   void ErgebnisLeeren();
 
   Rechner rechner_;
-  QPointer<QWidget> startfenster_;
   bool gespeichert_ = false;
 };

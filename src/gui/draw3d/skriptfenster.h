@@ -1,6 +1,5 @@
 #pragma once
 // Window "Skript fürs Zeichnen" (TForm3D): the 3D script and its drawing on the graph window.
-#include <QMainWindow>
 #include <QPoint>
 #include <functional>
 #include <map>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "draw3d/zeichne3d.h"
+#include "shell/modulfenster.h"
 
 class QMenu;
 class QTimer;
@@ -15,7 +15,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TForm2sb;
 
-class TForm3D : public QMainWindow {
+class TForm3D : public Modulfenster {
   Q_OBJECT
 public:
   explicit TForm3D(TForm2sb* schaubild, QWidget* parent = nullptr);
@@ -70,11 +70,8 @@ public:
   // One item of the pop-up; ignored while a drawing runs or before the first one.
   void PopupKlick(const std::string& menuepunkt);
 
-signals:
-  void Geschlossen();
-
 protected:
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 // Task window "Aufgaben" (TFormLSG): one text field for the five modules linear systems,
 // equations, geometry, continued fractions and algebra.
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "linalg/aufgabenfenster.h"
+#include "shell/modulfenster.h"
 
 class QAction;
 class QLabel;
@@ -19,7 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TFRechne;
 
-class TFormLSG : public QMainWindow {
+class TFormLSG : public Modulfenster {
   Q_OBJECT
 public:
   explicit TFormLSG(QWidget* parent = nullptr);
@@ -28,8 +28,6 @@ public:
   // What the start window does for mode 'l', 'q', 'g', 'k' or 'a': caption, field from
   // the mode's state file, task code, then shows the window.
   void Oeffnen(char modus);
-  // The start window that "Fenster immer im Vordergrund" moves and keeps on top.
-  void StartfensterSetzen(QWidget* start) { startfenster_ = start; }
   // Hands the drawing lines to the 3D window; until it is set, "Zeichne" stays disabled.
   void ZeichnenVerbinden(std::function<void(const std::vector<std::string>&)> zeichnen);
   // Partner windows of single tasks: the calculator ("Eingabe Kettenbruch" hands its value
@@ -103,15 +101,11 @@ public slots:
   void Zeichne1Click();
   void MenuepunktClick(const std::string& name);
 
-signals:
-  // The window was closed (the start window shows itself again).
-  void Geschlossen();
-
 protected:
   bool event(QEvent* ereignis) override;
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
 
 private:
   void MenuesAnlegen();
@@ -131,7 +125,6 @@ private:
   void StopfensterZeigen(bool zeigen);
 
   Aufgabenfenster modell_;
-  QPointer<QWidget> startfenster_;
   QPointer<QWidget> funktionen_;
   std::map<std::string, QMenu*> menues_;
 };

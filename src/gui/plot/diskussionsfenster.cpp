@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,9 +26,10 @@
 #include "plot/schaubildfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/eingabefeld.h"
+#include "shell/enterkette.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
 #include "shell/textanzeige.h"
 #include "shell/schrift.h"
 
@@ -48,21 +48,15 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
   oben_ = new QWidget(this);
-  auto feld = [this](const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, oben_);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(80);
-    e->installEventFilter(this);
-    return e;
-  };
-  Evon = feld("Evon", QStringLiteral("-10"));
-  Ebis = feld("Ebis", QStringLiteral("10"));
-  Estep = feld("Estep", QStringLiteral("1/10"));
+  Evon = Eingabefeld(oben_, "Evon", QStringLiteral("-10"), 80);
+  Ebis = Eingabefeld(oben_, "Ebis", QStringLiteral("10"), 80);
+  Estep = Eingabefeld(oben_, "Estep", QStringLiteral("1/10"), 80);
+  new Enterkette({Evon, Ebis, Estep}, [this] { if (!rechnet_) Abgesichert([this] { Scannen(); }); }, this);
   auto knopf = [this](const char* name, const QString& text, auto slot) {
     auto* k = new QPushButton(text, oben_);
     k->setObjectName(QLatin1String(name));
     k->setAutoDefault(false);
-    connect(k, &QPushButton::clicked, this, [this, slot] { SicherAusfuehren([&] { (this->*slot)(); }); });
+    connect(k, &QPushButton::clicked, this, [this, slot] { Abgesichert([&] { (this->*slot)(); }); });
     return k;
   };
   BRechne = knopf("BRechne", QStringLiteral("Diskussion"), &TForm4sb::BRechneClick);
@@ -158,7 +152,7 @@ void TForm4sb::Scannen() {
   BRechne->setText(QStringLiteral("Stop"));
   Sperren(true);
   DiskussionsErgebnis erg;
-  SicherAusfuehren([&] {
+  Abgesichert([&] {
     erg = Diskutieren(Termzeile(), Text(Evon), Text(Ebis), Text(Estep), [this] {
       oberflaeche().Nachrichten();
       return !stop_;
@@ -297,27 +291,6 @@ void TForm4sb::BeispielMitDiskussion() {
   Ebis->setText(QStringLiteral("2"));
   Estep->setText(QStringLiteral("1/10"));
   Scannen();
-}
-
-bool TForm4sb::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (ereignis->type() == QEvent::KeyPress) {
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-      if (objekt == Evon) {
-        Ebis->setFocus();
-        return true;
-      }
-      if (objekt == Ebis) {
-        Estep->setFocus();
-        return true;
-      }
-      if (objekt == Estep) {
-        if (!rechnet_) SicherAusfuehren([this] { Scannen(); });
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(objekt, ereignis);
 }
 
 void TForm4sb::closeEvent(QCloseEvent* ereignis) {

@@ -54,7 +54,6 @@ public slots:
   void BeispielMitDiskussion();
 
 protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
 
 private:

@@ -18,7 +18,6 @@
 #include <exception>
 
 #include "engine/oberflaeche.h"
-#include "engine/termzustand.h"
 #include "plot/listenfenster.h"
 #include "plot/massstab.h"
 #include "plot/parameterfenster.h"
@@ -33,10 +32,11 @@
 #include "engine/texthilfen.h"
 #include "plot/schaubildhilfe.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/eingabefeld.h"
+#include "shell/menueeintrag.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
 #include "shell/schrift.h"
 
 namespace {
@@ -71,13 +71,6 @@ constexpr int Listenabstand = 200;
 
 QRect Bildschirm() { return FreierBereich(); }
 
-QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
-  auto* e = new QLineEdit(text, eltern);
-  e->setObjectName(QLatin1String(name));
-  if (breite > 0) e->setFixedWidth(breite);
-  return e;
-}
-
 QLabel* Beschriftung(QWidget* eltern, const QString& text) { return new QLabel(text, eltern); }
 
 // Resets Verkleinerung also when drawing fails.
@@ -88,19 +81,19 @@ struct VerkleinerungZurueck {
 
 }  // namespace
 
-TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : QMainWindow(parent), form2_(graphfenster) {
+TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : Modulfenster(parent), form2_(graphfenster) {
   setObjectName(QStringLiteral("Form1sb"));
   setWindowTitle(QStringLiteral("Eingabe Funktion Längeneinheiten Mitte"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
   auto* mitte = new QWidget(this);
-  ETerm = Feld(mitte, "ETerm", QString(), 0);
+  ETerm = Eingabefeld(mitte, "ETerm", QString());
   ETerm->setFont(Festbreitenschrift(13));
   ETerm->setMinimumWidth(420);
-  ELEx = Feld(mitte, "ELEx", QStringLiteral("1"), 60);
-  ELEy = Feld(mitte, "ELEy", QStringLiteral("1"), 60);
-  Ex0 = Feld(mitte, "Ex0", QStringLiteral("0"), 60);
-  Ey0 = Feld(mitte, "Ey0", QStringLiteral("0"), 60);
+  ELEx = Eingabefeld(mitte, "ELEx", QStringLiteral("1"), 60);
+  ELEy = Eingabefeld(mitte, "ELEy", QStringLiteral("1"), 60);
+  Ex0 = Eingabefeld(mitte, "Ex0", QStringLiteral("0"), 60);
+  Ey0 = Eingabefeld(mitte, "Ey0", QStringLiteral("0"), 60);
   CBAbleitung = new QCheckBox(QStringLiteral("Auch Ableitung zeichnen"), mitte);
   CBAbleitung->setObjectName(QStringLiteral("CBAbleitung"));
   CBAlle = new QCheckBox(QStringLiteral("Zeichne alle Kurven"), mitte);
@@ -163,11 +156,7 @@ TForm1sb::~TForm1sb() {
 void TForm1sb::MenuesAnlegen() {
   QMenuBar* leiste = menuBar();
   auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto aktion) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, [this, aktion] { Sicher(aktion); });
-    menue->addAction(a);
-    return a;
+    return Menueeintrag(menue, text, name, this, [aktion] { Abgesichert(aktion); });
   };
   QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
   Listebearbeiten1 = eintrag(datei, QStringLiteral("Liste ... "), "Listebearbeiten1", [this] { ListeBearbeiten(); });
@@ -270,13 +259,13 @@ void TForm1sb::DiskussionAnschliessen(Diskussionsanschluss anschluss) {
 void TForm1sb::GraphfensterAnschliessen() {
   if (!form2_) return;
   TForm2sb::Modul modul;
-  modul.klick = [this] { Sicher([this] { GraphKlick(); }); };
+  modul.klick = [this] { Abgesichert([this] { GraphKlick(); }); };
   modul.esc = [this] {
     show();
     raise();
     activateWindow();
   };
-  modul.schliessen = [this] { Sicher([this] { GraphSchliessen(); }); };
+  modul.schliessen = [this] { Abgesichert([this] { GraphSchliessen(); }); };
   modul.rechtsKlick = [this](QPoint p) {
     form2_->TextEingabeZeigen(p, QStringLiteral("f(x) = ") + ETerm->text());
   };
@@ -284,12 +273,7 @@ void TForm1sb::GraphfensterAnschliessen() {
   connect(bedienung_, &SchaubildBedienung::VerfolgenGeaendert, this, [this](bool an) { Verfolgen1->setChecked(an); });
   form2_->ModulSetzen('s', std::move(modul));
   connect(form2_, &TForm2sb::TextEingegeben, this,
-          [this](QPoint lo, const QString& text) { Sicher([&] { TextAnhaengen(lo, text); }); });
-}
-
-template <class F>
-void TForm1sb::Sicher(F aktion) {
-  SicherAusfuehren(aktion);
+          [this](QPoint lo, const QString& text) { Abgesichert([&] { TextAnhaengen(lo, text); }); });
 }
 
 SchaubildEingabe TForm1sb::Eingabe() const {
@@ -416,7 +400,7 @@ void TForm1sb::KaestchenFaerben() {
 
 void TForm1sb::KaestchenGeklickt(QCheckBox*) {
   if (kaestchenStill_) return;
-  Sicher([this] { Schaubild1Click(); });
+  Abgesichert([this] { Schaubild1Click(); });
   KaestchenFaerben();
 }
 
@@ -574,13 +558,7 @@ void TForm1sb::Hinweise1Click() {
   Schaubild1Click();
 }
 
-void TForm1sb::LetzterFehler1Click() {
-  const TermZustand& z = termZustand();
-  if (!z.LetzterFehler.empty())
-    oberflaeche().FehlerAnzeigen(z.LetzterFehler, z.Fehleranzahl);
-  else
-    oberflaeche().Meldung("Es ist kein Fehler aufgetreten");
-}
+void TForm1sb::LetzterFehler1Click() { LetztenFehlerZeigen(); }
 
 void TForm1sb::GraphKlick() {
   const bool zeigen = !isVisible();
@@ -620,14 +598,14 @@ bool TForm1sb::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (form3_->isVisible())
       form3_->close();
     else
-      Sicher([this] { ListeBearbeiten(); });
+      Abgesichert([this] { ListeBearbeiten(); });
     return true;
   }
   if (ereignis->type() != QEvent::KeyPress) return QMainWindow::eventFilter(objekt, ereignis);
   auto* taste = static_cast<QKeyEvent*>(ereignis);
   const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
   if (objekt == ETerm) {
-    if (enter) Sicher([this] { Schaubild1Click(); });
+    if (enter) Abgesichert([this] { Schaubild1Click(); });
     if (diskussion_.memosLeeren) diskussion_.memosLeeren();
     return enter || QMainWindow::eventFilter(objekt, ereignis);
   }
@@ -635,14 +613,14 @@ bool TForm1sb::eventFilter(QObject* objekt, QEvent* ereignis) {
   if (objekt == ELEx) {
     if (IstEinfacheZahl(ZuCp1252(ELEx->text()))) {
       ELEy->setText(ELEx->text());
-      Sicher([this] { Schaubild1Click(); });
+      Abgesichert([this] { Schaubild1Click(); });
     }
   } else if (objekt == ELEy) {
-    if (IstEinfacheZahl(ZuCp1252(ELEy->text()))) Sicher([this] { Schaubild1Click(); });
+    if (IstEinfacheZahl(ZuCp1252(ELEy->text()))) Abgesichert([this] { Schaubild1Click(); });
   } else if (objekt == Ex0) {
     Ey0->setFocus();
   } else if (objekt == Ey0) {
-    Sicher([this] { Schaubild1Click(); });
+    Abgesichert([this] { Schaubild1Click(); });
   } else {
     return QMainWindow::eventFilter(objekt, ereignis);
   }
@@ -655,10 +633,8 @@ void TForm1sb::showEvent(QShowEvent* ereignis) {
   ETerm->setFocus();
 }
 
-void TForm1sb::closeEvent(QCloseEvent* ereignis) {
+void TForm1sb::BeimSchliessen() {
   SchaubildZustandSchreiben(Eingabe());
   form3_->hide();
   if (form2_ && Modulkennung() == 's') form2_->hide();
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }

@@ -1,12 +1,12 @@
 #pragma once
 // Plot input window "Eingabe Funktion Längeneinheiten Mitte" (TForm1sb): term, unit lengths,
 // centre, the two check boxes, the menus and the examples of the plotting module.
-#include <QMainWindow>
 #include <QPointer>
 #include <functional>
 #include <vector>
 
 #include "plot/kurvenliste.h"
+#include "shell/modulfenster.h"
 
 class QAction;
 class QCheckBox;
@@ -31,7 +31,7 @@ struct Diskussionsanschluss {
   std::function<void()> fensterUnten;          // "X": 150 pixels above the screen bottom
 };
 
-class TForm1sb : public QMainWindow {
+class TForm1sb : public Modulfenster {
   Q_OBJECT
 public:
   // The graph window is shared with the 3D drawing and lives outside.
@@ -133,12 +133,9 @@ public slots:
   void HilfeZeigen();
   void ParameterClick();
 
-signals:
-  void Geschlossen();
-
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
   void showEvent(QShowEvent* ereignis) override;
 
 private:
@@ -149,9 +146,6 @@ private:
   void TextAnhaengen(QPoint linksOben, const QString& text);
   void GraphKlick();
   void GraphSchliessen();
-  // Runs a handler; whatever escapes is shown, never passed on.
-  template <class F>
-  void Sicher(F aktion);
 
   TForm2sb* form2_;
   TForm3sb* form3_;

@@ -97,28 +97,32 @@ void TForm3sb::BOKClick() {
   close();
 }
 
+std::string TForm3sb::ListendateiWaehlen(bool speichern) {
+  std::string& datei = eingabe_->Einstellungen.Listendatei;
+  const QString vorgabe = ZuQString(datei);
+  const QString pfad =
+      speichern ? plotDateidialoge().speichern(this, QStringLiteral("Liste speichern"), vorgabe, Listenfilter())
+                : plotDateidialoge().oeffnen(this, QStringLiteral("Liste einlesen"), vorgabe, Listenfilter());
+  if (!pfad.isEmpty()) datei = ZuCp1252(pfad);
+  return ZuCp1252(pfad);
+}
+
 void TForm3sb::BSpeichernClick() {
-  SchaubildEinstellungen& s = eingabe_->Einstellungen;
-  const QString pfad = plotDateidialoge().speichern(this, QStringLiteral("Liste speichern"), ZuQString(s.Listendatei),
-                                                    Listenfilter());
-  if (pfad.isEmpty()) return;
-  s.Listendatei = ZuCp1252(pfad);
+  const std::string datei = ListendateiWaehlen(true);
+  if (datei.empty()) return;
   std::string grund;
   // A save the user asked for must not fail silently.
-  if (!ListeSpeichern(ZuCp1252(pfad), eingabe_->Eingabe(), &grund))
-    oberflaeche().Meldung("Die Liste konnte nicht in \"" + s.Listendatei + "\" gespeichert werden: " + grund);
+  if (!ListeSpeichern(datei, eingabe_->Eingabe(), &grund))
+    oberflaeche().Meldung("Die Liste konnte nicht in \"" + datei + "\" gespeichert werden: " + grund);
 }
 
 void TForm3sb::BEinlesenClick() {
-  SchaubildEinstellungen& s = eingabe_->Einstellungen;
-  const QString pfad = plotDateidialoge().oeffnen(this, QStringLiteral("Liste einlesen"), ZuQString(s.Listendatei),
-                                                  Listenfilter());
-  if (pfad.isEmpty()) return;
-  s.Listendatei = ZuCp1252(pfad);
+  const std::string datei = ListendateiWaehlen(false);
+  if (datei.empty()) return;
   SchaubildEingabe e = eingabe_->Eingabe();
   std::string grund;
-  if (!ListeLaden(ZuCp1252(pfad), e, &grund)) {
-    oberflaeche().Meldung("Die Liste \"" + s.Listendatei + "\" wurde nicht eingelesen: " + grund);
+  if (!ListeLaden(datei, e, &grund)) {
+    oberflaeche().Meldung("Die Liste \"" + datei + "\" wurde nicht eingelesen: " + grund);
     return;
   }
   eingabe_->EingabeSetzen(e);

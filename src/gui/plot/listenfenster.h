@@ -42,5 +42,8 @@ protected:
   void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+  // The dialog's choice, remembered as the list file of the next dialog; "" on cancel.
+  std::string ListendateiWaehlen(bool speichern);
+
   TForm1sb* eingabe_;
 };

@@ -16,7 +16,7 @@
 #include "plot/linienparameter.h"
 #include "plot/sichtaenderung.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
+#include "engine/oberflaeche.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TFormParameter::TFormParameter(TForm1sb& eingabe, QWidget* parent)
   spalte->addWidget(flaeche_);
   spalte->addStretch(1);
   connect(CBZeile, &QComboBox::currentIndexChanged, this, [this] {
-    if (!still_) SicherAusfuehren([this] { ReglerAufbauen(); });
+    if (!still_) Abgesichert([this] { ReglerAufbauen(); });
   });
 }
 
@@ -138,11 +138,11 @@ void TFormParameter::ReglerAufbauen() {
     raster_->addWidget(r.schritt, zeile, 5);
     regler_.push_back(r);
     connect(r.slider, &QSlider::valueChanged, this, [this, i] {
-      if (!still_) SicherAusfuehren([&] { ReglerBewegt(i); });
+      if (!still_) Abgesichert([&] { ReglerBewegt(i); });
     });
-    connect(r.wert, &QLineEdit::returnPressed, this, [this, i] { SicherAusfuehren([&] { WertGetippt(i); }); });
+    connect(r.wert, &QLineEdit::returnPressed, this, [this, i] { Abgesichert([&] { WertGetippt(i); }); });
     for (QLineEdit* feld : {r.von, r.bis, r.schritt})
-      connect(feld, &QLineEdit::editingFinished, this, [this, i] { SicherAusfuehren([&] { BereichGeaendert(i); }); });
+      connect(feld, &QLineEdit::editingFinished, this, [this, i] { Abgesichert([&] { BereichGeaendert(i); }); });
     BereichGeaendert(i);
   }
   adjustSize();
@@ -185,7 +185,7 @@ void TFormParameter::WertSetzen(size_t i, const std::string& text) {
   if (!eingabe_.ParameterzeileSetzen(z.listenIndex, z.zeile, neu)) {
     // The list changed under the window: show what is there now, once the slider that
     // called here has finished its signal.
-    QTimer::singleShot(0, this, [this] { SicherAusfuehren([this] { Aktualisieren(); }); });
+    QTimer::singleShot(0, this, [this] { Abgesichert([this] { Aktualisieren(); }); });
     return;
   }
   z.zeile = neu;

@@ -139,21 +139,17 @@ void QtLeinwand::LineTo(int x, int y) {
   pos_ = ziel;
 }
 
-void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) {
+QRect QtLeinwand::FigurVorbereiten(int x1, int y1, int x2, int y2) {
   Abschliessen();
   StiftAnwenden();
   BreiterStift();
   PinselAnwenden();
-  p_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+  return QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
 }
 
-void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) {
-  Abschliessen();
-  StiftAnwenden();
-  BreiterStift();
-  PinselAnwenden();
-  p_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
-}
+void QtLeinwand::Ellipse(int x1, int y1, int x2, int y2) { p_.drawEllipse(FigurVorbereiten(x1, y1, x2, y2)); }
+
+void QtLeinwand::Rechteck(int x1, int y1, int x2, int y2) { p_.drawRect(FigurVorbereiten(x1, y1, x2, y2)); }
 
 void QtLeinwand::Text(int x, int y, const std::string& text) {
   Abschliessen();

@@ -34,6 +34,8 @@ private:
   void BreiterStift();
   void PinselAnwenden();
   void SchriftAnwenden();
+  // Ellipse and rectangle: the run so far drawn, pen and brush set; the box between the corners.
+  QRect FigurVorbereiten(int x1, int y1, int x2, int y2);
 
   QPainter& p_;
   int breite_, hoehe_;

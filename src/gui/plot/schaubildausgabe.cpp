@@ -31,7 +31,12 @@ bool DruckerBereit(QPrinter& drucker, bool mitDialog) {
   return true;
 }
 
-bool DruckBeginnen(QPainter& p, QPrinter& drucker) {
+// A 300 dpi job named dokument on the chosen printer, the painter begun on it; a failure is said.
+bool DruckBeginnen(QPainter& p, QPrinter& drucker, const QString& dokument, bool mitDialog) {
+  // Pen widths are device pixels: at 300 dpi the axes stay visible on paper.
+  drucker.setResolution(300);
+  drucker.setDocName(dokument);
+  if (!DruckerBereit(drucker, mitDialog)) return false;
   if (p.begin(&drucker)) return true;
   oberflaeche().Meldung("Der Druck konnte nicht begonnen werden (Drucker \"" +
                         ZuCp1252(drucker.printerName().isEmpty() ? drucker.outputFileName() : drucker.printerName()) +
@@ -43,12 +48,8 @@ bool DruckBeginnen(QPainter& p, QPrinter& drucker) {
 
 bool SchaubildDrucken(const SchaubildEingabe& e, const SchaubildEinstellungen& s, bool mitText) {
   QPrinter drucker(QPrinter::HighResolution);
-  // Pen widths are device pixels: at 300 dpi the axes stay visible on paper.
-  drucker.setResolution(300);
-  drucker.setDocName(QStringLiteral("Schaubild"));
-  if (!DruckerBereit(drucker, true)) return false;
   QPainter p;
-  if (!DruckBeginnen(p, drucker)) return false;
+  if (!DruckBeginnen(p, drucker, QStringLiteral("Schaubild"), true)) return false;
   const int breite = drucker.width(), hoehe = drucker.height();
   QtLeinwand lw(p, breite, hoehe);
   SchaubildZeichnen(lw, ZielDrucker(breite, hoehe), e, s, mitText);
@@ -58,11 +59,8 @@ bool SchaubildDrucken(const SchaubildEingabe& e, const SchaubildEinstellungen& s
 
 bool ListeDrucken(const std::vector<std::string>& liste) {
   QPrinter drucker(QPrinter::HighResolution);
-  drucker.setResolution(300);
-  drucker.setDocName(QStringLiteral("Liste"));
-  if (!DruckerBereit(drucker, false)) return false;
   QPainter p;
-  if (!DruckBeginnen(p, drucker)) return false;
+  if (!DruckBeginnen(p, drucker, QStringLiteral("Liste"), false)) return false;
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setPointSize(10);
   p.setFont(f);

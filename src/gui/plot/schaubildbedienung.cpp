@@ -5,13 +5,13 @@
 #include <QTimer>
 #include <cmath>
 
+#include "engine/oberflaeche.h"
 #include "plot/diskussionsmarken.h"
 #include "plot/eingabefenster.h"
 #include "plot/massstab.h"
 #include "plot/qtleinwand.h"
 #include "plot/sichtaenderung.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ SchaubildBedienung::SchaubildBedienung(TForm1sb& eingabe, TForm2sb& graph)
 }
 
 void SchaubildBedienung::Anschliessen(TForm2sb::Modul& modul) {
-  modul.ziehen = [this](QPoint weg) { SicherAusfuehren([&] { Ziehen(weg); }); };
+  modul.ziehen = [this](QPoint weg) { Abgesichert([&] { Ziehen(weg); }); };
   modul.rad = [this](QPointF p, double stufen, Qt::KeyboardModifiers t) {
-    SicherAusfuehren([&] { Zoomen(p, stufen, t); });
+    Abgesichert([&] { Zoomen(p, stufen, t); });
   };
   modul.ablesen = [this](QPoint p) {
     QString text;
-    SicherAusfuehren([&] {
+    Abgesichert([&] {
       if (verfolgen_) VerfolgenBei(p);
       text = Ablesen(p);
     });
@@ -41,7 +41,7 @@ void SchaubildBedienung::Anschliessen(TForm2sb::Modul& modul) {
   };
   modul.taste = [this](QKeyEvent* t) {
     bool genutzt = false;
-    SicherAusfuehren([&] { genutzt = Taste(t); });
+    Abgesichert([&] { genutzt = Taste(t); });
     return genutzt;
   };
 }
@@ -93,7 +93,7 @@ void SchaubildBedienung::AusstehendesZeichnen() {
   }
   wartet_ = false;
   ++neuzeichnungen_;
-  SicherAusfuehren([this] { eingabe_.InteraktivZeichnen(); });
+  Abgesichert([this] { eingabe_.InteraktivZeichnen(); });
   Neugezeichnet();
 }
 

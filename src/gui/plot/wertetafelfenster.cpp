@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +19,10 @@
 #include "engine/termzustand.h"
 #include "plot/wertetafel.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/eingabefeld.h"
+#include "shell/enterkette.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
-#include "shell/sicher.h"
 #include "shell/textanzeige.h"
 #include "shell/schrift.h"
 
@@ -39,16 +39,10 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Wertetafel"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-  auto feld = [this](const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, this);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(70);
-    e->installEventFilter(this);
-    return e;
-  };
-  Edit1 = feld("Edit1", QStringLiteral("-8"));
-  Edit2 = feld("Edit2", QStringLiteral("8"));
-  Edit3 = feld("Edit3", QStringLiteral("1/2"));
+  Edit1 = Eingabefeld(this, "Edit1", QStringLiteral("-8"), 70);
+  Edit2 = Eingabefeld(this, "Edit2", QStringLiteral("8"), 70);
+  Edit3 = Eingabefeld(this, "Edit3", QStringLiteral("1/2"), 70);
+  new Enterkette({Edit1, Edit2, Edit3}, [this] { Button2Click(); }, this);
   SE_Stellen = new QSpinBox(this);
   SE_Stellen->setObjectName(QStringLiteral("SE_Stellen"));
   // The field sets no limit of its own; below 0 counts as 0 places.
@@ -109,7 +103,7 @@ void TForm7::Button2Click() {
   if (rechnet_) return;
   rechnet_ = true;
   schliessen_ = false;
-  SicherAusfuehren([this] {
+  Abgesichert([this] {
     TermZustand& z = termZustand();
     z.StoppAngefordert = false;  // the error window's "Abbrechen" sets it during the run
     Memo1->clear();
@@ -155,27 +149,6 @@ void TForm7::Einpassen(int zeilen) {
   resize(width(), static_cast<int>(std::min<long>(gewuenscht, schirm.height() - 30)));
   // The title bar stays on the screen as well as the bottom edge.
   VerschiebenNach(this, frameGeometry().topLeft());
-}
-
-bool TForm7::eventFilter(QObject* objekt, QEvent* ereignis) {
-  if (ereignis->type() == QEvent::KeyPress) {
-    const int taste = static_cast<QKeyEvent*>(ereignis)->key();
-    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
-      if (objekt == Edit1) {
-        Edit2->setFocus();
-        return true;
-      }
-      if (objekt == Edit2) {
-        Edit3->setFocus();
-        return true;
-      }
-      if (objekt == Edit3) {
-        Button2Click();
-        return true;
-      }
-    }
-  }
-  return QWidget::eventFilter(objekt, ereignis);
 }
 
 void TForm7::closeEvent(QCloseEvent* ereignis) {

@@ -37,7 +37,6 @@ public slots:
   void Oeffnen();
 
 protected:
-  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
 
 private:

@@ -1,10 +1,11 @@
 #pragma once
 // Arbitrary-precision and modulo-n sheet "Rechenblatt" (TFormRechenblatt).
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
+
+#include "shell/modulfenster.h"
 
 class QAction;
 class QLabel;
@@ -12,7 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 
-class TFormRechenblatt : public QMainWindow {
+class TFormRechenblatt : public Modulfenster {
   Q_OBJECT
 public:
   explicit TFormRechenblatt(QWidget* parent = nullptr);
@@ -76,12 +77,8 @@ public slots:
   void Speichern1Click();
   void BeispielClick(int nr);
 
-signals:
-  // The window was closed (the start window shows itself again).
-  void Geschlossen();
-
 protected:
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
 
 private:
   void Oeffnen(bool genau);

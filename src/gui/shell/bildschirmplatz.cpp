@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+
+#include "shell/anwendungsfilter.h"
 
 namespace {
 
@@ -229,12 +230,7 @@ protected:
 
 }  // namespace
 
-void PlatzregelEinrichten() {
-  static QPointer<Platzregel> regel;
-  if (regel || !qApp) return;
-  regel = new Platzregel(qApp);
-  qApp->installEventFilter(regel);
-}
+void PlatzregelEinrichten() { AnwendungsfilterEinrichten<Platzregel>(); }
 
 void GroesseSetzen(QWidget* fenster, QSize innen) {
   QWidget* w = fenster->window();

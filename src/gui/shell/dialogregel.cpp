@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/anwendungsfilter.h"
 #include "shell/bildschirmplatz.h"
 
 namespace {
@@ -72,12 +73,7 @@ private:
 
 }  // namespace
 
-void DialogRegelEinrichten() {
-  static QPointer<Aktivierungsbuch> buch;
-  if (buch || !qApp) return;
-  buch = new Aktivierungsbuch(qApp);
-  qApp->installEventFilter(buch);
-}
+void DialogRegelEinrichten() { AnwendungsfilterEinrichten<Aktivierungsbuch>(); }
 
 QWidget* DialogEltern(const QWidget* ausser) {
   DialogRegelEinrichten();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "engine/oberflaeche.h"
 #include "engine/termzustand.h"
 
 TForm6::TForm6(QWidget* parent) : QDialog(parent) {
@@ -84,4 +85,12 @@ void TForm6::Button2Click() {
 void FehlerfensterVerbergen() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* fenster = qobject_cast<TForm6*>(w)) fenster->hide();
+}
+
+void LetztenFehlerZeigen() {
+  const TermZustand& z = termZustand();
+  if (!z.LetzterFehler.empty())
+    oberflaeche().FehlerAnzeigen(z.LetzterFehler, z.Fehleranzahl);
+  else
+    oberflaeche().Meldung("Es ist kein Fehler aufgetreten");
 }

@@ -29,3 +29,6 @@ private:
 
 // Hides the error window after a long run (its reports stay under "Letzter Fehler").
 void FehlerfensterVerbergen();
+
+// "Letzter Fehler": the newest report of the term engine again, or a message that there was none.
+void LetztenFehlerZeigen();

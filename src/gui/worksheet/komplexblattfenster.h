@@ -1,10 +1,11 @@
 #pragma once
 // Complex worksheet window "Rechenblatt: Komplexe Zahlen" (TForm1rechenblatt2).
-#include <QMainWindow>
 #include <functional>
 
+#include "shell/modulfenster.h"
 #include "worksheet/blattziel.h"
 #include "worksheet/komplexblatt.h"
+#include "worksheet/spaltenblatt.h"
 
 class QAction;
 class Spaltenschritt;
@@ -17,7 +18,7 @@ class TForm3rechenblatt;
 class TForm5rechenblatt;
 class Zeilengleichlauf;
 
-class TForm1rechenblatt2 : public QMainWindow {
+class TForm1rechenblatt2 : public Modulfenster {
   Q_OBJECT
 public:
   // The settings window is the real sheet's: one set of settings, one window.
@@ -84,19 +85,16 @@ public slots:
   void Hinweis1Click();
   void BeispielZeigen(KomplexBeispiel b);
 
-signals:
-  // The window was closed (the start window shows itself again).
-  void Geschlossen();
-
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
   void hideEvent(QHideEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
 
 private:
   void Rechnen();
   void ModellLesen();
+  Blattspalten Spalten() const { return {RE1, RE2, RE_term, LEingabe, LRechnung, LTerm}; }
   // Results and input column in one undo step that began before the change.
   void ModellZeigen(Spaltenschritt& schritt);
 

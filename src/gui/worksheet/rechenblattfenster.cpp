@@ -36,15 +36,13 @@
 #include "shell/tonspielen.h"
 #include "shell/schrift.h"
 #include "worksheet/beispielfenster.h"
-#include "worksheet/blattausgabe.h"
-#include "worksheet/blattlatex.h"
 #include "worksheet/gleichungsfenster.h"
 #include "worksheet/blattbearbeitung.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/einzelrechnung.h"
 #include "worksheet/exportvorschau.h"
-#include "worksheet/maple.h"
+#include "worksheet/spaltenblatt.h"
 #include "worksheet/laufanzeige.h"
 #include "worksheet/termsuchfenster.h"
 #include "worksheet/zeilenfarben.h"
@@ -91,7 +89,7 @@ const char* const Hilfetext =
 
 }  // namespace
 
-TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : QMainWindow(parent) {
+TForm1rechenblatt::TForm1rechenblatt(QWidget* parent) : Modulfenster(parent) {
   setObjectName(QStringLiteral("Form1rechenblatt"));
   setWindowTitle(QStringLiteral("Rechenblatt für reelle Zahlen"));
 
@@ -213,17 +211,13 @@ void TForm1rechenblatt::MenuesAnlegen() {
                                 "Vorgabeverschieben1", [this] { VorgabeverschiebenClick(); });
   Speichern1 = eintrag(datei, QStringLiteral("Speichern ..."), "Speichern1", [this] { SpeichernClick(); });
   ExportMaple1 = eintrag(datei, QStringLiteral("Export nach Maple"), "ExportMaple1", [this] { ExportMapleClick(); });
-  ExportLatex1 = eintrag(datei, QStringLiteral("Export nach LaTeX"), "ExportLatex1", [this] {
-    LatexInZwischenablage(BlattLatex(Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term)));
-  });
+  ExportLatex1 =
+      eintrag(datei, QStringLiteral("Export nach LaTeX"), "ExportLatex1", [this] { SpaltenAlsLatex(Spalten()); });
   Einfuegen1 = eintrag(datei, QStringLiteral("Rechenaufgaben einfügen (ohne Leerzeilen mit korrektem Zeilenumbruch)"),
                        "Einfuegen1", [this] { EinfuegenClick(); });
   Rechnungzeigen1 = eintrag(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Rechnungzeigen1",
                             [this] { RechnungzeigenClick(); });
-  Drucken1 = eintrag(datei, QStringLiteral("Drucken …"), "Drucken1", [this] {
-    BlattDrucken(windowTitle(), {LEingabe->text().trimmed(), LRechnung->text().trimmed(), LTerm->text().trimmed()},
-                 {Zeilen(RE1), Zeilen(RE2), Zeilen(RE_term)}, this);
-  });
+  Drucken1 = eintrag(datei, QStringLiteral("Drucken …"), "Drucken1", [this] { SpaltenDrucken(this, Spalten()); });
   Zurueck1 = eintrag(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1", [this] { close(); });
 
   QMenu* rechnen = menuBar()->addMenu(QStringLiteral("Rechnen"));
@@ -420,13 +414,7 @@ void TForm1rechenblatt::VorgabeverschiebenClick() {
   RE1->setTextCursor(c);
 }
 
-void TForm1rechenblatt::ExportMapleClick() {
-  QStringList l;
-  for (const std::string& z : MapleExport(Zeilen(RE1))) l << ZuQString(z);
-  QApplication::clipboard()->setText(l.join(QLatin1Char('\n')));
-  oberflaeche().Meldung(
-      "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
-}
+void TForm1rechenblatt::ExportMapleClick() { SpaltenNachMaple(Spalten()); }
 
 void TForm1rechenblatt::EinfuegenClick() {
   std::vector<std::string> eingabe = Zeilen(RE1);
@@ -456,27 +444,11 @@ void TForm1rechenblatt::GemischteZahlClick() {
 
 void TForm1rechenblatt::EinstellungenClick() { Form2->Zeigen(); }
 
-void TForm1rechenblatt::NurBerechnungenClick() {
-  RE2->clear();
-  RE_term->clear();
-  Form2->CBgemischteZahl->click();
-}
+void TForm1rechenblatt::NurBerechnungenClick() { BerechnungenLoeschen(Spalten(), Form2); }
 
-void TForm1rechenblatt::AllesLoeschenClick() {
-  if (!oberflaeche().JaNeinFrage("Wirklich alles löschen?"_cp)) return;
-  Spaltenschritt schritt(RE1, {RE2, RE_term});
-  RE2->clear();
-  RE_term->clear();
-  schritt.Abschliessen([](QTextCursor& c) { TextImSchrittErsetzen(c, QString()); });
-}
+void TForm1rechenblatt::AllesLoeschenClick() { SpaltenLoeschen(Spalten()); }
 
-void TForm1rechenblatt::VordergrundClick() {
-  const QRect b = FreierBereich(this);
-  showNormal();
-  setWindowFlag(Qt::WindowStaysOnTopHint, true);
-  RahmenSetzen(this, QRect(b.x(), b.y() + b.height() - 200, b.width(), 200));
-  show();
-}
+void TForm1rechenblatt::VordergrundClick() { AlsStreifenImVordergrund(this); }
 
 void TForm1rechenblatt::VordergrundKleinClick() {
   VordergrundClick();
@@ -571,12 +543,10 @@ bool TForm1rechenblatt::eventFilter(QObject* objekt, QEvent* ereignis) {
   return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-void TForm1rechenblatt::closeEvent(QCloseEvent* ereignis) {
+void TForm1rechenblatt::BeimSchliessen() {
   ZustandSchreiben('x', Zeilen(RE1));
   // The modality stays as it is: changed on a visible window, Qt never lifts the block it set up
   // for it, and every other window would stay dead.
-  QMainWindow::closeEvent(ereignis);
-  emit Geschlossen();
 }
 
 void TForm1rechenblatt::UeberschriftenSetzen() {

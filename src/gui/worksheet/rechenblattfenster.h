@@ -1,11 +1,12 @@
 #pragma once
 // Real worksheet window "Rechenblatt für reelle Zahlen" (TForm1rechenblatt).
-#include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
+#include "shell/modulfenster.h"
 #include "worksheet/blattziel.h"
 #include "worksheet/rechenblatt.h"
+#include "worksheet/spaltenblatt.h"
 
 class QAction;
 class QLabel;
@@ -21,7 +22,7 @@ class TForm6Beispiele;
 class TForm6Term;
 class Zeilengleichlauf;
 
-class TForm1rechenblatt : public QMainWindow {
+class TForm1rechenblatt : public Modulfenster {
   Q_OBJECT
 public:
   explicit TForm1rechenblatt(QWidget* parent = nullptr);
@@ -114,18 +115,15 @@ public slots:
   void GleichungClick();
   void TestClick();
 
-signals:
-  // The window was closed (the start window shows itself again).
-  void Geschlossen();
-
 protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-  void closeEvent(QCloseEvent* ereignis) override;
+  void BeimSchliessen() override;
   void resizeEvent(QResizeEvent* ereignis) override;
   void showEvent(QShowEvent* ereignis) override;
 
 private:
   void ModellLesen();
+  Blattspalten Spalten() const { return {RE1, RE2, RE_term, LEingabe, LRechnung, LTerm}; }
   void SpalteSetzen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
   void SpalteZeigen(QTextEdit* spalte, const std::vector<std::string>& zeilen);
   void Faerben(QTextEdit* spalte);

@@ -216,10 +216,11 @@ TEST_F(GenauBlattTest, UnknownFunctionsDeepTermsAndConstants) {
   EXPECT_EQ(g[3], tief + "  Term zu lang/zu tief verschachtelt");
   EXPECT_EQ(g[4], Z("c=sin(30\xB0)+a", "0,5"));
   EXPECT_EQ(g[5], Z("p=Pi", "3,141592653589793238462643383279502884"));
-  // Shown at the places asked for, stored finer: a later line keeps every shown digit.
+  // Shown at the places asked for; a variable from a function value stands for the exact
+  // value, so a later line shows every digit it asks for, not those of the stored text.
   g = Genau({"p=Pi", "q=p*1000000"}, 8);
   EXPECT_EQ(g[0], Z("p=Pi", "3,14159265"));
-  EXPECT_EQ(g[1], Z("q=p*1000000", "3141592,65359"));
+  EXPECT_EQ(g[1], Z("q=p*1000000", "3141592,65358979"));
 }
 }  // namespace
 
