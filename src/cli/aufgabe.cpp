@@ -1,7 +1,5 @@
 // "quorbel-cli aufgabe": runs the task window on a field read from a file and prints the field.
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,7 +8,6 @@
 #include "engine/kodierung.h"
 #include "engine/oberflaeche.h"
 #include "engine/termwert.h"
-#include "engine/textdatei.h"
 #include "linalg/aufgabenfenster.h"
 #include "linalg/aufgabenlatex.h"
 #include "linalg/aufgabenmenue.h"
@@ -73,22 +70,6 @@ bool ZahlOption(std::vector<std::string>& args, const char* name, long long& wer
   return true;
 }
 
-bool FeldLesen(const std::string& quelle, std::vector<std::string>& feld) {
-  if (quelle == "-") {
-    std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
-    if (SiehtNachUtf8Aus(inhalt)) {
-      if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
-      inhalt = Utf8ZuCp1252(inhalt);
-    }
-    feld = ZeilenTeilen(inhalt);
-    return true;
-  }
-  std::string grund;
-  if (TextdateiLesen(quelle, feld, &grund)) return true;
-  std::fprintf(stderr, "quorbel-cli: %s: %s\n", quelle.c_str(), Cp1252ZuUtf8(grund).c_str());
-  return false;
-}
-
 }  // namespace
 
 int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& protokoll) {
@@ -126,7 +107,7 @@ int AufgabeBefehl(std::vector<std::string>& args, ProtokollOberflaeche& protokol
   }
 
   Aufgabenfenster f;
-  if (!FeldLesen(args.front(), f.Feld)) return 1;
+  if (!ZeilenLesen(args.front(), f.Feld)) return 1;
   // As the start window opens the window, but with the field from the file.
   Modulkennung() = modus[0];
   f.Modus = modus[0];

@@ -5,30 +5,56 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
+#include <iterator>
 
 #include "engine/kodierung.h"
 #include "engine/parameter.h"
 #include "engine/termvorbereitung.h"
 #include "engine/termwert.h"
+#include "engine/textdatei.h"
 
 void Ausgeben(const std::string& text) {
   std::string s = Cp1252ZuUtf8(text) + "\n";
   std::fputs(s.c_str(), stdout);
 }
 
-bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler) {
+bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::initializer_list<std::string*> werte,
+                  bool& fehler) {
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--") return false;
     if (args[i] != name) continue;
-    if (i + 1 >= args.size()) {
+    if (i + werte.size() >= args.size()) {
       fehler = true;
       return false;
     }
-    wert = args[i + 1];
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+    size_t k = i;
+    for (std::string* wert : werte) *wert = args[++k];
+    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(k) + 1);
     return true;
   }
   return false;
+}
+
+bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler) {
+  return OptionNehmen(args, name, {&wert}, fehler);
+}
+
+bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
+  if (pfad != "-") {
+    std::string grund;
+    if (TextdateiLesen(pfad, zeilen, &grund)) return true;
+    std::fprintf(stderr, "quorbel-cli: %s: %s\n", pfad.c_str(), Cp1252ZuUtf8(grund).c_str());
+    return false;
+  }
+  std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
+  // Standard input is read as leniently as a file.
+  if (SiehtNachUtf8Aus(inhalt)) {
+    if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
+    inhalt = Utf8ZuCp1252(inhalt);
+  }
+  zeilen = ZeilenTeilen(inhalt);
+  return true;
 }
 
 bool FlagNehmen(std::vector<std::string>& args, const std::string& name) {

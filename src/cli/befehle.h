@@ -1,6 +1,7 @@
 #pragma once
 // The subcommands of quorbel-cli (listed in befehlstabelle.cpp). Arguments arrive as
 // Windows-1252 texts; results are printed as UTF-8. A negative result means wrong usage.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ int GleichungBefehl(std::vector<std::string>& args);
 void Ausgeben(const std::string& text);
 // Removes "-k WERT" from args; false if the option is absent. A missing value is wrong usage.
 bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::string& wert, bool& fehler);
+// The same for an option with several values ("--mitte X0 Y0"), filled in order.
+bool OptionNehmen(std::vector<std::string>& args, const std::string& name, std::initializer_list<std::string*> werte,
+                  bool& fehler);
 // Removes the switch "--name" from args (not after "--"); false if it is absent.
 bool FlagNehmen(std::vector<std::string>& args, const std::string& name);
 

@@ -1,15 +1,11 @@
 // "quorbel-cli blatt": computes a real worksheet and prints its three columns.
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "befehle.h"
-#include "engine/kodierung.h"
 #include "engine/oberflaeche.h"
-#include "engine/textdatei.h"
 #include "worksheet/blattbeispiele.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/blattlatex.h"
@@ -30,23 +26,6 @@ bool GanzzahlLesen(const std::string& text, int von, int bis, int& wert) {
 }
 
 }  // namespace
-
-bool ZeilenLesen(const std::string& pfad, std::vector<std::string>& zeilen) {
-  if (pfad != "-") {
-    std::string grund;
-    if (TextdateiLesen(pfad, zeilen, &grund)) return true;
-    std::fprintf(stderr, "quorbel-cli: %s: %s\n", pfad.c_str(), Cp1252ZuUtf8(grund).c_str());
-    return false;
-  }
-  std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
-  // Standard input is read as leniently as a file.
-  if (SiehtNachUtf8Aus(inhalt)) {
-    if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
-    inhalt = Utf8ZuCp1252(inhalt);
-  }
-  zeilen = ZeilenTeilen(inhalt);
-  return true;
-}
 
 namespace {
 std::string Zeile(const std::vector<std::string>& spalte, size_t i) { return i < spalte.size() ? spalte[i] : ""; }

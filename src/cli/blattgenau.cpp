@@ -2,12 +2,8 @@
 // modulo-n sheet. Prints the sheet's lines as the window shows them after the run.
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <iterator>
 
 #include "befehle.h"
-#include "engine/kodierung.h"
-#include "engine/textdatei.h"
 #include "precision/bint.h"
 #include "precision/rechenblattgenau.h"
 
@@ -40,18 +36,7 @@ int BlattGenauBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {
   if (mitModul && !Ganzzahl(modul, n)) return -1;
 
   std::vector<std::string> zeilen;
-  std::string grund;
-  if (args.front() == "-") {
-    std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
-    if (SiehtNachUtf8Aus(inhalt)) {
-      if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
-      inhalt = Utf8ZuCp1252(inhalt);
-    }
-    zeilen = ZeilenTeilen(inhalt);
-  } else if (!TextdateiLesen(args.front(), zeilen, &grund)) {
-    std::fprintf(stderr, "quorbel-cli: %s: %s\n", args.front().c_str(), Cp1252ZuUtf8(grund).c_str());
-    return 1;
-  }
+  if (!ZeilenLesen(args.front(), zeilen)) return 1;
   GenauLaufErgebnis erg;
   if (mitGenau) {
     int stellen = static_cast<int>(n);

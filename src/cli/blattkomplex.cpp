@@ -1,34 +1,17 @@
 // "quorbel-cli blatt --komplex": computes a complex worksheet and prints its three columns.
 #include <algorithm>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "befehle.h"
-#include "engine/kodierung.h"
-#include "engine/textdatei.h"
 #include "worksheet/komplexblatt.h"
 
 int BlattKomplexBefehl(std::vector<std::string>& args, ProtokollOberflaeche&) {
   std::erase(args, std::string("--komplex"));
   if (args.size() != 1) return -1;
   Komplexblatt blatt;
-  if (args.front() == "-") {
-    std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
-    if (SiehtNachUtf8Aus(inhalt)) {
-      if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
-      inhalt = Utf8ZuCp1252(inhalt);
-    }
-    blatt.eingabe = ZeilenTeilen(inhalt);
-  } else {
-    std::string grund;
-    if (!TextdateiLesen(args.front(), blatt.eingabe, &grund)) {
-      std::fprintf(stderr, "quorbel-cli: %s: %s\n", args.front().c_str(), Cp1252ZuUtf8(grund).c_str());
-      return 1;
-    }
-  }
+  if (!ZeilenLesen(args.front(), blatt.eingabe)) return 1;
   // "stop" lines ask through the protocol, which answers Yes unless --antwort nein.
   KomplexblattBerechnen(blatt);
   auto zeile = [](const std::vector<std::string>& s, size_t i) { return i < s.size() ? s[i] : std::string(); };

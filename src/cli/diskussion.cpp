@@ -28,16 +28,7 @@ int DiskussionBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   OptionNehmen(args, "--abstand", abstand, fehler);
   const bool mitListe = OptionNehmen(args, "-p", liste, fehler);
   std::string x1, x2, simpson = "100";
-  bool mitIntegral = false;
-  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-    if (args[i] != "--integral") continue;
-    if (i + 2 >= args.size()) return -1;
-    x1 = args[i + 1];
-    x2 = args[i + 2];
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 3);
-    mitIntegral = true;
-    break;
-  }
+  const bool mitIntegral = OptionNehmen(args, "--integral", {&x1, &x2}, fehler);
   const bool mitSimpson = OptionNehmen(args, "--simpson", simpson, fehler);
   if (!args.empty() && args.front() == "--") args.erase(args.begin());
   if (fehler || args.size() != 1 || (mitSimpson && !mitIntegral)) return -1;

@@ -1,8 +1,6 @@
 // quorbel-cli schaubild / liste: the plot renderer and the curve list without windows.
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
-#include <iterator>
 
 #include "befehle.h"
 #include "engine/kodierung.h"
@@ -18,20 +16,7 @@ namespace {
 // A list file (ETerm, ELEx, ELEy, Ex0, Ey0, then the list) from a path or "-" (stdin).
 bool ListendateiLesen(const std::string& pfad, SchaubildEingabe& e) {
   std::vector<std::string> zeilen;
-  if (pfad != "-") {
-    std::string grund;
-    if (!TextdateiLesen(pfad, zeilen, &grund)) {
-      std::fprintf(stderr, "quorbel-cli: %s: %s\n", pfad.c_str(), Cp1252ZuUtf8(grund).c_str());
-      return false;
-    }
-  } else {
-    std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
-    if (SiehtNachUtf8Aus(inhalt)) {
-      if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
-      inhalt = Utf8ZuCp1252(inhalt);
-    }
-    zeilen = ZeilenTeilen(inhalt);
-  }
+  if (!ZeilenLesen(pfad, zeilen)) return false;
   if (!ListeAusZeilen(zeilen, e)) {
     std::fprintf(stderr, "quorbel-cli: %s: Die Datei hat weniger als 5 Zeilen (Term, LEx, LEy, x0, y0, Liste).\n",
                  pfad.c_str());
@@ -82,16 +67,7 @@ int SchaubildBefehl(std::vector<std::string>& args, ProtokollOberflaeche& o) {
   const bool mitGroesse = OptionNehmen(args, "--groesse", groesse, fehler);
   const bool mitAusgabe = OptionNehmen(args, "-o", ausgabe, fehler);
   std::string x0, y0;
-  bool mitMitte = false;
-  for (size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
-    if (args[i] != "--mitte") continue;
-    if (i + 2 >= args.size()) return -1;
-    x0 = args[i + 1];
-    y0 = args[i + 2];
-    args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 3);
-    mitMitte = true;
-    break;
-  }
+  const bool mitMitte = OptionNehmen(args, "--mitte", {&x0, &y0}, fehler);
   const bool alle = FlagNehmen(args, "--alle");
   const bool ableitung = FlagNehmen(args, "--ableitung");
   const bool duenn = FlagNehmen(args, "--duenn");

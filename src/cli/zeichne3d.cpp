@@ -1,34 +1,19 @@
 // "quorbel-cli zeichne3d": the 3D script drawn as "Zeichne" does, with pop-up changes of the view.
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "befehle.h"
-#include "draw3d/zeichne3d.h"
 #include "engine/kodierung.h"
-#include "engine/termwert.h"
 #include "engine/textdatei.h"
+#include "draw3d/zeichne3d.h"
+#include "engine/termwert.h"
 #include "plot/aufzeichnung.h"
 #include "plot/svgleinwand.h"
 
 namespace {
 
 bool SkriptLesen(const std::string& quelle, std::vector<std::string>& skript) {
-  if (quelle == "-") {
-    std::string inhalt(std::istreambuf_iterator<char>(std::cin), {});
-    if (SiehtNachUtf8Aus(inhalt)) {
-      if (inhalt.starts_with("\xEF\xBB\xBF")) inhalt.erase(0, 3);
-      inhalt = Utf8ZuCp1252(inhalt);
-    }
-    skript = ZeilenTeilen(inhalt);
-  } else {
-    std::string grund;
-    if (!TextdateiLesen(quelle, skript, &grund)) {
-      std::fprintf(stderr, "quorbel-cli: %s: %s\n", quelle.c_str(), Cp1252ZuUtf8(grund).c_str());
-      return false;
-    }
-  }
+  if (!ZeilenLesen(quelle, skript)) return false;
   // A file's last line break leaves no extra empty line in the window's memo either.
   if (skript.size() == 1 && skript.front().empty()) skript.clear();
   return true;

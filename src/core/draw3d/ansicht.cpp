@@ -71,37 +71,32 @@ const std::vector<std::string>& AnsichtMenuepunkte() {
 }
 
 bool AnsichtAendern(Ansicht& a, const std::string& p) {
-  const auto mal = [](float& v, bool groesser) {
-    const Real w = std::sqrt(2.0L);
-    v = AlsFloat(groesser ? v * w : v / w);
+  // Each item changes one field: a step added, or a unit length times or through sqrt(2).
+  struct Aenderung {
+    const std::string* punkt;
+    float Ansicht::*feld;
+    bool mal;
+    float schritt;  // with `mal` only its sign counts: up or down
   };
-  if (p == kAlphaPlus)
-    a.al += 5;
-  else if (p == kAlphaMinus)
-    a.al -= 5;
-  else if (p == kXPlus)
-    mal(a.k, true);
-  else if (p == kXMinus)
-    mal(a.k, false);
-  else if (p == kYPlus)
-    mal(a.LEy, true);
-  else if (p == kYMinus)
-    mal(a.LEy, false);
-  else if (p == kZPlus)
-    mal(a.LEz, true);
-  else if (p == kZMinus)
-    mal(a.LEz, false);
-  else if (p == kUnten)
-    a.senkrecht -= 1;
-  else if (p == kOben)
-    a.senkrecht += 1;
-  else if (p == kRechts)
-    a.waagrecht += 1;
-  else if (p == kLinks)
-    a.waagrecht -= 1;
-  else
-    return false;
-  return true;
+  static const Aenderung aenderungen[] = {
+      {&kAlphaPlus, &Ansicht::al, false, 5},         {&kAlphaMinus, &Ansicht::al, false, -5},
+      {&kXPlus, &Ansicht::k, true, 1},               {&kXMinus, &Ansicht::k, true, -1},
+      {&kYPlus, &Ansicht::LEy, true, 1},             {&kYMinus, &Ansicht::LEy, true, -1},
+      {&kZPlus, &Ansicht::LEz, true, 1},             {&kZMinus, &Ansicht::LEz, true, -1},
+      {&kUnten, &Ansicht::senkrecht, false, -1},     {&kOben, &Ansicht::senkrecht, false, 1},
+      {&kRechts, &Ansicht::waagrecht, false, 1},     {&kLinks, &Ansicht::waagrecht, false, -1},
+  };
+  for (const Aenderung& e : aenderungen) {
+    if (*e.punkt != p) continue;
+    float& v = a.*e.feld;
+    const Real w = std::sqrt(2.0L);
+    if (!e.mal)
+      v += e.schritt;
+    else
+      v = AlsFloat(e.schritt > 0 ? v * w : v / w);
+    return true;
+  }
+  return false;
 }
 
 std::string AnsichtStatus(const Ansicht& a) {

@@ -48,4 +48,20 @@ struct Eintrag {
 
 inline bool wertFehlt(Real v) { return !std::isfinite(v); }
 
+// b^n for n >= 0 by repeated squaring. b is left as the last square: an overflow on the way
+// leaves it or the result non-finite, so one check afterwards sees every step.
+inline Real Quadrierpotenz(Real& b, long n) {
+  Real r = 1;
+  while (n > 0) {
+    if (n & 1) {
+      r *= b;
+      --n;
+    } else {
+      n >>= 1;
+      b *= b;
+    }
+  }
+  return r;
+}
+
 }  // namespace termintern

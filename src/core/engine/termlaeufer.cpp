@@ -54,22 +54,12 @@ struct Laeufer {
 
   // Same multiplications as Potenz; any failure takes Potenz's own path (and reports).
   Real Ganzpotenz(const Befehl& b, Real basisWert) const {
-    Real q = basisWert, r = 1;
-    long n = b.zahl < 0 ? -static_cast<long>(b.zahl) : b.zahl;
+    Real q = basisWert, r = 0;
     bool gut;
     if (basisWert == 0) {
       gut = b.zahl > 0;
-      r = 0;
     } else {
-      while (n > 0) {
-        if (n & 1) {
-          r *= q;
-          --n;
-        } else {
-          n >>= 1;
-          q *= q;
-        }
-      }
+      r = Quadrierpotenz(q, b.zahl < 0 ? -static_cast<long>(b.zahl) : b.zahl);
       if (b.zahl < 0) r = (r == 0) ? INFINITY : 1 / r;
       gut = !wertFehlt(r) && !wertFehlt(q);
     }

@@ -68,17 +68,8 @@ Real Potenz(Real k, Real b) {
     long n = std::lround(k);
     bool negativ = n < 0;
     if (negativ) n = -n;
-    Real r = 1;
-    while (n > 0) {
-      if (n & 1) {
-        r *= b;
-        --n;
-      } else {
-        n >>= 1;
-        b *= b;
-      }
-      if (wertFehlt(r) || wertFehlt(b)) FehlerAusloesen("Potenzieren");
-    }
+    Real r = Quadrierpotenz(b, n);
+    if (wertFehlt(r) || wertFehlt(b)) FehlerAusloesen("Potenzieren");
     if (negativ) {
       if (r == 0) FehlerAusloesen("Potenzieren");
       r = 1 / r;

@@ -260,7 +260,10 @@ Real ZahlNr(const std::string& text, int n) {
   }
 }
 
-Real ZahlAusText(const std::string& text, int n) {
+namespace {
+// A label with its bracket, "P(4|6|2)", leaves the numbers: the letter before "(" and the
+// brackets become blanks.
+std::string OhneBeschriftung(const std::string& text) {
   std::string t = text;
   for (size_t i = 1; i < t.size(); ++i) {
     if (t[i] == '(') {
@@ -270,19 +273,17 @@ Real ZahlAusText(const std::string& text, int n) {
       t[i] = ' ';
     }
   }
+  return t;
+}
+}  // namespace
+
+Real ZahlAusText(const std::string& text, int n) {
+  const std::string t = OhneBeschriftung(text);
   return ZahlNr(t, n);
 }
 
 std::vector<std::string> ZahlAusTextTeile(const std::string& text) {
-  std::string t = text;
-  for (size_t i = 1; i < t.size(); ++i) {
-    if (t[i] == '(') {
-      t[i - 1] = ' ';
-      t[i] = ' ';
-    } else if (t[i] == ')') {
-      t[i] = ' ';
-    }
-  }
+  const std::string t = OhneBeschriftung(text);
   // The steps of ZahlNr, recording each item instead of counting down to one.
   std::vector<std::string> teile;
   size_t pos = 0;

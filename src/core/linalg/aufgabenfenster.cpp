@@ -268,6 +268,20 @@ void TeilaufgabeAnhaengen(Aufgabenfenster& f, const std::string& text, int code,
 
 bool FeldLeer(const Aufgabenfenster& f) { return f.Text().empty(); }
 
+bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,
+                    const std::string& hinweis) {
+  f.Aufgabencode = code;
+  if (leer) {
+    f.Feld = beispiel;
+    return false;
+  }
+  if (!erkannt) {
+    oberflaeche().Hinweis(hinweis);
+    return false;
+  }
+  return true;
+}
+
 bool MenueSperre(const Aufgabenfenster& f, const std::string& sender) {
   if (sender.empty() || FeldLeer(f)) return false;
   oberflaeche().Meldung(

@@ -111,6 +111,10 @@ void TeilaufgabeAnhaengen(Aufgabenfenster& f, const std::string& text, int code,
 bool MenueSperre(const Aufgabenfenster& f, const std::string& sender);
 // Empty field: no lines, or only lines without any character.
 bool FeldLeer(const Aufgabenfenster& f);
+// The usual start of a task handler after its menu guard: the code is set; an empty field (`leer`)
+// gets the example, a field that is not the task's (`erkannt` false) the hint. True when it can run.
+bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,
+                    const std::string& hinweis);
 
 // "Alles löschen": asks "Wirklich alles löschen?" whenever the field holds the user's work; the
 // code becomes 0.

@@ -71,39 +71,38 @@ private:
     }
     return false;
   }
-  std::optional<Bruchzahl> Summe() {
-    auto v = Produkt();
+  // One precedence level, left to right: operands read by `operand`, joined by `verknuepfen` for
+  // the operator found; false from it (a zero divisor) fails the whole term.
+  template <class Verknuepfung>
+  std::optional<Bruchzahl> Stufe(const char (&zeichen)[3], std::optional<Bruchzahl> (Leser::*operand)(),
+                                 Verknuepfung verknuepfen) {
+    auto v = (this->*operand)();
     while (v) {
-      if (Ist('+')) {
-        auto w = Produkt();
-        if (!w) return std::nullopt;
-        *v += *w;
-      } else if (Ist('-')) {
-        auto w = Produkt();
-        if (!w) return std::nullopt;
-        *v -= *w;
-      } else {
-        break;
-      }
+      const char op = Ist(zeichen[0]) ? zeichen[0] : Ist(zeichen[1]) ? zeichen[1] : 0;
+      if (!op) break;
+      auto w = (this->*operand)();
+      if (!w || !verknuepfen(*v, *w, op)) return std::nullopt;
     }
     return v;
   }
+  std::optional<Bruchzahl> Summe() {
+    return Stufe("+-", &Leser::Produkt, [](Bruchzahl& a, const Bruchzahl& b, char op) {
+      if (op == '+')
+        a += b;
+      else
+        a -= b;
+      return true;
+    });
+  }
   std::optional<Bruchzahl> Produkt() {
-    auto v = Faktor();
-    while (v) {
-      if (Ist('*')) {
-        auto w = Faktor();
-        if (!w) return std::nullopt;
-        *v *= *w;
-      } else if (Ist('/')) {
-        auto w = Faktor();
-        if (!w || w->IstNull()) return std::nullopt;
-        *v /= *w;
-      } else {
-        break;
-      }
-    }
-    return v;
+    return Stufe("*/", &Leser::Faktor, [](Bruchzahl& a, const Bruchzahl& b, char op) {
+      if (op == '/' && b.IstNull()) return false;
+      if (op == '*')
+        a *= b;
+      else
+        a /= b;
+      return true;
+    });
   }
   std::optional<Bruchzahl> Faktor() {
     if (Ist('+')) return Faktor();

@@ -58,17 +58,12 @@ Real Winkel(const Vektor3& a, const Vektor3& b) {
 const char* Ueberschreiben = "Überschreiben Sie die Zahlen in Zeile 1 und klicken Sie dann auf \"Rechnen\"";
 
 void Rechne1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 412;
-  if (FeldLeer(f)) {
-    f.Feld = {"Dreieck A(6|4|4) B(2|6|5) C(3|4|1)", cp(Ueberschreiben)};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(f, 412, FeldLeer(f), {"Dreieck A(6|4|4) B(2|6|5) C(3|4|1)", cp(Ueberschreiben)},
+                      hat(KleinText(f.Zeile(1)), "dreieck"),
+                      cp("Die erste Zeile muß das Wort \"Dreieck\" als Erkennungsmerkmal enthalten\rKlicken Sie "
+                         "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), "dreieck")) {
-    oberflaeche().Hinweis(cp("Die erste Zeile muß das Wort \"Dreieck\" als Erkennungsmerkmal enthalten\rKlicken Sie "
-                             "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   const Vektor3 a = Lesen(f, 1), b = Lesen(f, 4), c = Lesen(f, 7);
   f.Zeilenwerte.clear();
   f.Feld = {f.Zeile(1)};
@@ -126,18 +121,13 @@ void Rechne1Click(Aufgabenfenster& f, const std::string& sender) {
 std::string K(Real x) { return Auffuellen(GemischtText(x), 5); }
 
 void KugeldurchABCD1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 413;
-  if (FeldLeer(f)) {
-    f.Feld = {"Kugel durch A(4|4|6) B(0|3|6) C(5|4|5) D(-1|3|1)",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")};
+  if (MenueSperre(f, sender) || !Aufgabenanfang(f, 413, FeldLeer(f),
+                                                {"Kugel durch A(4|4|6) B(0|3|6) C(5|4|5) D(-1|3|1)",
+                                                 cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+                                                hat(KleinText(f.Zeile(1)), "kugel durch"),
+                                                cp("In der ersten Zeile muss \"Kugel durch ...\" stehen!\r\nKlicken "
+                                                   "Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), "kugel durch")) {
-    oberflaeche().Hinweis(cp("In der ersten Zeile muss \"Kugel durch ...\" stehen!\r\nKlicken Sie \"Alles löschen\" "
-                             "und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   const Vektor3 pk[4] = {Lesen(f, 1), Lesen(f, 4), Lesen(f, 7), Lesen(f, 10)};
   const Vektor3& a = pk[0];
   f.Zeilenwerte.clear();
@@ -178,18 +168,14 @@ void KugeldurchABCD1Click(Aufgabenfenster& f, const std::string& sender) {
 }
 
 void Vektor1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 45;
-  if (FeldLeer(f)) {
-    f.Feld = {sender == "ZweiVektoren1" ? "Zwei Vektoren  u=(1 -2 2) v=(1 -1 1/2)" : "Vektor u=(1/2 1 -1)",
-              cp(Ueberschreiben)};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(f, 45, FeldLeer(f),
+                      {sender == "ZweiVektoren1" ? "Zwei Vektoren  u=(1 -2 2) v=(1 -1 1/2)" : "Vektor u=(1/2 1 -1)",
+                       cp(Ueberschreiben)},
+                      hat(KleinText(f.Zeile(1)), "vektor"),
+                      cp("Die erste Zeile muß das Wort \"Vektor\" als Erkennungsmerkmal enthalten\rKlicken Sie \"Alles "
+                         "löschen\" und dann noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), "vektor")) {
-    oberflaeche().Hinweis(cp("Die erste Zeile muß das Wort \"Vektor\" als Erkennungsmerkmal enthalten\rKlicken Sie "
-                             "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   const Vektor3 u = Lesen(f, 1);
   const bool zwei = hat(f.Zeile(1), "v");
   const Vektor3 v = zwei ? Lesen(f, 4) : Vektor3{0, 0, 0};

@@ -251,35 +251,28 @@ std::string Ebenenzeile(Real a, Real b, Real c, Real d) {
 }
 
 void Ebeneax1bx2cx3d1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 43;
-  if (FeldLeer(f)) {
-    f.Feld = {"2 -1 -2 3   (Ebene E: 2x1-x2-2x3=3)", cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(
+          f, 43, FeldLeer(f),
+          {"2 -1 -2 3   (Ebene E: 2x1-x2-2x3=3)", cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+          hat(f.Zeile(1), "(Ebene"),
+          cp("Die erste Zeile muß das Erkennungsmerkmal \"(Ebene\" enthalten!\rKlicken Sie \"Alles löschen\" und dann "
+             "noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(f.Zeile(1), "(Ebene")) {
-    oberflaeche().Hinweis(cp("Die erste Zeile muß das Erkennungsmerkmal \"(Ebene\" enthalten!\rKlicken Sie \"Alles "
-                             "löschen\" und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   const Real a = f.ZahlNr(1, 1), b = f.ZahlNr(1, 2), c = f.ZahlNr(1, 3), d = f.ZahlNr(1, 4);
   f.Zeilenwerte.clear();
   f.Feld = {Ebenenzeile(a, b, c, d), Spurdreieck(a, b, c, d)};
 }
 
 void ZweiEbenen1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 44;
-  if (f.Feld.size() <= 1) {
-    f.Feld = {"2 2 -1 7   (Ebene E1: 2x1+2x2-x3=7)", "2 3 -2 10  (Ebene E2: 2x1+3x2-2x3=10)",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(f, 44, f.Feld.size() <= 1,
+                      {"2 2 -1 7   (Ebene E1: 2x1+2x2-x3=7)", "2 3 -2 10  (Ebene E2: 2x1+3x2-2x3=10)",
+                       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+                      hat(f.Zeile(1), "(Ebene") && hat(f.Zeile(2), "(Ebene"),
+                      cp("Die ersten zwei Zeilen müssen das Erkennungsmerkmal \"Ebene\" enthalten!\rKlicken Sie "
+                         "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(f.Zeile(1), "(Ebene") || !hat(f.Zeile(2), "(Ebene")) {
-    oberflaeche().Hinweis(cp("Die ersten zwei Zeilen müssen das Erkennungsmerkmal \"Ebene\" enthalten!\rKlicken Sie "
-                             "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   Real e1[4], e2[4];
   for (int k = 0; k < 4; ++k) {
     e1[k] = f.ZahlNr(1, k + 1);
@@ -326,18 +319,14 @@ void ZweiEbenen1Click(Aufgabenfenster& f, const std::string& sender) {
 }
 
 void AbstandPunktEbene1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 47;
-  if (FeldLeer(f)) {
-    f.Feld = {"Abstand Punkt Ebene", "2 -1 -5 3   (Ebene E: 2x1-x2-5x3=3)", "-1 2 1      (Punkt P(-1 2 1))",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(f, 47, FeldLeer(f),
+                      {"Abstand Punkt Ebene", "2 -1 -5 3   (Ebene E: 2x1-x2-5x3=3)", "-1 2 1      (Punkt P(-1 2 1))",
+                       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+                      hat(f.Zeile(1), "Abstand") && hat(f.Zeile(1), "Ebene"),
+                      cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Ebene\"\rals Erkennungsmerkmal "
+                         "enthalten!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(f.Zeile(1), "Abstand") || !hat(f.Zeile(1), "Ebene")) {
-    oberflaeche().Hinweis(cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Ebene\"\rals Erkennungsmerkmal "
-                             "enthalten!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   const Real a = f.ZahlNr(2, 1), b = f.ZahlNr(2, 2), c = f.ZahlNr(2, 3), d = f.ZahlNr(2, 4);
   const Vektor3 p = {f.ZahlNr(3, 1), f.ZahlNr(3, 2), f.ZahlNr(3, 3)};
   std::string ebene;

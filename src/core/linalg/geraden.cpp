@@ -1,7 +1,9 @@
 // Lines in space: point-line distance, line and plane, two lines, line and sphere
 // (codes 48, 49, 410, 411).
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "aufgabenregister.h"
 #include "engine/brueche.h"
@@ -42,18 +44,14 @@ std::string Linearform(const Vektor3& c) {
 const char* NullRichtung = "Der Richtungsvektor der Geraden ist der Nullvektor: keine Gerade.";
 
 void AbstandPunktGerade1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 48;
-  if (FeldLeer(f)) {
-    f.Feld = {"Abstand Punkt Gerade", "Punkt P(4|6|2) Gerade mit Aufpunkt(4|2|1) Richtungsvektor(1 1 0)",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"")};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(f, 48, FeldLeer(f),
+                      {"Abstand Punkt Gerade", "Punkt P(4|6|2) Gerade mit Aufpunkt(4|2|1) Richtungsvektor(1 1 0)",
+                       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"")},
+                      hat(f.Zeile(1), "Abstand") && hat(f.Zeile(1), "Gerade"),
+                      cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Gerade\"\rals Erkennungsmerkmal "
+                         "enthalten!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
     return;
-  }
-  if (!hat(f.Zeile(1), "Abstand") || !hat(f.Zeile(1), "Gerade")) {
-    oberflaeche().Hinweis(cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Gerade\"\rals Erkennungsmerkmal "
-                             "enthalten!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
   const Vektor3 p = Lesen(f, 2, 1), a = Lesen(f, 2, 4), v = Lesen(f, 2, 7);
   const std::string zeile2 = f.Zeile(2);
   f.Zeilenwerte.clear();
@@ -81,22 +79,37 @@ void AbstandPunktGerade1Click(Aufgabenfenster& f, const std::string& sender) {
   f.Anhaengen(t);
 }
 
-void GeradeEbene1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 49;
-  if (FeldLeer(f)) {
-    f.Feld = {"p(2 2 1)  u(1 -1 1)  Gerade g: x=p+s*u", "-1 7 2 16            Ebene  E: -x1+7x2+2x3=16",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")};
-    return;
-  }
-  if (f.Feld.size() < 2 || !hat(KleinText(f.Zeile(1)), "gerade") || !hat(KleinText(f.Zeile(2)), "ebene")) {
-    oberflaeche().Hinweis(cp("In der 1. Zeile muss \"Gerade\" und in der zweiten \"Ebene\" stehen\rKlicken Sie "
-                             "\"alles Löschen\" und diesen Punkt noch zwei mal an!"));
-    return;
-  }
-  const Vektor3 p = Lesen(f, 1, 1), u = Lesen(f, 1, 4), n = Lesen(f, 2, 1);
-  const Real d = f.Zahl(2, 4);
+// The input of both tasks of a line with a partner: the line p+s*u in row 1, in row 2 the plane
+// n*x=d or the sphere around M with radius r (three numbers and a fourth).
+struct GeradeMitPartner {
+  Vektor3 p, u, q;
+  Real zahl;
+};
+
+std::optional<GeradeMitPartner> GeradeMitPartnerLesen(Aufgabenfenster& f, const std::string& sender, int code,
+                                                      const std::vector<std::string>& beispiel, const char* partner,
+                                                      const std::string& hinweis) {
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(f, code, FeldLeer(f), beispiel,
+                      f.Feld.size() >= 2 && hat(KleinText(f.Zeile(1)), "gerade") && hat(KleinText(f.Zeile(2)), partner),
+                      hinweis))
+    return std::nullopt;
+  const GeradeMitPartner g{Lesen(f, 1, 1), Lesen(f, 1, 4), Lesen(f, 2, 1), f.Zahl(2, 4)};
   f.Zeilenwerte.clear();
+  return g;
+}
+
+void GeradeEbene1Click(Aufgabenfenster& f, const std::string& sender) {
+  const auto g = GeradeMitPartnerLesen(
+      f, sender, 49,
+      {"p(2 2 1)  u(1 -1 1)  Gerade g: x=p+s*u", "-1 7 2 16            Ebene  E: -x1+7x2+2x3=16",
+       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+      "ebene",
+      cp("In der 1. Zeile muss \"Gerade\" und in der zweiten \"Ebene\" stehen\rKlicken Sie \"alles "
+         "Löschen\" und diesen Punkt noch zwei mal an!"));
+  if (!g) return;
+  const Vektor3 &p = g->p, &u = g->u, &n = g->q;
+  const Real d = g->zahl;
   f.Feld = {"p" + P(p) + " u" + P(u, " ") + "  Gerade g: x=p+s*u",
             GemischtText(n[0]) + " " + GemischtText(n[1]) + " " + GemischtText(n[2]) + " " + GemischtText(d) +
                 "  Ebene n*x=d bzw. ax1+bx2+cx3=d"};
@@ -124,19 +137,16 @@ void GeradeEbene1Click(Aufgabenfenster& f, const std::string& sender) {
 }
 
 void zweiGeraden1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 410;
-  if (FeldLeer(f)) {
-    f.Feld = {"Gerade P(9 10 -2)  u(-2 1 0)  Gerade g: x=p+s*u", "Gerade Q(1 -3 -4) v(0 1 3)  Gerade h: x=q+t*v",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!"), "z.B.:",
-              "Gerade P(2 -6 -2)  u(0 1 1) und", "Gerade Q(5 -4 0)   v(1 0 -1)"};
+  if (MenueSperre(f, sender) ||
+      !Aufgabenanfang(
+          f, 410, FeldLeer(f),
+          {"Gerade P(9 10 -2)  u(-2 1 0)  Gerade g: x=p+s*u", "Gerade Q(1 -3 -4) v(0 1 3)  Gerade h: x=q+t*v",
+           cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!"), "z.B.:", "Gerade P(2 -6 -2)  u(0 1 1) und",
+           "Gerade Q(5 -4 0)   v(1 0 -1)"},
+          hat(KleinText(f.Zeile(1)), "gerade"),
+          cp("In der 1. Zeile muss \"Gerade\" stehen\rKlicken Sie \"alles Löschen\" und diesen Punkt noch zwei mal "
+             "an!")))
     return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), "gerade")) {
-    oberflaeche().Hinweis(cp("In der 1. Zeile muss \"Gerade\" stehen\rKlicken Sie \"alles Löschen\" und diesen Punkt "
-                             "noch zwei mal an!"));
-    return;
-  }
   const Vektor3 p = Lesen(f, 1, 1), u = Lesen(f, 1, 4), q = Lesen(f, 2, 1), v = Lesen(f, 2, 4);
   f.Zeilenwerte.clear();
   f.Feld = {f.Zeile(1), f.Zeile(2)};
@@ -185,21 +195,16 @@ void zweiGeraden1Click(Aufgabenfenster& f, const std::string& sender) {
 }
 
 void GeradeKugel1Click(Aufgabenfenster& f, const std::string& sender) {
-  if (MenueSperre(f, sender)) return;
-  f.Aufgabencode = 411;
-  if (FeldLeer(f)) {
-    f.Feld = {"Gerade p(-8 8 14) u(4 0 -3)", "Kugel M(3 8 4) r=5",
-              cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")};
-    return;
-  }
-  if (f.Feld.size() < 2 || !hat(KleinText(f.Zeile(1)), "gerade") || !hat(KleinText(f.Zeile(2)), "kugel")) {
-    oberflaeche().Hinweis(cp("In die erste Zeile \"Gerade\" in die zweite \"Kugel\"\rKlicken Sie \"Alles löschen\" "
-                             "und dann noch einmal diesen Programmpunkt!"));
-    return;
-  }
-  const Vektor3 p = Lesen(f, 1, 1), u = Lesen(f, 1, 4), mp = Lesen(f, 2, 1);
-  const Real r = f.Zahl(2, 4);
-  f.Zeilenwerte.clear();
+  const auto g = GeradeMitPartnerLesen(
+      f, sender, 411,
+      {"Gerade p(-8 8 14) u(4 0 -3)", "Kugel M(3 8 4) r=5",
+       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+      "kugel",
+      cp("In die erste Zeile \"Gerade\" in die zweite \"Kugel\"\rKlicken Sie \"Alles löschen\" und "
+         "dann noch einmal diesen Programmpunkt!"));
+  if (!g) return;
+  const Vektor3 &p = g->p, &u = g->u, &mp = g->q;
+  const Real r = g->zahl;
   f.Feld = {f.Zeile(1), f.Zeile(2)};
   const Vektor3 w = {p[0] - mp[0], p[1] - mp[1], p[2] - mp[2]};
   const Real a = Skalar(u, u), b = 2 * Skalar(u, w), c = Skalar(w, w) - r * r;

@@ -86,16 +86,7 @@ std::string ZeileMuss(const std::string& was) {
 // The handlers' common start: code, example into an empty field, keyword test of line 1.
 bool Vorbereiten(Aufgabenfenster& f, int code, const std::vector<std::string>& beispiel, const char* stichwort,
                  const std::string& fehlt) {
-  f.Aufgabencode = code;
-  if (FeldLeer(f)) {
-    f.Feld = beispiel;
-    return false;
-  }
-  if (!hat(KleinText(f.Zeile(1)), stichwort)) {
-    oberflaeche().Hinweis(ZeileMuss(fehlt));
-    return false;
-  }
-  return true;
+  return Aufgabenanfang(f, code, FeldLeer(f), beispiel, hat(KleinText(f.Zeile(1)), stichwort), ZeileMuss(fehlt));
 }
 
 void NurZeilen(Aufgabenfenster& f, size_t n) {

@@ -12,6 +12,7 @@
 #include "engine/oberflaeche.h"
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
+#include "engine/textdatei.h"
 #include "engine/texthilfen.h"
 #include "polynom.h"
 
@@ -45,19 +46,22 @@ std::optional<Faktoren> FaktorenLesen(const std::string& zeile) {
   return f;
 }
 
+// Both tasks: the example text into a field of at most one line, line 1 names the task, line 2
+// holds the two polynomials.
+std::optional<Faktoren> Polynomaufgabe(Aufgabenfenster& f, int code, const std::string& beispiel,
+                                       const char* stichwort, const std::string& hinweis) {
+  if (!Aufgabenanfang(f, code, f.Feld.size() <= 1, ZeilenTeilen(beispiel), hat(KleinText(f.Zeile(1)), stichwort),
+                      hinweis))
+    return std::nullopt;
+  return FaktorenLesen(f.Zeile(2));
+}
+
 void Multiplikation(Aufgabenfenster& f, const std::string&) {
-  f.Aufgabencode = 111;
-  if (f.Feld.size() <= 1) {
-    f.TextSetzen(
-        "             Polynommultiplikation\r\n(1/2x^2+5/3x+7)*(1/2x+2/3)\r\nSie könne auch nur die Koeffizienten eintippen. Hier: (1/2 5/3 7)*(1/2 2/3)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp);
-    return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), "polynommult")) {
-    oberflaeche().Hinweis(
-        "In der ersten Zeile muss \"Polynommult...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
-    return;
-  }
-  const std::optional<Faktoren> ab = FaktorenLesen(f.Zeile(2));
+  const std::optional<Faktoren> ab = Polynomaufgabe(
+      f, 111,
+      "             Polynommultiplikation\r\n(1/2x^2+5/3x+7)*(1/2x+2/3)\r\nSie könne auch nur die Koeffizienten eintippen. Hier: (1/2 5/3 7)*(1/2 2/3)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp,
+      "polynommult",
+      "In der ersten Zeile muss \"Polynommult...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
   if (!ab) return;
   const Polynom p = PolynomProdukt(ab->a, ab->b);
   f.TextSetzen(f.Zeile(1) + "\r\n" + f.Zeile(2) + "\r\n" + KoeffizientenText(ab->a) + "*" + KoeffizientenText(ab->b) +
@@ -66,18 +70,11 @@ void Multiplikation(Aufgabenfenster& f, const std::string&) {
 }
 
 void Division(Aufgabenfenster& f, const std::string&) {
-  f.Aufgabencode = 112;
-  if (f.Feld.size() <= 1) {
-    f.TextSetzen(
-        "             Polynomdivision\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)\r\nSie können auch nur die Koeffizienten eingeben. Hier: (1 7 8 1 9) : (2 4 6)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp);
-    return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), "polynomdiv")) {
-    oberflaeche().Hinweis(
-        "In der ersten Zeile muss \"Polynomdiv...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
-    return;
-  }
-  const std::optional<Faktoren> ab = FaktorenLesen(f.Zeile(2));
+  const std::optional<Faktoren> ab = Polynomaufgabe(
+      f, 112,
+      "             Polynomdivision\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)\r\nSie können auch nur die Koeffizienten eingeben. Hier: (1 7 8 1 9) : (2 4 6)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp,
+      "polynomdiv",
+      "In der ersten Zeile muss \"Polynomdiv...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
   if (!ab) return;
   if (ab->b.size() == 1 && ab->b[0] == 0) {
     oberflaeche().Meldung("Division durch das Nullpolynom ist nicht möglich."_cp);

@@ -195,17 +195,11 @@ const std::vector<std::string>& ExponentialBeispiel() {
 
 void RegressionAufgabe(Aufgabenfenster& f, int code, int modus, const std::vector<std::string>& beispiel,
                        size_t hinweiszeilen, const char* stichwort, const char* kopf) {
-  f.Aufgabencode = code;
-  if (f.Feld.size() <= 1) {
-    f.Feld = beispiel;
+  if (!Aufgabenanfang(f, code, f.Feld.size() <= 1, beispiel, hat(KleinText(f.Zeile(1)), stichwort),
+                      Utf8ZuCp1252(std::string("In der ersten Zeile muss \"") + kopf +
+                                   " ...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen "
+                                   "Programmpunkt!")))
     return;
-  }
-  if (!hat(KleinText(f.Zeile(1)), stichwort)) {
-    oberflaeche().Hinweis(Utf8ZuCp1252(std::string("In der ersten Zeile muss \"") + kopf +
-                                       " ...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen "
-                                       "Programmpunkt!"));
-    return;
-  }
   if (f.Feld == beispiel) f.Feld.resize(f.Feld.size() - hinweiszeilen);
   Regression(f, f.Text(), modus);
 }

@@ -263,18 +263,37 @@ std::vector<Fensterwurzel> FensterWurzeln(D&& d, F&& fein, Real h, const Real en
   return r;
 }
 
-void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
-  const Real h = Stencilschritt(c, 1e-3L);
-  auto d = [&](Real t) { return Ableitung1(t, h); };
-  auto fein = [&](Real t) { return Ableitung1(t, h / 4); };
+struct DiskussionsSuche::Ableitungsnullen {
+  std::vector<Fensterwurzel> wurzeln;
+  Real fl, fr, groesse;
+};
+
+template <int Ordnung>
+std::optional<DiskussionsSuche::Ableitungsnullen> DiskussionsSuche::AbleitungsNullen(Real l, Real c, Real r) {
+  const Real h = Stencilschritt(c, Ordnung == 1 ? 1e-3L : 1e-2L);
+  auto schaetzung = [&](Real t, Real schritt) {
+    if constexpr (Ordnung == 1)
+      return Ableitung1(t, schritt);
+    else
+      return Ableitung2(t, schritt);
+  };
+  auto d = [&](Real t) { return schaetzung(t, h); };
+  auto fein = [&](Real t) { return schaetzung(t, h / 4); };
   const auto dl = d(l), dc = d(c), dr = d(r);
   const auto fl = f(l), fr = f(r);
-  if (!dl || !dc || !dr || !fl || !fr) return;
+  if (!dl || !dc || !dr || !fl || !fr) return std::nullopt;
   // Rounding noise of the estimate: a flat piece must not change sign by chance.
   const Real groesse = std::max<Real>({1, std::fabs(*fl), std::fabs(*fr)});
-  const Real rauschen = 1e-15L * groesse / h;
+  const Real rauschen = 1e-15L * groesse / (Ordnung == 1 ? h : h * h);
   const Real enden[3] = {l, c, r}, ableitungen[3] = {*dl, *dc, *dr};
-  for (const Fensterwurzel& w : FensterWurzeln(d, fein, h, enden, ableitungen, rauschen)) {
+  return Ableitungsnullen{FensterWurzeln(d, fein, h, enden, ableitungen, rauschen), *fl, *fr, groesse};
+}
+
+void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
+  const auto n = AbleitungsNullen<1>(l, c, r);
+  if (!n) return;
+  const Real fl = n->fl, fr = n->fr, groesse = n->groesse;
+  for (const Fensterwurzel& w : n->wurzeln) {
     const Real x = w.x;
     const auto y = f(x);
     if (!y || std::fabs(*y) > Wertgrenze) {
@@ -284,7 +303,7 @@ void DiskussionsSuche::ExtremumSuchen(Real l, Real c, Real r) {
     const bool hoch = w.linksPositiv;
     // A genuine extremum lies above (below) both window ends.
     const Real toleranz = 1e-12L * groesse;
-    if (hoch ? (*y < std::max(*fl, *fr) - toleranz) : (*y > std::min(*fl, *fr) + toleranz)) continue;
+    if (hoch ? (*y < std::max(fl, fr) - toleranz) : (*y > std::min(fl, fr) + toleranz)) continue;
     const std::string text =
         std::string(hoch ? "H(" : "T(") + FormatFloat("0.######", x) + "|" + FormatFloat("0.#####", *y) + ")";
     Symmetrie(x);
@@ -308,15 +327,8 @@ void DiskussionsSuche::WendeText(Real x) {
 }
 
 void DiskussionsSuche::WendepunktSuchen(Real l, Real c, Real r) {
-  const Real h = Stencilschritt(c, 1e-2L);
-  auto d = [&](Real t) { return Ableitung2(t, h); };
-  auto fein = [&](Real t) { return Ableitung2(t, h / 4); };
-  const auto dl = d(l), dc = d(c), dr = d(r);
-  const auto fl = f(l), fr = f(r);
-  if (!dl || !dc || !dr || !fl || !fr) return;
-  const Real rauschen = 1e-15L * std::max<Real>({1, std::fabs(*fl), std::fabs(*fr)}) / (h * h);
-  const Real enden[3] = {l, c, r}, ableitungen[3] = {*dl, *dc, *dr};
-  for (const Fensterwurzel& w : FensterWurzeln(d, fein, h, enden, ableitungen, rauschen)) WendeText(w.x);
+  if (const auto n = AbleitungsNullen<2>(l, c, r))
+    for (const Fensterwurzel& w : n->wurzeln) WendeText(w.x);
 }
 
 void DiskussionsSuche::PolVorzeichen(Real e, Real st, int n, long& budget) {

@@ -44,6 +44,11 @@ private:
   std::optional<Real> Ableitung1(Real x, Real h);
   std::optional<Real> Ableitung2(Real x, Real h);
   Real Stencilschritt(Real x, Real anteil) const;
+  // The roots of the estimate of f' (Ordnung 1) or f'' (2) around the window [l, r] with centre
+  // c, with f at the ends, whose size scales the tolerances; nothing where a sample is undefined.
+  struct Ableitungsnullen;
+  template <int Ordnung>
+  std::optional<Ableitungsnullen> AbleitungsNullen(Real l, Real c, Real r);
   bool Schonda(const std::vector<DiskussionsPunkt>& liste, Real x, const std::string& text) const;
   void Einfuegen(std::vector<DiskussionsPunkt>& liste, DiskussionsPunkt p);
   void Sonderfall(Real x, Real fl, Real fr);

@@ -61,6 +61,15 @@ struct ParameterZurueck {
   }
 };
 
+// What both tracing calls read: the picture's scale and its curves; the parameters as before afterwards.
+struct Verfolgungslage {
+  explicit Verfolgungslage(const SchaubildEingabe& e)
+      : m(MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0)), kurven(KurvenLesen(e)) {}
+  const Massstab m;
+  ParameterZurueck zurueck;
+  const std::vector<Kurve> kurven;
+};
+
 Real Gerastet(Real x, const Massstab& m, int W, int H, const std::vector<Real>& rast, Real fang, bool& eingerastet) {
   eingerastet = false;
   if (fang <= 0) return x;
@@ -86,22 +95,20 @@ std::vector<std::string> VerfolgbareKurven(const SchaubildEingabe& e) {
 
 std::optional<Verfolgungspunkt> KurveVerfolgen(const SchaubildEingabe& e, int W, int H, Real px, Real py,
                                                const std::vector<Real>& rastpunkte, Real fangPixel) {
-  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
-  ParameterZurueck zurueck;
-  const std::vector<Kurve> kurven = KurvenLesen(e);
+  const Verfolgungslage lage(e);
   bool eingerastet = false;
-  const Real x0 = PixelZuWelt(m, W, H, px, py).x;
+  const Real x0 = PixelZuWelt(lage.m, W, H, px, py).x;
   std::optional<Verfolgungspunkt> best;
-  for (size_t i = 0; i < kurven.size(); ++i) {
+  for (size_t i = 0; i < lage.kurven.size(); ++i) {
     // Snapping is offered only where the curve itself is the nearest one at the plain column.
-    std::optional<Verfolgungspunkt> p = Punkt(kurven[i], i, m, W, H, x0);
+    std::optional<Verfolgungspunkt> p = Punkt(lage.kurven[i], i, lage.m, W, H, x0);
     if (!p || p->py < 0 || p->py > H) continue;
     if (!best || std::fabs(p->py - py) < std::fabs(best->py - py)) best = p;
   }
   if (!best) return best;
-  const Real x = Gerastet(x0, m, W, H, rastpunkte, fangPixel, eingerastet);
+  const Real x = Gerastet(x0, lage.m, W, H, rastpunkte, fangPixel, eingerastet);
   if (eingerastet) {
-    if (std::optional<Verfolgungspunkt> p = Punkt(kurven[best->kurve], best->kurve, m, W, H, x)) {
+    if (std::optional<Verfolgungspunkt> p = Punkt(lage.kurven[best->kurve], best->kurve, lage.m, W, H, x)) {
       best = p;
       best->eingerastet = true;
     }
@@ -111,13 +118,11 @@ std::optional<Verfolgungspunkt> KurveVerfolgen(const SchaubildEingabe& e, int W,
 
 std::optional<Verfolgungspunkt> AufKurve(const SchaubildEingabe& e, int W, int H, size_t kurve, Real px,
                                          const std::vector<Real>& rastpunkte, Real fangPixel) {
-  const Massstab m = MassstabBerechnen(e.ELEx, e.ELEy, e.Ex0, e.Ey0);
-  ParameterZurueck zurueck;
-  const std::vector<Kurve> kurven = KurvenLesen(e);
-  if (kurve >= kurven.size()) return std::nullopt;
+  const Verfolgungslage lage(e);
+  if (kurve >= lage.kurven.size()) return std::nullopt;
   bool eingerastet = false;
-  const Real x = Gerastet(PixelZuWelt(m, W, H, px, 0).x, m, W, H, rastpunkte, fangPixel, eingerastet);
-  std::optional<Verfolgungspunkt> p = Punkt(kurven[kurve], kurve, m, W, H, x);
+  const Real x = Gerastet(PixelZuWelt(lage.m, W, H, px, 0).x, lage.m, W, H, rastpunkte, fangPixel, eingerastet);
+  std::optional<Verfolgungspunkt> p = Punkt(lage.kurven[kurve], kurve, lage.m, W, H, x);
   if (p) p->eingerastet = eingerastet;
   return p;
 }

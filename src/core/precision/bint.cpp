@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <ostream>
 
 #include "bintintern.h"
@@ -148,6 +150,15 @@ void DezimalAnhaengen(std::string& s, const mpz_class& m, std::size_t breite) {
   DezimalAnhaengen(s, tief, unten);
 }
 }  // namespace
+
+std::optional<long long> Int32AusText(const std::string& t) {
+  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+  bool ok = i < t.size() && t.size() - i <= 10;
+  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
+  long long n = ok ? std::atoll(t.c_str()) : 0;
+  if (!ok || n > 2147483647LL || n < -2147483648LL) return std::nullopt;
+  return n;
+}
 
 std::string Dezimal(const mpz_class& m, std::size_t platz) {
   std::string s;

@@ -3,6 +3,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "bint.h"
@@ -44,5 +45,7 @@ double GenaueStellenzahl(const bint& b);
 [[noreturn]] void ZuGross(double vorKommaStellen);
 // The digits Groessepruefen lets a result have.
 double ErlaubteStellen();
+// The integer a value's text shows (BintText) when it is a 32-bit one; nothing for any other text.
+std::optional<long long> Int32AusText(const std::string& text);
 
 }  // namespace bintintern

@@ -59,14 +59,10 @@ bint FestMultiplizieren(const bint& a, const bint& b) {
 namespace {
 // The exponent as the integer its text shows; anything else is no exponent.
 long long Exponent(const bint& e) {
-  std::string t = BintText(e);
-  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-  bool ok = i < t.size() && t.size() - i <= 10;
-  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
-  long long n = ok ? std::atoll(t.c_str()) : 0;
-  if (!ok || n > 2147483647LL || n < -2147483648LL)
-    throw BintFehler("'" + t + "' ist kein gültiger Integerwert"_cp);
-  return n;
+  const std::string t = BintText(e);
+  const std::optional<long long> n = bintintern::Int32AusText(t);
+  if (!n) throw BintFehler("'" + t + "' ist kein gültiger Integerwert"_cp);
+  return *n;
 }
 
 // log10 |b| of the value (b != 0).
@@ -77,11 +73,33 @@ double Log10(const bint& b) {
          static_cast<double>(std::max(0, genauZustand().Nachkommastellen));
 }
 
+// Below this many digits an integer power is one call to GMP.
+constexpr double kGanzePotenzBis = 100000;
+
 bint PositivePotenz(bint b, long long n) {
   // Refuse at once what the digit bound would refuse after minutes of squaring.
   if (n > 1 && !IstNull(b)) {
     const double stellen = Log10(b) * static_cast<double>(n);
     if (stellen > static_cast<double>(genauZustand().MaxStellen) + 16) ZuGross(std::floor(stellen) + 1);
+    // An integer's products below lose no digit, whatever their order: the loop's result
+    // is m^n, its places unchanged. Far from the digit bound (where the loop's own checks
+    // would decide) GMP's power gives it with a few squarings and products by m.
+    const long skala = static_cast<long>(Skala());
+    const long platz = std::max(0, genauZustand().Nachkommastellen);
+    long exp2 = 0;
+    const double mant = mpz_get_d_2exp(&exp2, b.m().get_mpz_t());
+    const double ziffern = (std::log10(std::fabs(mant)) + static_cast<double>(exp2) * std::log10(2.0)) * static_cast<double>(n);
+    if (b.d >= skala && ziffern < kGanzePotenzBis) {
+      const long d = platz + static_cast<long>(n) * (b.d - skala);
+      // The largest raw product of the loop, before its places are divided off.
+      const double groesste = ziffern + 3 + static_cast<double>(d + skala);
+      if (groesste + 64 < ErlaubteStellen()) {
+        mpz_class p;
+        mpz_pow_ui(p.get_mpz_t(), b.m().get_mpz_t(), static_cast<unsigned long>(n));
+        Unterbrechen();
+        return bint(std::move(p), d);
+      }
+    }
   }
   bint r = RealZuBint(1);
   while (n > 0) {

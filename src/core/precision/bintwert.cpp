@@ -486,16 +486,10 @@ bint BintParameterMitVorgabe(const std::string& name, const std::string& vorgabe
 }
 
 long long BintGanzzahl(const bint& b) {
-  std::string t = BintText(b);
-  std::size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
-  bool ok = i < t.size() && t.size() - i <= 10;
-  for (std::size_t j = i; ok && j < t.size(); ++j) ok = t[j] >= '0' && t[j] <= '9';
-  long long n = ok ? std::atoll(t.c_str()) : 0;
-  if (!ok || n > 2147483647LL || n < -2147483648LL) {
-    oberflaeche().Hinweis("Fehler bei Parameter " + t);
-    return 0;
-  }
-  return n;
+  const std::string t = BintText(b);
+  const std::optional<long long> n = bintintern::Int32AusText(t);
+  if (!n) oberflaeche().Hinweis("Fehler bei Parameter " + t);
+  return n.value_or(0);
 }
 
 bint BintNUeberK(long long n, long long k) {

@@ -267,31 +267,49 @@ bool BeispielLaden(std::vector<std::string>& zeilen, int nr) {
   return true;
 }
 
-GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
-  GenauLaufErgebnis erg;
-  GenauZustand& z = genauZustand();
-  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
-  z.ModulN = modul;
-  z.AbbruchGewuenscht = false;
-  if (Leer(zeilen)) {
-    zeilen.clear();
-    BeispielLaden(zeilen, kBeispielPotenzen);
-    erg.beispiel = kBeispielPotenzen;
-    return erg;
-  }
+namespace {
+
+// An empty sheet gets its mode's example instead of a run.
+bool BeispielStattLeererZeilen(std::vector<std::string>& zeilen, int beispiel, GenauLaufErgebnis& erg) {
+  if (!Leer(zeilen)) return false;
+  zeilen.clear();
+  BeispielLaden(zeilen, beispiel);
+  erg.beispiel = beispiel;
+  return true;
+}
+
+// The run of both modes over fresh variables: line by line with its comment kept and the title
+// shown before each, until the user stops; lines not reached keep their comments. True if stopped.
+bool ZeilenRechnen(std::vector<std::string>& zeilen, const std::vector<std::string>& kommentare,
+                   const std::string& titel, std::string (*rechnung)(const std::string&)) {
+  const GenauZustand& z = genauZustand();
   VariablenLeeren();
   Oberflaeche& o = oberflaeche();
   std::size_t i = 0;
   for (; i < zeilen.size(); ++i) {
     o.Nachrichten();
     if (z.AbbruchGewuenscht) break;
-    o.FensterTitel("Rechenblatt rechnet mit den üblichen 18 signifikante Stellen"_cp);
-    zeilen[i] = KommentarAnhaengen(ZeileReal(zeilen[i]), kommentare[i]);
+    o.FensterTitel(titel);
+    zeilen[i] = KommentarAnhaengen(rechnung(zeilen[i]), kommentare[i]);
   }
   KommentareAnhaengen(zeilen, kommentare, i);
-  erg.abgebrochen = z.AbbruchGewuenscht;
+  return z.AbbruchGewuenscht;
+}
+
+}  // namespace
+
+GenauLaufErgebnis RealLauf(std::vector<std::string>& zeilen, long modul) {
+  GenauLaufErgebnis erg;
+  GenauZustand& z = genauZustand();
+  const std::vector<std::string> kommentare = RechnungenAbtrennen(zeilen);
+  z.ModulN = modul;
+  z.AbbruchGewuenscht = false;
+  if (BeispielStattLeererZeilen(zeilen, kBeispielPotenzen, erg)) return erg;
+  erg.abgebrochen = ZeilenRechnen(zeilen, kommentare, "Rechenblatt rechnet mit den üblichen 18 signifikante Stellen"_cp,
+                                  ZeileReal);
   if (!erg.abgebrochen)
-    o.FensterTitel("Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
+    oberflaeche().FensterTitel(
+        "Berechnungen mit den üblichen 18 signifikante Stellen in Gleitkommarechnung durchgeführt"_cp);
   return erg;
 }
 
@@ -304,22 +322,9 @@ GenauLaufErgebnis GenauLauf(std::vector<std::string>& zeilen, int& stellen) {
   stellen = (stellen + 3) / 4 * 4;
   z.Nachkommastellen = stellen + kSchutzstellen;
   z.Schutzstellen = kSchutzstellen;
-  if (Leer(zeilen)) {
-    zeilen.clear();
-    BeispielLaden(zeilen, kBeispielQuadratisch);
-    erg.beispiel = kBeispielQuadratisch;
-    return erg;
-  }
-  VariablenLeeren();
-  Oberflaeche& o = oberflaeche();
-  std::size_t i = 0;
-  for (; i < zeilen.size(); ++i) {
-    o.Nachrichten();
-    if (z.AbbruchGewuenscht) break;
-    o.FensterTitel("Rechenblatt rechnet mit " + std::to_string(stellen) + " Dezimalstellen");
-    zeilen[i] = KommentarAnhaengen(ZeileGenau(zeilen[i]), kommentare[i]);
-  }
-  KommentareAnhaengen(zeilen, kommentare, i);
-  erg.abgebrochen = z.AbbruchGewuenscht;
+  if (BeispielStattLeererZeilen(zeilen, kBeispielQuadratisch, erg)) return erg;
+  erg.abgebrochen =
+      ZeilenRechnen(zeilen, kommentare, "Rechenblatt rechnet mit " + std::to_string(stellen) + " Dezimalstellen",
+                    ZeileGenau);
   return erg;
 }

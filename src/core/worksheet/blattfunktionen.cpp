@@ -56,6 +56,16 @@ Real Binomialwahrscheinlichkeit(Real k, Real n, Real p) {
   return Pruefen(Pruefen(c * a) * b);
 }
 
+// tan and cot: a zero divisor or a quotient out of range is the error named after the function.
+Real WinkelQuotient(Real zaehler, Real nenner, const char* funktion) {
+  const Real t = nenner == 0 ? INFINITY : zaehler / nenner;
+  if (!std::isfinite(t)) {
+    BlattFehler(funktion);
+    return 0;
+  }
+  return t;
+}
+
 Real Arcsin(Real a) { return std::atan2(a, std::sqrt(1 - a * a)); }
 Real Arccos(Real a) { return std::atan2(std::sqrt(1 - a * a), a); }
 
@@ -157,24 +167,8 @@ Real BlattLb(Real a) { return a < Eps() ? BlattLn(a) : std::log(a) / std::log(2.
 
 Real BlattSin(Real a) { return std::sin(a); }
 Real BlattCos(Real a) { return std::cos(a); }
-Real BlattTan(Real a) {
-  Real c = std::cos(a);
-  Real t = c == 0 ? INFINITY : std::sin(a) / c;
-  if (!std::isfinite(t)) {
-    BlattFehler("tan");
-    return 0;
-  }
-  return t;
-}
-Real BlattCot(Real a) {
-  Real sn = std::sin(a);
-  Real t = sn == 0 ? INFINITY : std::cos(a) / sn;
-  if (!std::isfinite(t)) {
-    BlattFehler("cot");
-    return 0;
-  }
-  return t;
-}
+Real BlattTan(Real a) { return WinkelQuotient(std::sin(a), std::cos(a), "tan"); }
+Real BlattCot(Real a) { return WinkelQuotient(std::cos(a), std::sin(a), "cot"); }
 Real BlattLam(Real a) { return Pruefen(LambertWHaupt(a)); }
 Real BlattLamUnten(Real a) { return Pruefen(LambertWUnten(a)); }
 Real BlattArctan(Real a) { return std::atan(a); }

@@ -312,20 +312,7 @@ bool BlattZahlLesen(const std::string& text, Real& wert) {
   return TextZuReal(t, wert);
 }
 
-Real BlattZuweisung(const std::string& zeile) {
-  size_t p = zeile.find('=');
-  std::string name = zeile.substr(0, p);
-  std::string term = p == std::string::npos ? std::string() : zeile.substr(p + 1);
-  Real v;
-  try {
-    v = BlattTermWert(term);
-  } catch (const std::exception&) {
-    BlattFehler("Der Term \"" + zeile + "\"kann nicht ausgewertet werden");
-    v = 0;
-  }
-  BlattVariableSetzen(name, v);
-  return v;
-}
+Real BlattZuweisung(const std::string& zeile) { return Zuweisen<Real>(zeile, BlattTermWert, BlattVariableSetzen); }
 
 Real VariableOderVorgabe(const std::string& name, const std::string& vorgabe) {
   Real v;

@@ -28,3 +28,21 @@ void BlattVariablenLeeren();
 
 // Reports a fault of the line being computed (see blattfehler.cpp).
 void BlattFehler(const std::string& meldung);
+
+// The assignment of the real and the complex sheet: "name=term" evaluated by `wert` (a throw
+// gives the zero value and a report), the value stored by `setzen` under the name.
+template <class Wert, class Auswerten, class Setzen>
+Wert Zuweisen(const std::string& zeile, Auswerten&& wert, Setzen&& setzen) {
+  const size_t p = zeile.find('=');
+  const std::string name = zeile.substr(0, p);
+  const std::string term = p == std::string::npos ? std::string() : zeile.substr(p + 1);
+  Wert v;
+  try {
+    v = wert(term);
+  } catch (const std::exception&) {
+    BlattFehler("Der Term \"" + zeile + "\"kann nicht ausgewertet werden");
+    v = Wert{};
+  }
+  setzen(name, v);
+  return v;
+}

@@ -199,18 +199,7 @@ Komplex KomplexZahl(const std::string& text) {
 }
 
 Komplex KomplexZuweisung(const std::string& zeile) {
-  size_t p = zeile.find('=');
-  std::string name = zeile.substr(0, p);
-  std::string term = p == std::string::npos ? std::string() : zeile.substr(p + 1);
-  Komplex z;
-  try {
-    z = KomplexTermWert(term);
-  } catch (const std::exception&) {
-    BlattFehler("Der Term \"" + zeile + "\"kann nicht ausgewertet werden");
-    z = {};
-  }
-  KomplexVariableSetzen(name, z);
-  return z;
+  return Zuweisen<Komplex>(zeile, KomplexTermWert, KomplexVariableSetzen);
 }
 
 std::string KomplexText(Komplex z) {

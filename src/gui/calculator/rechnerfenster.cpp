@@ -21,6 +21,7 @@
 #include "shell/bildschirmplatz.h"
 #include "shell/fehlerfenster.h"
 #include "shell/memozeilen.h"
+#include "shell/menueeintrag.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
 
@@ -96,34 +97,29 @@ TFRechne::TFRechne(QWidget* parent) : Modulfenster(parent) {
   QMenuBar* menue = menuBar();
   // All nine menu titles fit into the 550 pixels of the small window.
   menue->setStyleSheet(QStringLiteral("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
-  auto eintrag = [this](QWidget* ziel, const QString& text, const char* name, void (TFRechne::*slot)()) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, slot);
-    ziel->addAction(a);
-    return a;
-  };
-  Schliessen1 = eintrag(menue, QStringLiteral("Schließen"), "Schliessen1", &TFRechne::Schliessen1Click);
-  Rechnen1 = eintrag(menue, QStringLiteral("Rechnen"), "Rechnen1", &TFRechne::BRechneClick);
-  PFZ1 = eintrag(menue, QStringLiteral("PFZ"), "PFZ1", &TFRechne::PFZ1Click);
-  AlsWurzel = eintrag(menue, QStringLiteral("Als Wurzel"), "AlsWurzel", &TFRechne::AlsWurzelClick);
-  Beispiele1 = eintrag(menue, QStringLiteral("Beispiele"), "Beispiele1", &TFRechne::Beispiele1Click);
-  Primzahlen1 = eintrag(menue, QStringLiteral("Primzahlen"), "Primzahlen1", &TFRechne::Primzahlen1Click);
+  using T = TFRechne;
+  Schliessen1 = Menueeintrag(menue, QStringLiteral("Schließen"), "Schliessen1", this, &T::Schliessen1Click);
+  Rechnen1 = Menueeintrag(menue, QStringLiteral("Rechnen"), "Rechnen1", this, &T::BRechneClick);
+  PFZ1 = Menueeintrag(menue, QStringLiteral("PFZ"), "PFZ1", this, &T::PFZ1Click);
+  AlsWurzel = Menueeintrag(menue, QStringLiteral("Als Wurzel"), "AlsWurzel", this, &T::AlsWurzelClick);
+  Beispiele1 = Menueeintrag(menue, QStringLiteral("Beispiele"), "Beispiele1", this, &T::Beispiele1Click);
+  Primzahlen1 = Menueeintrag(menue, QStringLiteral("Primzahlen"), "Primzahlen1", this, &T::Primzahlen1Click);
   QMenu* hilfe = menue->addMenu(QStringLiteral("Hilfe"));
-  Hinweis1 = eintrag(hilfe, QStringLiteral("Hinweis"), "Hinweis1", &TFRechne::Hinweis1Click);
+  Hinweis1 = Menueeintrag(hilfe, QStringLiteral("Hinweis"), "Hinweis1", this, &T::Hinweis1Click);
   Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
-  LetzterFehler1 = eintrag(hilfe, QStringLiteral("letzter Fehler"), "LetzterFehler1", &TFRechne::LetzterFehler1Click);
+  LetzterFehler1 =
+      Menueeintrag(hilfe, QStringLiteral("letzter Fehler"), "LetzterFehler1", this, &T::LetzterFehler1Click);
   QMenu* verlauf = menue->addMenu(QStringLiteral("Verlauf"));
-  gross1 = eintrag(verlauf, QStringLiteral("groß"), "gross1", &TFRechne::gross1Click);
-  Loeschen1 = eintrag(verlauf, QStringLiteral("löschen"), "Loeschen1", &TFRechne::Loeschen1Click);
+  gross1 = Menueeintrag(verlauf, QStringLiteral("groß"), "gross1", this, &T::gross1Click);
+  Loeschen1 = Menueeintrag(verlauf, QStringLiteral("löschen"), "Loeschen1", this, &T::Loeschen1Click);
   Zurueckholen1 =
-      eintrag(verlauf, QStringLiteral("Zeile zurückholen"), "Zurueckholen1", &TFRechne::Zurueckholen1Click);
-  ErgebnisKopieren1 = eintrag(verlauf, QStringLiteral("Ergebniszeile kopieren"), "ErgebnisKopieren1",
-                              &TFRechne::ErgebnisKopieren1Click);
+      Menueeintrag(verlauf, QStringLiteral("Zeile zurückholen"), "Zurueckholen1", this, &T::Zurueckholen1Click);
+  ErgebnisKopieren1 = Menueeintrag(verlauf, QStringLiteral("Ergebniszeile kopieren"), "ErgebnisKopieren1", this,
+                                   &T::ErgebnisKopieren1Click);
   ErgebnisKopieren1->setShortcut(QKeySequence::Copy);
   QMenu* extras = menue->addMenu(QStringLiteral("Extras"));
-  Vordergrund1 =
-      eintrag(extras, QStringLiteral("Fenster immer im Vordergrund"), "Vordergrund1", &TFRechne::Vordergrund1Click);
+  Vordergrund1 = Menueeintrag(extras, QStringLiteral("Fenster immer im Vordergrund"), "Vordergrund1", this,
+                              &T::Vordergrund1Click);
 
   connect(EEing, &QLineEdit::textChanged, this, &TFRechne::ErgebnisLeeren);
   connect(MParameter, &QPlainTextEdit::textChanged, this, &TFRechne::ErgebnisLeeren);

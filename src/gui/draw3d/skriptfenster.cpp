@@ -28,19 +28,15 @@
 #include "plot/schaubildfenster.h"
 #include "screenshot/bildschirmfoto.h"
 #include "shell/memozeilen.h"
+#include "shell/menueeintrag.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/steuerelemente.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
 namespace {
 
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(name));
-  return k;
-}
 
 // The task window draws in these modules too; its lines then stand in the script.
 constexpr char kZeichnendeModule[] = {'3', 'l', 'q', 'g', 'k', 'a'};
@@ -72,27 +68,25 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : Modulfenster(parent), s
   haupt->addWidget(Memo1, 1);
   setCentralWidget(zentral);
 
+  using T = TForm3D;
   Datei1 = menuBar()->addMenu(QStringLiteral("Datei"));
-  Einlesen1 = Datei1->addAction(QStringLiteral("Einlesen"));
-  Speichern1 = Datei1->addAction(QStringLiteral("Speichern"));
+  Einlesen1 = Menueeintrag(Datei1, QStringLiteral("Einlesen"), "Einlesen1", this, &T::Einlesen1Click);
+  Speichern1 = Menueeintrag(Datei1, QStringLiteral("Speichern"), "Speichern1", this, &T::Speichern1Click);
   Datei1->addSeparator();
-  Schliessen1 = Datei1->addAction(QStringLiteral("Schließen"));
+  Schliessen1 = Menueeintrag(Datei1, QStringLiteral("Schließen"), "Schliessen1", this, &T::SchliessenClick);
   Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   // The picture's menu: its keys and the ways to paper and into other programs.
   Bild1 = menuBar()->addMenu(QStringLiteral("Bild"));
-  Zeichne1 = Bild1->addAction(QStringLiteral("Zeichne"));
+  Zeichne1 = Menueeintrag(Bild1, QStringLiteral("Zeichne"), "Zeichne1", this, &T::Button2Click);
   Zeichne1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   Bild1->addSeparator();
-  Drucken1 = Bild1->addAction(QStringLiteral("Drucken …"));
+  Drucken1 = Menueeintrag(Bild1, QStringLiteral("Drucken …"), "Drucken1", this, &T::Drucken1Click);
   Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  BildExportieren1 = Bild1->addAction(QStringLiteral("Bild exportieren …"));
-  BildKopieren1 = Bild1->addAction(QStringLiteral("Bild kopieren"));
+  BildExportieren1 =
+      Menueeintrag(Bild1, QStringLiteral("Bild exportieren …"), "BildExportieren1", this, &T::BildExportieren1Click);
+  BildKopieren1 = Menueeintrag(Bild1, QStringLiteral("Bild kopieren"), "BildKopieren1", this, &T::BildKopieren1Click);
   BildKopieren1->setShortcut(QKeySequence::Copy);
-  connect(Zeichne1, &QAction::triggered, this, &TForm3D::Button2Click);
-  connect(Drucken1, &QAction::triggered, this, &TForm3D::Drucken1Click);
-  connect(BildExportieren1, &QAction::triggered, this, &TForm3D::BildExportieren1Click);
-  connect(BildKopieren1, &QAction::triggered, this, &TForm3D::BildKopieren1Click);
   Memo1->installEventFilter(this);
   Beispiel1 = menuBar()->addMenu(QStringLiteral("Beispiel"));
   for (const Skriptbeispiel& b : Skriptbeispiele()) {
@@ -104,30 +98,27 @@ TForm3D::TForm3D(TForm2sb* schaubild, QWidget* parent) : Modulfenster(parent), s
     });
   }
   Beispiel1->addSeparator();
-  BeispielMitErklaerung1 = Beispiel1->addAction(QStringLiteral("Beispiel mit Erklärung"));
-  Hinweis1 = menuBar()->addAction(QStringLiteral("Hinweis"));
+  BeispielMitErklaerung1 =
+      Menueeintrag(Beispiel1, QStringLiteral("Beispiel mit Erklärung"), "BeispielMitErklaerung1", this, [this] {
+        SkriptLesen();
+        BeispielMitErklaerung(z_);
+        SkriptZeigen();
+      });
+  Hinweis1 = Menueeintrag(menuBar(), QStringLiteral("Hinweis"), "Hinweis1", this,
+                          [] { oberflaeche().Hinweis(SkriptHinweistext()); });
 
   connect(BSchliessen, &QPushButton::clicked, this, &TForm3D::SchliessenClick);
-  connect(Schliessen1, &QAction::triggered, this, &TForm3D::SchliessenClick);
   connect(Button2, &QPushButton::clicked, this, &TForm3D::Button2Click);
   connect(Button1, &QPushButton::clicked, this, &TForm3D::Button1Click);
   connect(BLoeschen, &QPushButton::clicked, Memo1, &QPlainTextEdit::clear);
-  connect(Einlesen1, &QAction::triggered, this, &TForm3D::Einlesen1Click);
-  connect(Speichern1, &QAction::triggered, this, &TForm3D::Speichern1Click);
-  connect(BeispielMitErklaerung1, &QAction::triggered, this, [this] {
-    SkriptLesen();
-    BeispielMitErklaerung(z_);
-    SkriptZeigen();
-  });
-  connect(Hinweis1, &QAction::triggered, this, [] { oberflaeche().Hinweis(SkriptHinweistext()); });
 
   PopupMenu3D = new QMenu(this);
   PopupMenu3D->setObjectName(QStringLiteral("PopupMenu3D"));
   for (const std::string& punkt : AnsichtMenuepunkte())
     connect(PopupMenu3D->addAction(ZuQString(punkt)), &QAction::triggered, this, [this, punkt] { PopupKlick(punkt); });
   PopupMenu3D->addSeparator();
-  Bildschirmausschnitt1 = PopupMenu3D->addAction(QStringLiteral("Bidschirmausschnitt speichern"));
-  connect(Bildschirmausschnitt1, &QAction::triggered, this, [] { BildschirmfotoZeigen(); });
+  Bildschirmausschnitt1 = Menueeintrag(PopupMenu3D, QStringLiteral("Bidschirmausschnitt speichern"),
+                                       "Bildschirmausschnitt1", this, [] { BildschirmfotoZeigen(); });
 
   ExportDialog = [](const QString& vorschlag) {
     return DateiSpeichernDialog(QStringLiteral("Bild exportieren"), vorschlag, BildexportFilter());

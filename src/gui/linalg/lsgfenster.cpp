@@ -30,28 +30,17 @@
 #include "linalg/aufgabenlatex.h"
 #include "linalg/aufgabenmenue.h"
 #include "shell/memozeilen.h"
+#include "shell/menueeintrag.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
 #include "shell/seitendruck.h"
+#include "shell/steuerelemente.h"
 #include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
 namespace {
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QLatin1String(name));
-  return k;
-}
-
-QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
-  QAction* a = menue->addAction(text);
-  a->setObjectName(QLatin1String(name));
-  return a;
-}
-
 
 }  // namespace
 
@@ -127,44 +116,37 @@ void TFormLSG::MenuesAnlegen() {
   QMenuBar* leiste = menuBar();
   Datei1 = leiste->addMenu(QStringLiteral("Datei"));
   Datei1->setObjectName(QStringLiteral("Datei1"));
-  Einlesen1 = Punkt(Datei1, QStringLiteral("Einlesen"), "Einlesen1");
-  Speichern1 = Punkt(Datei1, QStringLiteral("Speichern"), "Speichern1");
+  using T = TFormLSG;
+  Einlesen1 = Menueeintrag(Datei1, QStringLiteral("Einlesen"), "Einlesen1", this, &T::Einlesen1Click);
+  Speichern1 = Menueeintrag(Datei1, QStringLiteral("Speichern"), "Speichern1", this, &T::Speichern1Click);
   Datei1->addSeparator();
-  Drucken1 = Punkt(Datei1, QStringLiteral("Drucken …"), "Drucken1");
-  AlsPdf1 = Punkt(Datei1, QStringLiteral("Als PDF speichern …"), "AlsPdf1");
-  AlsDokument1 = Punkt(Datei1, QStringLiteral("Als Dokument speichern …"), "AlsDokument1");
-  AlsLatex1 = Punkt(Datei1, QStringLiteral("Als LaTeX kopieren"), "AlsLatex1");
+  Drucken1 = Menueeintrag(Datei1, QStringLiteral("Drucken …"), "Drucken1", this, &T::Drucken1Click);
+  AlsPdf1 = Menueeintrag(Datei1, QStringLiteral("Als PDF speichern …"), "AlsPdf1", this, &T::AlsPdf1Click);
+  AlsDokument1 =
+      Menueeintrag(Datei1, QStringLiteral("Als Dokument speichern …"), "AlsDokument1", this, &T::AlsDokument1Click);
+  AlsLatex1 = Menueeintrag(Datei1, QStringLiteral("Als LaTeX kopieren"), "AlsLatex1", this, &T::AlsLatex1Click);
   Datei1->addSeparator();
-  Schlieen1 = Punkt(Datei1, QStringLiteral("Schließen"), "Schlieen1");
+  Schlieen1 = Menueeintrag(Datei1, QStringLiteral("Schließen"), "Schlieen1", this, &T::Schlieen1Click);
   Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(Drucken1, &QAction::triggered, this, &TFormLSG::Drucken1Click);
-  connect(AlsPdf1, &QAction::triggered, this, &TFormLSG::AlsPdf1Click);
-  connect(AlsDokument1, &QAction::triggered, this, &TFormLSG::AlsDokument1Click);
-  connect(AlsLatex1, &QAction::triggered, this, &TFormLSG::AlsLatex1Click);
 
   // The keys of the field and of the buttons, so they can be found and used from the menu.
   Bearbeiten1 = leiste->addMenu(QStringLiteral("Bearbeiten"));
   Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-  Rueckgaengig1 = Punkt(Bearbeiten1, QStringLiteral("Rückgängig"), "Rueckgaengig1");
+  Rueckgaengig1 =
+      Menueeintrag(Bearbeiten1, QStringLiteral("Rückgängig"), "Rueckgaengig1", Memo1, &QPlainTextEdit::undo);
   Rueckgaengig1->setShortcut(QKeySequence::Undo);
-  Wiederholen1 = Punkt(Bearbeiten1, QStringLiteral("Wiederholen"), "Wiederholen1");
+  Wiederholen1 =
+      Menueeintrag(Bearbeiten1, QStringLiteral("Wiederholen"), "Wiederholen1", Memo1, &QPlainTextEdit::redo);
   Wiederholen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   Bearbeiten1->addSeparator();
-  Rechnen1 = Punkt(Bearbeiten1, QStringLiteral("Rechnen"), "Rechnen1");
+  Rechnen1 = Menueeintrag(Bearbeiten1, QStringLiteral("Rechnen"), "Rechnen1", this, &T::BRechneLsgClick);
   Rechnen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
                           QKeySequence(Qt::Key_F9)});
-  Zeichne1 = Punkt(Bearbeiten1, QStringLiteral("Zeichne"), "Zeichne1");
+  Zeichne1 = Menueeintrag(Bearbeiten1, QStringLiteral("Zeichne"), "Zeichne1", this, &T::Zeichne1Click);
   Zeichne1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
   Zeichne1->setEnabled(false);
-  connect(Rueckgaengig1, &QAction::triggered, Memo1, &QPlainTextEdit::undo);
-  connect(Wiederholen1, &QAction::triggered, Memo1, &QPlainTextEdit::redo);
-  connect(Rechnen1, &QAction::triggered, this, &TFormLSG::BRechneLsgClick);
-  connect(Zeichne1, &QAction::triggered, this, &TFormLSG::Zeichne1Click);
-  connect(Einlesen1, &QAction::triggered, this, &TFormLSG::Einlesen1Click);
-  connect(Speichern1, &QAction::triggered, this, &TFormLSG::Speichern1Click);
-  connect(Schlieen1, &QAction::triggered, this, &TFormLSG::Schlieen1Click);
 
   for (const Aufgabenmenue& m : Aufgabenmenues()) {
     QMenu* menue = leiste->addMenu(ZuQString(m.titel));
@@ -175,11 +157,10 @@ void TFormLSG::MenuesAnlegen() {
         menue->addSeparator();
         continue;
       }
-      QAction* a = Punkt(menue, ZuQString(p.titel), p.name);
+      const std::string name = p.name;
+      QAction* a = Menueeintrag(menue, ZuQString(p.titel), p.name, this, [this, name] { MenuepunktClick(name); });
       a->setVisible(p.sichtbar);
       if (*p.hinweis) a->setToolTip(ZuQString(p.hinweis));
-      const std::string name = p.name;
-      connect(a, &QAction::triggered, this, [this, name] { MenuepunktClick(name); });
       Menuepunkte[name] = a;
     }
     if (std::string(m.name) == "MGeometrie") {
@@ -200,16 +181,13 @@ void TFormLSG::MenuesAnlegen() {
 
   Hilfe1 = leiste->addMenu(QStringLiteral("Hilfe"));
   Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
-  MErluterung3 = Punkt(Hilfe1, QStringLiteral("Erläuterung"), "MErluterung3");
-  Funktionen1 = Punkt(Hilfe1, QStringLiteral("Funktionen"), "Funktionen1");
-  connect(MErluterung3, &QAction::triggered, this, &TFormLSG::MErluterung3Click);
-  connect(Funktionen1, &QAction::triggered, this, &TFormLSG::Funktionen1Click);
+  MErluterung3 = Menueeintrag(Hilfe1, QStringLiteral("Erläuterung"), "MErluterung3", this, &T::MErluterung3Click);
+  Funktionen1 = Menueeintrag(Hilfe1, QStringLiteral("Funktionen"), "Funktionen1", this, &T::Funktionen1Click);
 
   Extras1 = leiste->addMenu(QStringLiteral("Extras"));
   Extras1->setObjectName(QStringLiteral("Extras1"));
-  FensterimmerimVordergrund1 =
-      Punkt(Extras1, QStringLiteral("Fenster immer im Vordergrund"), "FensterimmerimVordergrund1");
-  connect(FensterimmerimVordergrund1, &QAction::triggered, this, &TFormLSG::FensterimmerimVordergrund1Click);
+  FensterimmerimVordergrund1 = Menueeintrag(Extras1, QStringLiteral("Fenster immer im Vordergrund"),
+                                            "FensterimmerimVordergrund1", this, &T::FensterimmerimVordergrund1Click);
 }
 
 void TFormLSG::ZeichnenVerbinden(std::function<void(const std::vector<std::string>&)> zeichnen) {

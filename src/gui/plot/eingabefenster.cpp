@@ -32,6 +32,8 @@
 #include "engine/texthilfen.h"
 #include "plot/schaubildhilfe.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/steuerelemente.h"
+#include "shell/menueeintrag.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
@@ -69,13 +71,6 @@ constexpr int Listenabstand = 200;
 
 QRect Bildschirm() { return FreierBereich(); }
 
-QLineEdit* Feld(QWidget* eltern, const char* name, const QString& text, int breite) {
-  auto* e = new QLineEdit(text, eltern);
-  e->setObjectName(QLatin1String(name));
-  if (breite > 0) e->setFixedWidth(breite);
-  return e;
-}
-
 QLabel* Beschriftung(QWidget* eltern, const QString& text) { return new QLabel(text, eltern); }
 
 // Resets Verkleinerung also when drawing fails.
@@ -92,17 +87,15 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : Modulfenster(paren
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
   auto* mitte = new QWidget(this);
-  ETerm = Feld(mitte, "ETerm", QString(), 0);
+  ETerm = Eingabefeld(mitte, "ETerm", QString());
   ETerm->setFont(Festbreitenschrift(13));
   ETerm->setMinimumWidth(420);
-  ELEx = Feld(mitte, "ELEx", QStringLiteral("1"), 60);
-  ELEy = Feld(mitte, "ELEy", QStringLiteral("1"), 60);
-  Ex0 = Feld(mitte, "Ex0", QStringLiteral("0"), 60);
-  Ey0 = Feld(mitte, "Ey0", QStringLiteral("0"), 60);
-  CBAbleitung = new QCheckBox(QStringLiteral("Auch Ableitung zeichnen"), mitte);
-  CBAbleitung->setObjectName(QStringLiteral("CBAbleitung"));
-  CBAlle = new QCheckBox(QStringLiteral("Zeichne alle Kurven"), mitte);
-  CBAlle->setObjectName(QStringLiteral("CBAlle"));
+  ELEx = Eingabefeld(mitte, "ELEx", QStringLiteral("1"), 60);
+  ELEy = Eingabefeld(mitte, "ELEy", QStringLiteral("1"), 60);
+  Ex0 = Eingabefeld(mitte, "Ex0", QStringLiteral("0"), 60);
+  Ey0 = Eingabefeld(mitte, "Ey0", QStringLiteral("0"), 60);
+  CBAbleitung = Kaestchen(mitte, QStringLiteral("Auch Ableitung zeichnen"), "CBAbleitung");
+  CBAlle = Kaestchen(mitte, QStringLiteral("Zeichne alle Kurven"), "CBAlle");
   Label7 = Beschriftung(mitte, QStringLiteral("Liste:"));
   Label7->setObjectName(QStringLiteral("Label7"));
   Label7->setCursor(Qt::PointingHandCursor);
@@ -161,11 +154,7 @@ TForm1sb::~TForm1sb() {
 void TForm1sb::MenuesAnlegen() {
   QMenuBar* leiste = menuBar();
   auto eintrag = [this](QMenu* menue, const QString& text, const char* name, auto aktion) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QLatin1String(name));
-    connect(a, &QAction::triggered, this, [this, aktion] { Abgesichert(aktion); });
-    menue->addAction(a);
-    return a;
+    return Menueeintrag(menue, text, name, this, [aktion] { Abgesichert(aktion); });
   };
   QMenu* datei = leiste->addMenu(QStringLiteral("&Datei"));
   Listebearbeiten1 = eintrag(datei, QStringLiteral("Liste ... "), "Listebearbeiten1", [this] { ListeBearbeiten(); });

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -66,64 +67,76 @@ private:
   std::uint8_t letzterIndex_ = 0;
 };
 
-// Each row with filter type 0 in front.
-bool Zeilen(const QImage& b, std::vector<std::uint8_t>& roh, Palette& palette) {
-  const int w = b.width(), h = b.height();
-  roh.resize(static_cast<size_t>(h) * (static_cast<size_t>(w) + 1));
-  std::uint8_t* z = roh.data();
-  const size_t zeile = static_cast<size_t>(w) + 1;
-  for (int y = 0; y < h; ++y) {
-    const auto* p = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
-    // Between the grid's horizontal lines most rows repeat the one above.
-    if (y > 0 && std::memcmp(p, b.constScanLine(y - 1), static_cast<size_t>(w) * 4) == 0) {
-      std::memcpy(z, z - zeile, zeile);
-      z += zeile;
-      continue;
+// One row of palette indices with filter type 0 in front; false once a 257th colour appears.
+bool PaletteZeile(const std::uint32_t* p, int w, std::uint8_t* z, Palette& palette) {
+  *z++ = 0;
+  std::uint32_t vorher = 0xFFFFFFFFu;
+  std::uint8_t index = 0;
+  for (int x = 0; x < w; ++x) {
+    const std::uint32_t farbe = p[x] & 0xFFFFFF;
+    if (farbe != vorher) {
+      if (!palette.Index(farbe, index)) return false;
+      vorher = farbe;
     }
-    *z++ = 0;
-    std::uint32_t vorher = 0xFFFFFFFFu;
-    std::uint8_t index = 0;
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t farbe = p[x] & 0xFFFFFF;
-      if (farbe != vorher) {
-        if (!palette.Index(farbe, index)) return false;
-        vorher = farbe;
-      }
-      *z++ = index;
-    }
+    *z++ = index;
   }
   return true;
 }
 
-void ZeilenRgb(const QImage& b, std::vector<std::uint8_t>& roh) {
-  const int w = b.width(), h = b.height();
-  roh.resize(static_cast<size_t>(h) * (3 * static_cast<size_t>(w) + 1));
-  std::uint8_t* z = roh.data();
-  for (int y = 0; y < h; ++y) {
-    const auto* p = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
-    *z++ = 0;
-    for (int x = 0; x < w; ++x) {
-      *z++ = static_cast<std::uint8_t>(p[x] >> 16);
-      *z++ = static_cast<std::uint8_t>(p[x] >> 8);
-      *z++ = static_cast<std::uint8_t>(p[x]);
-    }
+void RgbZeile(const std::uint32_t* p, int w, std::uint8_t* z) {
+  *z++ = 0;
+  for (int x = 0; x < w; ++x) {
+    *z++ = static_cast<std::uint8_t>(p[x] >> 16);
+    *z++ = static_cast<std::uint8_t>(p[x] >> 8);
+    *z++ = static_cast<std::uint8_t>(p[x]);
   }
 }
 
-QByteArray Deflate(const std::vector<std::uint8_t>& roh) {
+// The deflated rows, as palette indices (palette given) or as RGB. The rows go to zlib in
+// small batches as they are made: a whole filtered copy of the picture would be another
+// megabyte of fresh memory, which costs more than filling it. Empty when the palette
+// overflows or zlib fails.
+QByteArray Komprimieren(const QImage& b, Palette* palette) {
+  const int w = b.width(), h = b.height();
+  const size_t zeile = (palette ? 1 : 3) * static_cast<size_t>(w) + 1;
   z_stream s{};
   // Run-length matching: the picture is long runs of one colour, which is all it needs.
   if (deflateInit2(&s, 6, Z_DEFLATED, 15, 9, Z_RLE) != Z_OK) return {};
-  QByteArray aus(static_cast<qsizetype>(deflateBound(&s, static_cast<uLong>(roh.size()))), Qt::Uninitialized);
-  s.next_in = const_cast<Bytef*>(roh.data());
-  s.avail_in = static_cast<uInt>(roh.size());
+  QByteArray aus(static_cast<qsizetype>(deflateBound(&s, static_cast<uLong>(zeile * static_cast<size_t>(h)))),
+                 Qt::Uninitialized);
   s.next_out = reinterpret_cast<Bytef*>(aus.data());
   s.avail_out = static_cast<uInt>(aus.size());
-  const int r = deflate(&s, Z_FINISH);
-  const uLong n = s.total_out;
+  const int proStapel = std::max(1, static_cast<int>((std::size_t(64) << 10) / zeile));
+  std::vector<std::uint8_t> stapel(zeile * static_cast<size_t>(proStapel));
+  const std::uint8_t* vorige = nullptr;
+  int r = Z_OK;
+  for (int y0 = 0; y0 < h && r == Z_OK; y0 += proStapel) {
+    const int n = std::min(proStapel, h - y0);
+    for (int i = 0; i < n; ++i) {
+      const int y = y0 + i;
+      std::uint8_t* z = stapel.data() + static_cast<size_t>(i) * zeile;
+      const auto* p = reinterpret_cast<const std::uint32_t*>(b.constScanLine(y));
+      // Between the grid's horizontal lines most rows repeat the one above.
+      if (y > 0 && std::memcmp(p, b.constScanLine(y - 1), static_cast<size_t>(w) * 4) == 0) {
+        if (z != vorige) std::memcpy(z, vorige, zeile);
+      } else if (!palette) {
+        RgbZeile(p, w, z);
+      } else if (!PaletteZeile(p, w, z, *palette)) {
+        deflateEnd(&s);
+        return {};
+      }
+      vorige = z;
+    }
+    s.next_in = stapel.data();
+    s.avail_in = static_cast<uInt>(static_cast<size_t>(n) * zeile);
+    // The bound holds for the whole stream, so one call always takes the whole batch.
+    r = deflate(&s, y0 + n >= h ? Z_FINISH : Z_NO_FLUSH);
+    if (r == Z_OK && s.avail_in != 0) r = Z_BUF_ERROR;
+  }
+  const uLong laenge = s.total_out;
   deflateEnd(&s);
   if (r != Z_STREAM_END) return {};
-  aus.resize(static_cast<qsizetype>(n));
+  aus.resize(static_cast<qsizetype>(laenge));
   return aus;
 }
 
@@ -134,11 +147,10 @@ QByteArray PngKodieren(const QImage& eingabe) {
   const QImage bild = eingabe.format() == QImage::Format_RGB32 || eingabe.format() == QImage::Format_ARGB32
                           ? eingabe
                           : eingabe.convertToFormat(QImage::Format_RGB32);
-  std::vector<std::uint8_t> roh;
   Palette palette;
-  const bool mitPalette = Zeilen(bild, roh, palette);
-  if (!mitPalette) ZeilenRgb(bild, roh);
-  const QByteArray idat = Deflate(roh);
+  QByteArray idat = Komprimieren(bild, &palette);
+  const bool mitPalette = !idat.isEmpty();
+  if (!mitPalette) idat = Komprimieren(bild, nullptr);
   if (idat.isEmpty()) return {};
 
   QByteArray datei("\x89PNG\r\n\x1a\n", 8);

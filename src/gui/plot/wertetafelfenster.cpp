@@ -19,6 +19,7 @@
 #include "engine/termzustand.h"
 #include "plot/wertetafel.h"
 #include "shell/bildschirmplatz.h"
+#include "shell/steuerelemente.h"
 #include "shell/enterkette.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
@@ -38,29 +39,19 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("Wertetafel"));
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-  auto feld = [this](const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, this);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(70);
-    return e;
-  };
-  Edit1 = feld("Edit1", QStringLiteral("-8"));
-  Edit2 = feld("Edit2", QStringLiteral("8"));
-  Edit3 = feld("Edit3", QStringLiteral("1/2"));
+  Edit1 = Eingabefeld(this, "Edit1", QStringLiteral("-8"), 70);
+  Edit2 = Eingabefeld(this, "Edit2", QStringLiteral("8"), 70);
+  Edit3 = Eingabefeld(this, "Edit3", QStringLiteral("1/2"), 70);
   new Enterkette({Edit1, Edit2, Edit3}, [this] { Button2Click(); }, this);
   SE_Stellen = new QSpinBox(this);
   SE_Stellen->setObjectName(QStringLiteral("SE_Stellen"));
   // The field sets no limit of its own; below 0 counts as 0 places.
   SE_Stellen->setRange(-999, 999);
   SE_Stellen->setValue(3);
-  CheckBox1 = new QCheckBox(QStringLiteral("Mit Ableitung"), this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox2 = new QCheckBox(QStringLiteral("Mit Brüchen"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  Button1 = new QPushButton(QStringLiteral("Schließen"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = new QPushButton(QStringLiteral("Start"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
+  CheckBox1 = Kaestchen(this, QStringLiteral("Mit Ableitung"), "CheckBox1");
+  CheckBox2 = Kaestchen(this, QStringLiteral("Mit Brüchen"), "CheckBox2");
+  Button1 = Knopf(this, QStringLiteral("Schließen"), "Button1");
+  Button2 = Knopf(this, QStringLiteral("Start"), "Button2");
   for (QPushButton* k : {Button1, Button2}) k->setAutoDefault(false);
 
   Memo1 = new Textanzeige(this);

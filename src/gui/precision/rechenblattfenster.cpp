@@ -23,6 +23,7 @@
 #include "precision/rechenblattbeispiele.h"
 #include "precision/rechenblattgenau.h"
 #include "shell/memozeilen.h"
+#include "shell/menueeintrag.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
@@ -30,6 +31,7 @@
 #include "worksheet/blattlatex.h"
 #include "engine/texthilfen.h"
 #include "shell/qtoberflaeche.h"
+#include "shell/steuerelemente.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
@@ -70,8 +72,7 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   Panel1->setObjectName(QStringLiteral("Panel1"));
 
   auto knopf = [this](const QString& text, const char* name, void (TFormRechenblatt::*slot)()) {
-    auto* k = new QPushButton(text, Panel1);
-    k->setObjectName(QLatin1String(name));
+    QPushButton* k = Knopf(Panel1, text, name);
     k->setAutoDefault(false);
     connect(k, &QPushButton::clicked, this, slot);
     return k;
@@ -139,21 +140,11 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   spalte->addWidget(Memo1, 1);
   setCentralWidget(mitte);
 
-  auto eintrag = [this](QMenu* menue, const QString& text, const char* name) {
-    auto* a = new QAction(text, this);
-    a->setObjectName(QLatin1String(name));
-    menue->addAction(a);
-    return a;
-  };
+  using T = TFormRechenblatt;
   QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-  Einlesen1 = eintrag(datei, QStringLiteral("Einlesen"), "Einlesen1");
-  Speichern1 = eintrag(datei, QStringLiteral("Speichern"), "Speichern1");
-  Drucken1 = eintrag(datei, QStringLiteral("Drucken …"), "Drucken1");
-  Latex1 = eintrag(datei, QStringLiteral("Export nach LaTeX"), "Latex1");
-  Schliessen1 = eintrag(datei, QStringLiteral("Schließen"), "Schliessen1");
-  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  connect(Latex1, &QAction::triggered, this, [this] { LatexInZwischenablage(GenauBlattLatex(Zeilen(Memo1))); });
-  connect(Drucken1, &QAction::triggered, this, [this] {
+  Einlesen1 = Menueeintrag(datei, QStringLiteral("Einlesen"), "Einlesen1", this, &T::Einlesen1Click);
+  Speichern1 = Menueeintrag(datei, QStringLiteral("Speichern"), "Speichern1", this, &T::Speichern1Click);
+  Drucken1 = Menueeintrag(datei, QStringLiteral("Drucken …"), "Drucken1", this, [this] {
     // The formula and its result side by side, as the lines hold them.
     std::vector<std::string> formeln, ergebnisse;
     for (const std::string& z : Zeilen(Memo1)) {
@@ -163,24 +154,22 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
     }
     BlattDrucken(windowTitle(), {QStringLiteral("Rechnung"), QStringLiteral("Ergebnis")}, {formeln, ergebnisse}, this);
   });
-  connect(Einlesen1, &QAction::triggered, this, &TFormRechenblatt::Einlesen1Click);
-  connect(Speichern1, &QAction::triggered, this, &TFormRechenblatt::Speichern1Click);
-  connect(Schliessen1, &QAction::triggered, this, &TFormRechenblatt::Button8Click);
+  Latex1 = Menueeintrag(datei, QStringLiteral("Export nach LaTeX"), "Latex1", this,
+                        [this] { LatexInZwischenablage(GenauBlattLatex(Zeilen(Memo1))); });
+  Schliessen1 = Menueeintrag(datei, QStringLiteral("Schließen"), "Schliessen1", this, &T::Button8Click);
+  Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   // Keys a user brings from other programs; F1 asks the "?" of the mode on show.
   Einlesen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  auto* hilfe = new QAction(this);
-  hilfe->setObjectName(QStringLiteral("Hilfe1"));
+  QAction* hilfe = Menueeintrag(this, QString(), "Hilfe1", this,
+                                [this] { (Button7->isVisible() ? Button7 : Button10)->click(); });
   hilfe->setShortcut(QKeySequence(Qt::Key_F1));
-  addAction(hilfe);
-  connect(hilfe, &QAction::triggered, this, [this] { (Button7->isVisible() ? Button7 : Button10)->click(); });
   QMenu* beispiele = menuBar()->addMenu(QStringLiteral("Beispiele"));
   QAction** aktionen[] = {&BeispielQuadratisch, &BeispielHeron, &BeispielWahrscheinlichkeit, &BeispielPotenzen};
   const char* namen[] = {"BeispielQuadratisch", "BeispielHeron", "BeispielWahrscheinlichkeit", "BeispielPotenzen"};
   for (int nr = 0; nr < 4; ++nr) {
-    *aktionen[nr] = eintrag(beispiele, ZuQString(GenauBeispiele().at(static_cast<std::size_t>(nr)).menuText),
-                            namen[nr]);
-    connect(*aktionen[nr], &QAction::triggered, this, [this, nr] { BeispielClick(nr); });
+    *aktionen[nr] = Menueeintrag(beispiele, ZuQString(GenauBeispiele().at(static_cast<std::size_t>(nr)).menuText),
+                                 namen[nr], this, [this, nr] { BeispielClick(nr); });
   }
 }
 

@@ -25,6 +25,7 @@
 #include "engine/zustandsdatei.h"
 #include "shell/bildschirmplatz.h"
 #include "shell/memozeilen.h"
+#include "shell/menueeintrag.h"
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
 #include "shell/rtfhinweis.h"
@@ -36,7 +37,6 @@
 #include "worksheet/gleichungsloeser.h"
 #include "worksheet/exportvorschau.h"
 #include "worksheet/laufanzeige.h"
-#include "worksheet/maple.h"
 #include "worksheet/rechenblatt.h"
 #include "worksheet/spaltenblatt.h"
 #include "worksheet/zeilenfarben.h"
@@ -70,12 +70,6 @@ void Einfaerben(QTextEdit* feld) {
     f.setForeground(Zeilenfarbe(i, feld->palette()));
     c.mergeCharFormat(f);
   }
-}
-
-QAction* Punkt(QMenu* menue, const QString& text, const char* name) {
-  QAction* a = menue->addAction(text);
-  a->setObjectName(QLatin1String(name));
-  return a;
 }
 
 }  // namespace
@@ -121,46 +115,62 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   for (QWidget* s : {static_cast<QWidget*>(RE1), static_cast<QWidget*>(RE2), static_cast<QWidget*>(RE_term)})
     s->installEventFilter(this);
 
+  using T = TForm1rechenblatt2;
   QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
-  Oeffnen1 = Punkt(datei, QStringLiteral("Öffnen ..."), "Oeffnen1");
-  Speichern1 = Punkt(datei, QStringLiteral("Speichern ..."), "Speichern1");
-  Einfuegen1 = Punkt(datei, QStringLiteral("Rechenaufgaben einfügen (ohne Leerzeilen mit korrektem Zeilenumbruch)"),
-                     "Einfuegen1");
-  Zeigen1 = Punkt(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Zeigen1");
-  Maple1 = Punkt(datei, QStringLiteral("Export nach Maple"), "Maple1");
-  Latex1 = Punkt(datei, QStringLiteral("Export nach LaTeX"), "Latex1");
-  Drucken1 = Punkt(datei, QStringLiteral("Drucken …"), "Drucken1");
-  Zurueck1 = Punkt(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1");
+  Oeffnen1 = Menueeintrag(datei, QStringLiteral("Öffnen ..."), "Oeffnen1", this, &T::Oeffnen1Click);
+  Speichern1 = Menueeintrag(datei, QStringLiteral("Speichern ..."), "Speichern1", this, &T::Speichern1Click);
+  Einfuegen1 =
+      Menueeintrag(datei, QStringLiteral("Rechenaufgaben einfügen (ohne Leerzeilen mit korrektem Zeilenumbruch)"),
+                   "Einfuegen1", this, &T::Einfuegen1Click);
+  Zeigen1 = Menueeintrag(datei, QStringLiteral("Rechnung zeigen (und Drucken oder kopieren)"), "Zeigen1", this, [this] {
+    Form5->Aufbauen();
+    Form5->exec();
+  });
+  Maple1 = Menueeintrag(datei, QStringLiteral("Export nach Maple"), "Maple1", this, &T::Maple1Click);
+  Latex1 = Menueeintrag(datei, QStringLiteral("Export nach LaTeX"), "Latex1", this,
+                        [this] { SpaltenAlsLatex(Spalten()); });
+  Drucken1 =
+      Menueeintrag(datei, QStringLiteral("Drucken …"), "Drucken1", this, [this] { SpaltenDrucken(this, Spalten()); });
+  Zurueck1 = Menueeintrag(datei, QStringLiteral("Zurück zum Auswahlmenü"), "Zurueck1", this, &QWidget::close);
   QMenu* rechnen = menuBar()->addMenu(QStringLiteral("Rechnen"));
-  Berechnen1 = Punkt(rechnen, QStringLiteral("Werte berechnen"), "Berechnen1");
+  Berechnen1 = Menueeintrag(rechnen, QStringLiteral("Werte berechnen"), "Berechnen1", this, &T::Berechnen1Click);
   Berechnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-  Stoppen1 = Punkt(rechnen, QStringLiteral("Berechnungen stoppen"), "Stoppen1");
+  Stoppen1 = Menueeintrag(rechnen, QStringLiteral("Berechnungen stoppen"), "Stoppen1", this, &T::Stoppen1Click);
   Stoppen1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-  TermSuchen1 = Punkt(rechnen, QStringLiteral("Term für einen Wert suchen"), "TermSuchen1");
+  TermSuchen1 = Menueeintrag(rechnen, QStringLiteral("Term für einen Wert suchen"), "TermSuchen1");
   TermSuchen1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Return));
-  Gleichung1 = Punkt(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen (im reellen Bereich)"), "Gleichung1");
-  Einstellungen1 = Punkt(rechnen, QStringLiteral("Einstellungen und Angabe der Genauigkeit"), "Einstellungen1");
+  Gleichung1 = Menueeintrag(rechnen, QStringLiteral("Eine Gleichung zwischendurch lösen (im reellen Bereich)"),
+                            "Gleichung1", this, [this] {
+                              oberflaeche().Meldung("Rechnung nur im Reellen und ohne Variablen");
+                              Rechnen();
+                              // The real sheet's variables of an earlier run would leak into the equation.
+                              GleichungsloeserNurX();
+                              Form3->exec();
+                            });
+  Einstellungen1 = Menueeintrag(rechnen, QStringLiteral("Einstellungen und Angabe der Genauigkeit"), "Einstellungen1",
+                                this, [this] { Form2->Zeigen(); });
   QMenu* loeschen = menuBar()->addMenu(QStringLiteral("Löschen"));
-  NurBerechnungen1 = Punkt(loeschen, QStringLiteral("Nur die Berechnungen löschen"), "NurBerechnungen1");
-  AllesLoeschen1 = Punkt(loeschen, QStringLiteral("Alles löschen"), "AllesLoeschen1");
+  NurBerechnungen1 = Menueeintrag(loeschen, QStringLiteral("Nur die Berechnungen löschen"), "NurBerechnungen1", this,
+                                  &T::NurBerechnungen1Click);
+  AllesLoeschen1 =
+      Menueeintrag(loeschen, QStringLiteral("Alles löschen"), "AllesLoeschen1", this, &T::AllesLoeschen1Click);
   QMenu* extras = menuBar()->addMenu(QStringLiteral("Extras"));
-  TonAus1 = Punkt(extras, QStringLiteral("Ton aus"), "TonAus1");
+  TonAus1 = Menueeintrag(extras, QStringLiteral("Ton aus"), "TonAus1");
   TonAus1->setCheckable(true);
-  Vordergrund1 = Punkt(extras, QStringLiteral("Immer im Vordegrund"), "Vordergrund1");
+  Vordergrund1 =
+      Menueeintrag(extras, QStringLiteral("Immer im Vordegrund"), "Vordergrund1", this, &T::Vordergrund1Click);
   QMenu* hilfe = menuBar()->addMenu(QStringLiteral("Hilfe"));
-  Beispiel1 = Punkt(hilfe, QStringLiteral("Beispiel"), "Beispiel1");
-  Hinweis1 = Punkt(hilfe, QStringLiteral("Hinweis"), "Hinweis1");
-  Quadratisch1 = Punkt(hilfe, QStringLiteral("quadratische Gleichung"), "Quadratisch1");
-  Cardano1 = Punkt(hilfe, QStringLiteral("Löse x^3+px+q=0 (Cardano)"), "Cardano1");
-  Kubisch1 = Punkt(hilfe, QStringLiteral("kubische Gleichung"), "Kubisch1");
-  Grad4 = Punkt(hilfe, QStringLiteral("Gleichung 4. Grades"), "Grad4");
+  Beispiel1 = Menueeintrag(hilfe, QStringLiteral("Beispiel"), "Beispiel1");
+  Hinweis1 = Menueeintrag(hilfe, QStringLiteral("Hinweis"), "Hinweis1", this, &T::Hinweis1Click);
+  Quadratisch1 = Menueeintrag(hilfe, QStringLiteral("quadratische Gleichung"), "Quadratisch1");
+  Cardano1 = Menueeintrag(hilfe, QStringLiteral("Löse x^3+px+q=0 (Cardano)"), "Cardano1");
+  Kubisch1 = Menueeintrag(hilfe, QStringLiteral("kubische Gleichung"), "Kubisch1");
+  Grad4 = Menueeintrag(hilfe, QStringLiteral("Gleichung 4. Grades"), "Grad4");
   // Keys a user brings from other programs.
   Oeffnen1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   Speichern1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   Drucken1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Hinweis1->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(Latex1, &QAction::triggered, this, [this] { SpaltenAlsLatex(Spalten()); });
-  connect(Drucken1, &QAction::triggered, this, [this] { SpaltenDrucken(this, Spalten()); });
   BitteGeduld = menuBar()->addAction(QStringLiteral("Bitte Geduld: Ein Rechenausdruck wird gesucht"));
   BitteGeduld->setObjectName(QStringLiteral("BitteGeduld"));
   BitteGeduld->setVisible(false);
@@ -175,45 +185,20 @@ TForm1rechenblatt2::TForm1rechenblatt2(TForm2Rechenblatt* einstellungen, QWidget
   Form5->EinstellungenOeffnen = [this] { Form2->Zeigen(); };
 
   Kontextmenue = new QMenu(RE1);
-  Reche1 = Punkt(Kontextmenue, QStringLiteral("Reche"), "Reche1");
+  Reche1 = Menueeintrag(Kontextmenue, QStringLiteral("Reche"), "Reche1", this, &T::Berechnen1Click);
   Reche1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
   ZeilenwertSuchen1 =
-      Punkt(Kontextmenue, QStringLiteral("Term für einen Zeilenwert suchen (bis ca. 120 Sekunden)"), "ZeilenwertSuchen1");
+      Menueeintrag(Kontextmenue, QStringLiteral("Term für einen Zeilenwert suchen (bis ca. 120 Sekunden)"),
+                   "ZeilenwertSuchen1", this, &T::ZeilenwertSuchen1Click);
   // The field handles Ctrl+Z itself; the item names the key and works from the mouse.
-  Rueckgaengig1 = Punkt(Kontextmenue, QStringLiteral("Rückgängig"), "Rueckgaengig1");
+  Rueckgaengig1 = Menueeintrag(Kontextmenue, QStringLiteral("Rückgängig"), "Rueckgaengig1", RE1, &QTextEdit::undo);
   // Shown in the menu in the user's language; the key itself stays with the field.
   Rueckgaengig1->setShortcut(QKeySequence::Undo);
   Rueckgaengig1->setShortcutContext(Qt::WidgetShortcut);
-  connect(Rueckgaengig1, &QAction::triggered, RE1, &QTextEdit::undo);
   RE1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RE1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { Kontextmenue->popup(RE1->mapToGlobal(p)); });
 
-  connect(Oeffnen1, &QAction::triggered, this, &TForm1rechenblatt2::Oeffnen1Click);
-  connect(Speichern1, &QAction::triggered, this, &TForm1rechenblatt2::Speichern1Click);
-  connect(Einfuegen1, &QAction::triggered, this, &TForm1rechenblatt2::Einfuegen1Click);
-  connect(Zurueck1, &QAction::triggered, this, &QWidget::close);
-  connect(Maple1, &QAction::triggered, this, &TForm1rechenblatt2::Maple1Click);
-  connect(Zeigen1, &QAction::triggered, this, [this] {
-    Form5->Aufbauen();
-    Form5->exec();
-  });
-  connect(Einstellungen1, &QAction::triggered, this, [this] { Form2->Zeigen(); });
-  connect(Gleichung1, &QAction::triggered, this, [this] {
-    oberflaeche().Meldung("Rechnung nur im Reellen und ohne Variablen");
-    Rechnen();
-    // The real sheet's variables of an earlier run would leak into the equation.
-    GleichungsloeserNurX();
-    Form3->exec();
-  });
-  connect(Berechnen1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
-  connect(Reche1, &QAction::triggered, this, &TForm1rechenblatt2::Berechnen1Click);
-  connect(Stoppen1, &QAction::triggered, this, &TForm1rechenblatt2::Stoppen1Click);
-  connect(ZeilenwertSuchen1, &QAction::triggered, this, &TForm1rechenblatt2::ZeilenwertSuchen1Click);
-  connect(NurBerechnungen1, &QAction::triggered, this, &TForm1rechenblatt2::NurBerechnungen1Click);
-  connect(AllesLoeschen1, &QAction::triggered, this, &TForm1rechenblatt2::AllesLoeschen1Click);
-  connect(Vordergrund1, &QAction::triggered, this, &TForm1rechenblatt2::Vordergrund1Click);
-  connect(Hinweis1, &QAction::triggered, this, &TForm1rechenblatt2::Hinweis1Click);
   const std::pair<QAction*, KomplexBeispiel> beispiele[] = {{Beispiel1, KomplexBeispiel::Beispiel},
                                                             {Quadratisch1, KomplexBeispiel::Quadratisch},
                                                             {Cardano1, KomplexBeispiel::Cardano},
@@ -339,13 +324,7 @@ void TForm1rechenblatt2::Einfuegen1Click() {
   ZeilenSetzen(RE1, eingabe);
 }
 
-void TForm1rechenblatt2::Maple1Click() {
-  QStringList l;
-  for (const std::string& z : MapleExport(Zeilen(RE1))) l << ZuQString(z);
-  QGuiApplication::clipboard()->setText(l.join(QLatin1Char('\n')));
-  oberflaeche().Meldung(
-      "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
-}
+void TForm1rechenblatt2::Maple1Click() { SpaltenNachMaple(Spalten()); }
 
 void TForm1rechenblatt2::NurBerechnungen1Click() { BerechnungenLoeschen(Spalten(), Form2); }
 

@@ -42,7 +42,6 @@
 #include "worksheet/einstellungsfenster.h"
 #include "worksheet/einzelrechnung.h"
 #include "worksheet/exportvorschau.h"
-#include "worksheet/maple.h"
 #include "worksheet/spaltenblatt.h"
 #include "worksheet/laufanzeige.h"
 #include "worksheet/termsuchfenster.h"
@@ -415,13 +414,7 @@ void TForm1rechenblatt::VorgabeverschiebenClick() {
   RE1->setTextCursor(c);
 }
 
-void TForm1rechenblatt::ExportMapleClick() {
-  QStringList l;
-  for (const std::string& z : MapleExport(Zeilen(RE1))) l << ZuQString(z);
-  QApplication::clipboard()->setText(l.join(QLatin1Char('\n')));
-  oberflaeche().Meldung(
-      "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
-}
+void TForm1rechenblatt::ExportMapleClick() { SpaltenNachMaple(Spalten()); }
 
 void TForm1rechenblatt::EinfuegenClick() {
   std::vector<std::string> eingabe = Zeilen(RE1);

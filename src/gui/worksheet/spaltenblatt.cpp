@@ -1,6 +1,8 @@
 #include "worksheet/spaltenblatt.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -13,6 +15,7 @@
 #include "worksheet/blattausgabe.h"
 #include "worksheet/blattlatex.h"
 #include "worksheet/einstellungsfenster.h"
+#include "worksheet/maple.h"
 
 void SpaltenDrucken(QWidget* blatt, const Blattspalten& s) {
   BlattDrucken(blatt->windowTitle(),
@@ -22,6 +25,14 @@ void SpaltenDrucken(QWidget* blatt, const Blattspalten& s) {
 
 void SpaltenAlsLatex(const Blattspalten& s) {
   LatexInZwischenablage(BlattLatex(MemoZeilen(s.eingabe), MemoZeilen(s.rechnung), MemoZeilen(s.term)));
+}
+
+void SpaltenNachMaple(const Blattspalten& s) {
+  QStringList l;
+  for (const std::string& z : MapleExport(MemoZeilen(s.eingabe))) l << ZuQString(z);
+  QGuiApplication::clipboard()->setText(l.join(QLatin1Char('\n')));
+  oberflaeche().Meldung(
+      "Die Exportierte Datei befindet sich in der Zwischenablage und kann nach Maple exportiert werden.");
 }
 
 void BerechnungenLoeschen(const Blattspalten& s, TForm2Rechenblatt* einstellungen) {

@@ -19,6 +19,8 @@ struct Blattspalten {
 void SpaltenDrucken(QWidget* blatt, const Blattspalten& s);
 // "Export nach LaTeX".
 void SpaltenAlsLatex(const Blattspalten& s);
+// "Export nach Maple": the input column as Maple commands on the clipboard.
+void SpaltenNachMaple(const Blattspalten& s);
 // "Nur die Berechnungen löschen": the result columns emptied; the shared check box for mixed
 // numbers flips, and its own reaction follows.
 void BerechnungenLoeschen(const Blattspalten& s, TForm2Rechenblatt* einstellungen);

@@ -332,6 +332,27 @@ TEST_F(BintTest, ShortFactorsAgainstDigitProducts) {
   EXPECT_EQ(BintZiffern(MalZahlVerschoben(9999, x, 0)), "9998" + std::string(2996, '9') + "0001");
 }
 
+TEST_F(BintTest, PowersOfIntegersAgainstDigitProducts) {
+  // Integer bases (negative ones, trailing zeros that move into the decimal exponent, one
+  // above a limb) at places that are and are not whole limbs.
+  const char* basen[] = {"3", "-7", "12", "300", "-1000000", "99999", "123456789012345678901"};
+  for (int stellen : {0, 4, 8, 36, 40}) {
+    genauZustand().Nachkommastellen = stellen;
+    for (const char* basis : basen) {
+      const bool negativ = basis[0] == '-';
+      const std::string betrag = negativ ? basis + 1 : basis;
+      std::string erwartet = "1";
+      for (int n = 1; n <= 40; ++n) {
+        erwartet = ZiffernProdukt(erwartet, betrag);
+        const bint p = FestPotenz(T(basis), T(std::to_string(n)));
+        const std::string text = MitVorzeichen(negativ && n % 2 == 1, erwartet);
+        ASSERT_EQ(BintText(p), text) << basis << "^" << n << " at " << stellen;
+        ASSERT_EQ(BintZiffern(p), text + std::string(static_cast<size_t>(stellen), '0')) << basis << "^" << n;
+      }
+    }
+  }
+}
+
 // n! as the worksheet defined it: 2, 3, ..., n multiplied in turn at the working precision.
 bint FakultaetNacheinander(long long n) {
   bint r = TextZuBint("1");

@@ -94,18 +94,39 @@ TEST(PngSchreiberTest, PaletteUndEchtfarbeLesenSichGleichZurueck) {
   QImage viele(300, 200, QImage::Format_RGB32);  // 60 000 colours: no palette possible
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 300; ++x) viele.setPixel(x, y, qRgb(x % 256, y, (x * y) % 256));
-  for (const QImage& bild : {wenige, viele}) {
-    const QByteArray png = PngKodieren(bild);
+  // Rows reach the compressor in batches: a picture of many batches in groups of 1, 2, 3 and
+  // 5 equal rows, each group unlike the others (whatever the batch size, some batch begins
+  // with a repeated row), and the same whose colours overflow the palette only after several
+  // batches are compressed.
+  constexpr int kGruppenhoehen[] = {1, 2, 3, 5};
+  QImage gross(1000, 700, QImage::Format_RGB32);
+  gross.fill(Qt::black);
+  for (int y = 0, gruppe = 0; y < 700; ++gruppe) {
+    const int hoehe = kGruppenhoehen[gruppe % 4];
+    for (int i = 0; i < hoehe && y < 700; ++i, ++y)
+      for (int x = 0; x < (gruppe * 37) % 1000; ++x) gross.setPixel(x, y, qRgb(255, 255, 255));
+  }
+  QImage spaeterViele = gross.copy();
+  for (int y = 400; y < 700; ++y)
+    for (int x = 0; x < 1000; ++x) spaeterViele.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+  struct Fall {
+    const char* name;
+    const QImage& bild;
+    char farbtyp;  // 3 palette, 2 RGB
+  };
+  const Fall faelle[] = {{"wenige", wenige, 3}, {"viele", viele, 2}, {"gross", gross, 3}, {"spaeterViele", spaeterViele, 2}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    const QByteArray png = PngKodieren(f.bild);
     ASSERT_FALSE(png.isEmpty());
+    EXPECT_EQ(png.at(25), f.farbtyp);
     QBuffer puffer;
     puffer.setData(png);
     QImageReader leser(&puffer, "png");
     const QImage zurueck = leser.read();
     ASSERT_FALSE(zurueck.isNull()) << leser.errorString().toStdString();
-    EXPECT_EQ(zurueck.convertToFormat(QImage::Format_RGB32), bild);
+    EXPECT_EQ(zurueck.convertToFormat(QImage::Format_RGB32), f.bild);
   }
-  EXPECT_EQ(PngKodieren(wenige).at(25), 3);  // colour type: palette
-  EXPECT_EQ(PngKodieren(viele).at(25), 2);   // colour type: RGB
   EXPECT_TRUE(PngKodieren(QImage()).isEmpty());
 }
 
