@@ -1,6 +1,5 @@
 #include "plot/zeichnezeile.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -10,7 +9,7 @@
 #include "engine/termwert.h"
 #include "engine/termzustand.h"
 #include "engine/texthilfen.h"
-#include "engine/zahltext.h"
+#include "plot/achsenzahlen.h"
 #include "plot/kurvenfarben.h"
 #include "plot/kurvenuebergang.h"
 #include "plot/massstab.h"
@@ -153,64 +152,6 @@ Zeilenergebnis ObjektZeichnen(Zeilenart art, const std::string& zeile, Leinwand&
   return r;
 }
 
-// Decimals of the axis numbers: two as long as they tell neighbouring ticks (a cm apart) apart
-// to a tenth of their distance; zoomed in further, as many as that takes, so every number is
-// the value where it stands.
-int Achsenstellen(Real einheit) {
-  const Real abstand = 1 / std::fabs(einheit);  // units per cm
-  int stellen = 2;
-  for (Real faktor = 10; stellen < 15 && abstand * faktor < 1 - 1e-9L; faktor *= 10) ++stellen;
-  return stellen;
-}
-
-Real Achsenwert(Real w, int stellen) {
-  Real faktor = 100;
-  for (int i = 2; i < stellen; ++i) faktor *= 10;
-  return std::nearbyint(w * faktor) / faktor;
-}
-
-// An axis number and the box it covers.
-struct Zahlmarke {
-  int x, y, breite, hoehe;
-  std::string text;
-  bool gezeigt = true;
-};
-
-// Whether the digits of two numbers meet: digits fill the line's height but for about a sixth
-// above (the room of accents) and below (of descenders).
-bool Ueberdecken(const Zahlmarke& a, const Zahlmarke& b) {
-  const int ra = a.hoehe / 6, rb = b.hoehe / 6;
-  return a.x < b.x + b.breite && b.x < a.x + a.breite && a.y + ra < b.y + b.hoehe - rb && b.y + rb < a.y + a.hoehe - ra;
-}
-
-// The whole cm nearest to a position, kept in a sane range.
-long NaechsterZentimeter(Real cm) {
-  if (!std::isfinite(cm)) return 0;
-  return static_cast<long>(std::nearbyint(std::clamp<Real>(cm, -1e9L, 1e9L)));
-}
-
-// Shows every k-th number of a row, counted from number `anker` (the one at the origin's
-// tick), with the smallest k of 1, 2, 5, 10, 20, ... that keeps each shown number clear of
-// the next: where numbers are wider than a centimetre they thin out evenly, never overlap.
-template <class Frei>
-void Ausduennen(std::vector<Zahlmarke>& zahlen, long anker, Frei frei) {
-  const long n = static_cast<long>(zahlen.size());
-  auto dabei = [&](long i, long k) { return ((i - anker) % k + k) % k == 0; };
-  long k = 1;
-  for (int stufe = 1;; ++stufe) {
-    bool passt = true;
-    long vorige = -1;
-    for (long i = 0; i < n && passt; ++i) {
-      if (!dabei(i, k)) continue;
-      passt = vorige < 0 || frei(zahlen[static_cast<size_t>(vorige)], zahlen[static_cast<size_t>(i)]);
-      vorige = i;
-    }
-    if (passt || k >= n) break;
-    k = (stufe % 3 == 0 ? 1 : stufe % 3 == 1 ? 2 : 5) * static_cast<long>(std::pow(10, stufe / 3));
-  }
-  for (long i = 0; i < n; ++i) zahlen[static_cast<size_t>(i)].gezeigt = dabei(i, k);
-}
-
 void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const Zeichenziel& ziel,
                      const SchaubildEinstellungen& s) {
   const Bildrahmen& r = a.rahmen;
@@ -262,37 +203,14 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
   // or panned view keeps them (with the origin on a whole cm they fall on its tick).
   const bool yAchseSichtbar = m.ox >= -r.HalbeBreiteCm() && m.ox <= 2 * r.HalbeBreiteCm();
   const bool xAchseSichtbar = std::fabs(m.oy) <= r.HalbeHoeheCm();
-  const int hoehe = lw.TextHoehe(), luft = std::max(2, hoehe / 4);
-
-  std::vector<Zahlmarke> xZahlen;
-  const int stellenX = Achsenstellen(m.LEx);
-  for (int i = -sicht.links; i <= sicht.rechts; ++i) {
-    const std::string t = ZahlTextKurz(Achsenwert((i - m.ox) / m.LEx, stellenX));
-    xZahlen.push_back({a.X(i), yAchse, lw.TextBreite(t), hoehe, t});
-  }
-  Ausduennen(xZahlen, NaechsterZentimeter(m.ox) + sicht.links,
-             [&](const Zahlmarke& z, const Zahlmarke& weiter) { return weiter.x - z.x >= z.breite + luft; });
-
-  std::vector<Zahlmarke> yZahlen;
-  const int stellenY = Achsenstellen(m.LEy);
-  for (int j = 1 - sicht.oben; j <= sicht.oben; ++j) {
-    const std::string t = ZahlTextKurz(Achsenwert((j - m.oy) / m.LEy, stellenY));
-    yZahlen.push_back({xAchse + 8, a.Y(j) - 11, lw.TextBreite(t), hoehe, t});
-  }
-  Ausduennen(yZahlen, NaechsterZentimeter(m.oy) + sicht.oben - 1,
-             [&](const Zahlmarke& z, const Zahlmarke& weiter) { return z.y - weiter.y >= z.hoehe + luft; });
-  for (size_t n = 0; n < yZahlen.size(); ++n) {
-    Zahlmarke& z = yZahlen[n];
-    // The number on the x-axis would name the origin, which the x-axis numbers do; one that
-    // meets an x-axis number (near the origin) gives way to it.
-    if (static_cast<Real>(static_cast<int>(n) + 1 - sicht.oben) == m.oy) z.gezeigt = false;
-    for (const Zahlmarke& x : xZahlen)
-      if (z.gezeigt && x.gezeigt && Ueberdecken(z, x)) z.gezeigt = false;
-  }
+  std::vector<int> xLagen, yLagen;
+  for (int i = -sicht.links; i <= sicht.rechts; ++i) xLagen.push_back(a.X(i));
+  for (int j = 1 - sicht.oben; j <= sicht.oben; ++j) yLagen.push_back(a.Y(j));
+  const Achsenzahlen zahlen = AchsenzahlenLegen(lw, m, -sicht.links, xLagen, yAchse, 1 - sicht.oben, yLagen, xAchse);
 
   bool yLinie = false;
   for (int i = -sicht.links; i <= sicht.rechts; ++i) {
-    const Zahlmarke& z = xZahlen[static_cast<size_t>(i + sicht.links)];
+    const Achsenzahl& z = zahlen.x[static_cast<size_t>(i + sicht.links)];
     if (z.gezeigt) lw.Text(z.x, z.y, z.text);
     lw.Linie(z.x, yAchse - 5, z.x, yAchse + 5);
     if (yAchseSichtbar && !yLinie && i >= m.ox) {
@@ -303,7 +221,7 @@ void GitterUndAchsen(Leinwand& lw, const Massstab& m, const Abbildung& a, const 
   if (yAchseSichtbar && !yLinie) lw.Linie(xAchse, 0, xAchse, H);
   bool xLinie = false;
   for (int j = 1 - sicht.oben; j <= sicht.oben; ++j) {
-    const Zahlmarke& z = yZahlen[static_cast<size_t>(j - 1 + sicht.oben)];
+    const Achsenzahl& z = zahlen.y[static_cast<size_t>(j - 1 + sicht.oben)];
     const int y = a.Y(j);
     if (z.gezeigt) lw.Text(z.x, z.y, z.text);
     lw.Linie(xAchse - 5, y, xAchse + 5, y);

@@ -23,36 +23,13 @@ const std::map<std::string, std::shared_ptr<BintHerkunft>>* gUmgebung = nullptr;
 std::vector<std::string>* gGelesen = nullptr;
 int gTiefe = 0;
 
-// Hints were shown when the line was computed the first time.
-class StummeOberflaeche : public Oberflaeche {
-public:
-  explicit StummeOberflaeche(Oberflaeche& o) : o_(o) {}
-  void FehlerAnzeigen(const std::string&, long) override {}
-  void Nachrichten() override { o_.Nachrichten(); }
-  void Meldung(const std::string&) override {}
-  bool Hinweis(const std::string&) override { return true; }
-  bool HinweisFrage(const std::string&) override { return true; }
-  bool JaNeinFrage(const std::string&) override { return true; }
-  bool Eingabe(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-  bool Eingabe2(const std::string&, const std::string&, const std::string&, const std::string&, std::string&,
-                std::string&) override {
-    return false;
-  }
-  std::string Parameterfeld() override { return o_.Parameterfeld(); }
-  void ParameterfeldSetzen(const std::string& t) override { o_.ParameterfeldSetzen(t); }
-  void FensterTitel(const std::string& t) override { o_.FensterTitel(t); }
-
-private:
-  Oberflaeche& o_;
-};
-
 // More places for a repeat, without the display adjustment of the functions (the line's
 // bound decides now) and without hints; restored on leaving, also by an exception.
 class Feiner {
 public:
   explicit Feiner(long stellen)
       : z_(genauZustand()), stellen_(z_.Nachkommastellen), schutz_(z_.Schutzstellen), vorher_(&oberflaeche()),
-        stumm_(*vorher_) {
+        stumm_(*vorher_, true, true) {
     z_.Nachkommastellen = static_cast<int>(stellen);
     z_.Schutzstellen = 0;
     OberflaecheSetzen(&stumm_);
@@ -69,7 +46,8 @@ private:
   GenauZustand& z_;
   int stellen_, schutz_;
   Oberflaeche* vorher_;
-  StummeOberflaeche stumm_;
+  // Hints were shown when the line was computed the first time; events and the caption still pass.
+  StilleOberflaeche stumm_;
 };
 
 // A variable's term in the variables it saw when it was assigned.

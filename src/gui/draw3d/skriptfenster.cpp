@@ -31,17 +31,12 @@
 #include "shell/menueeintrag.h"
 #include "shell/modulkennung.h"
 #include "shell/qtext.h"
+#include "shell/steuerelemente.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
 namespace {
 
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QString::fromLatin1(name));
-  return k;
-}
 
 // The task window draws in these modules too; its lines then stand in the script.
 constexpr char kZeichnendeModule[] = {'3', 'l', 'q', 'g', 'k', 'a'};

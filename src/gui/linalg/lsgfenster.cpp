@@ -35,17 +35,12 @@
 #include "shell/qtext.h"
 #include "shell/rueckgaengig.h"
 #include "shell/seitendruck.h"
+#include "shell/steuerelemente.h"
 #include "shell/stopfenster.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
 namespace {
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
-  auto* k = new QPushButton(text, eltern);
-  k->setObjectName(QLatin1String(name));
-  return k;
-}
 
 }  // namespace
 

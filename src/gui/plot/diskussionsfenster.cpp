@@ -26,7 +26,7 @@
 #include "plot/schaubildfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "shell/bildschirmplatz.h"
-#include "shell/eingabefeld.h"
+#include "shell/steuerelemente.h"
 #include "shell/enterkette.h"
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
@@ -53,8 +53,7 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   Estep = Eingabefeld(oben_, "Estep", QStringLiteral("1/10"), 80);
   new Enterkette({Evon, Ebis, Estep}, [this] { if (!rechnet_) Abgesichert([this] { Scannen(); }); }, this);
   auto knopf = [this](const char* name, const QString& text, auto slot) {
-    auto* k = new QPushButton(text, oben_);
-    k->setObjectName(QLatin1String(name));
+    QPushButton* k = Knopf(oben_, text, name);
     k->setAutoDefault(false);
     connect(k, &QPushButton::clicked, this, [this, slot] { Abgesichert([&] { (this->*slot)(); }); });
     return k;
@@ -67,8 +66,7 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   Blinks = knopf("Blinks", QStringLiteral("<-"), &TForm4sb::BlinksClick);
   BWertetafel = knopf("BWertetafel", QStringLiteral("Wertetafel"), &TForm4sb::BWertetafelClick);
   Bintegral = knopf("Bintegral", QStringLiteral("Integral"), &TForm4sb::BintegralClick);
-  BSchliessen = new QPushButton(QStringLiteral("Schließen"), oben_);
-  BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
+  BSchliessen = Knopf(oben_, QStringLiteral("Schließen"), "BSchliessen");
   BSchliessen->setAutoDefault(false);
   connect(BSchliessen, &QPushButton::clicked, this, &QWidget::close);
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -89,8 +87,7 @@ TForm4sb::TForm4sb(TForm1sb* eingabe, TForm7* wertetafel, QWidget* parent)
   spalte = 3;
   for (QPushButton* k : {Brechts, Blinks, BWertetafel, Bintegral}) raster->addWidget(k, 1, spalte++);
   raster->addWidget(BSchliessen, 0, spalte, 2, 1);
-  CBPunkte = new QCheckBox(QStringLiteral("Punkte im Schaubild"), oben_);
-  CBPunkte->setObjectName(QStringLiteral("CBPunkte"));
+  CBPunkte = Kaestchen(oben_, QStringLiteral("Punkte im Schaubild"), "CBPunkte");
   CBPunkte->setChecked(!eingabe_ || eingabe_->Einstellungen.MarkenZeigen);
   connect(CBPunkte, &QCheckBox::toggled, this, [this](bool an) {
     if (!eingabe_) return;

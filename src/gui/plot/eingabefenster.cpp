@@ -32,7 +32,7 @@
 #include "engine/texthilfen.h"
 #include "plot/schaubildhilfe.h"
 #include "shell/bildschirmplatz.h"
-#include "shell/eingabefeld.h"
+#include "shell/steuerelemente.h"
 #include "shell/menueeintrag.h"
 #include "shell/fehlerfenster.h"
 #include "shell/modulkennung.h"
@@ -94,10 +94,8 @@ TForm1sb::TForm1sb(TForm2sb* graphfenster, QWidget* parent) : Modulfenster(paren
   ELEy = Eingabefeld(mitte, "ELEy", QStringLiteral("1"), 60);
   Ex0 = Eingabefeld(mitte, "Ex0", QStringLiteral("0"), 60);
   Ey0 = Eingabefeld(mitte, "Ey0", QStringLiteral("0"), 60);
-  CBAbleitung = new QCheckBox(QStringLiteral("Auch Ableitung zeichnen"), mitte);
-  CBAbleitung->setObjectName(QStringLiteral("CBAbleitung"));
-  CBAlle = new QCheckBox(QStringLiteral("Zeichne alle Kurven"), mitte);
-  CBAlle->setObjectName(QStringLiteral("CBAlle"));
+  CBAbleitung = Kaestchen(mitte, QStringLiteral("Auch Ableitung zeichnen"), "CBAbleitung");
+  CBAlle = Kaestchen(mitte, QStringLiteral("Zeichne alle Kurven"), "CBAlle");
   Label7 = Beschriftung(mitte, QStringLiteral("Liste:"));
   Label7->setObjectName(QStringLiteral("Label7"));
   Label7->setCursor(Qt::PointingHandCursor);

@@ -18,6 +18,7 @@
 #include "shell/memozeilen.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
+#include "shell/steuerelemente.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ TForm3sb::TForm3sb(TForm1sb* eingabe, QWidget* parent) : QWidget(parent, Qt::Win
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
   auto knopf = [this](const QString& text, const char* name, auto slot) {
-    auto* k = new QPushButton(text, this);
-    k->setObjectName(QLatin1String(name));
+    QPushButton* k = Knopf(this, text, name);
     k->setAutoDefault(false);
     connect(k, &QPushButton::clicked, this, slot);
     return k;

@@ -15,6 +15,7 @@
 #include "plot/qtleinwand.h"
 #include "shell/bildschirmplatz.h"
 #include "shell/modulkennung.h"
+#include "shell/steuerelemente.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ TForm2sb::TForm2sb(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   Ablesung->setAttribute(Qt::WA_TransparentForMouseEvents);
   Ablesung->hide();
 
-  BFom2sb_x = new QPushButton(QStringLiteral("X"), this);
-  BFom2sb_x->setObjectName(QStringLiteral("BFom2sb_x"));
+  BFom2sb_x = Knopf(this, QStringLiteral("X"), "BFom2sb_x");
   BFom2sb_x->setFixedSize(24, 24);
   BFom2sb_x->setFocusPolicy(Qt::NoFocus);
   connect(BFom2sb_x, &QPushButton::clicked, this, [this] {

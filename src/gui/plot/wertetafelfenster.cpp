@@ -19,7 +19,7 @@
 #include "engine/termzustand.h"
 #include "plot/wertetafel.h"
 #include "shell/bildschirmplatz.h"
-#include "shell/eingabefeld.h"
+#include "shell/steuerelemente.h"
 #include "shell/enterkette.h"
 #include "shell/fehlerfenster.h"
 #include "shell/qtext.h"
@@ -48,14 +48,10 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent, Qt::Window) {
   // The field sets no limit of its own; below 0 counts as 0 places.
   SE_Stellen->setRange(-999, 999);
   SE_Stellen->setValue(3);
-  CheckBox1 = new QCheckBox(QStringLiteral("Mit Ableitung"), this);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox2 = new QCheckBox(QStringLiteral("Mit Brüchen"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  Button1 = new QPushButton(QStringLiteral("Schließen"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button2 = new QPushButton(QStringLiteral("Start"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
+  CheckBox1 = Kaestchen(this, QStringLiteral("Mit Ableitung"), "CheckBox1");
+  CheckBox2 = Kaestchen(this, QStringLiteral("Mit Brüchen"), "CheckBox2");
+  Button1 = Knopf(this, QStringLiteral("Schließen"), "Button1");
+  Button2 = Knopf(this, QStringLiteral("Start"), "Button2");
   for (QPushButton* k : {Button1, Button2}) k->setAutoDefault(false);
 
   Memo1 = new Textanzeige(this);

@@ -31,6 +31,7 @@
 #include "worksheet/blattlatex.h"
 #include "engine/texthilfen.h"
 #include "shell/qtoberflaeche.h"
+#include "shell/steuerelemente.h"
 #include "shell/textfelddatei.h"
 #include "shell/schrift.h"
 
@@ -71,8 +72,7 @@ TFormRechenblatt::TFormRechenblatt(QWidget* parent)
   Panel1->setObjectName(QStringLiteral("Panel1"));
 
   auto knopf = [this](const QString& text, const char* name, void (TFormRechenblatt::*slot)()) {
-    auto* k = new QPushButton(text, Panel1);
-    k->setObjectName(QLatin1String(name));
+    QPushButton* k = Knopf(Panel1, text, name);
     k->setAutoDefault(false);
     connect(k, &QPushButton::clicked, this, slot);
     return k;

@@ -17,14 +17,9 @@
 #include "screenshot/rueckwaertszaehler.h"
 #include "screenshot/vorschaufenster.h"
 #include "shell/qtext.h"
+#include "shell/steuerelemente.h"
 
 namespace {
-
-QPushButton* Knopf(QWidget* eltern, const QString& text, const char* name) {
-  auto* b = new QPushButton(text, eltern);
-  b->setObjectName(QLatin1String(name));
-  return b;
-}
 
 // The marker's own area, where its red corner is drawn, not a frame around it.
 Fensterrechteck Rechteck(const QWidget* w) {

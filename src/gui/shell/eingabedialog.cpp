@@ -3,6 +3,7 @@
 #include "shell/bildschirmplatz.h"
 #include "shell/dialogregel.h"
 #include "shell/schrift.h"
+#include "shell/steuerelemente.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -40,10 +41,8 @@ TFormkzinput::TFormkzinput(QWidget* parent) : QDialog(parent) {
   Edit2 = new QLineEdit(this);
   Edit2->setObjectName(QStringLiteral("Edit2"));
   Edit2->setFont(Festbreitenschrift(10));
-  BOk = new QPushButton(QStringLiteral("Ok"), this);
-  BOk->setObjectName(QStringLiteral("BOk"));
-  BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
+  BOk = Knopf(this, QStringLiteral("Ok"), "BOk");
+  BAbbrechen = Knopf(this, QStringLiteral("Abbrechen"), "BAbbrechen");
   // Enter is handled per edit below; no button may grab it as the default.
   BOk->setAutoDefault(false);
   BAbbrechen->setAutoDefault(false);

@@ -1,5 +1,6 @@
 // Error window "Arithmetischer Fehler" (TForm6).
 #include "shell/fehlerfenster.h"
+#include "shell/steuerelemente.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -36,11 +37,9 @@ TForm6::TForm6(QWidget* parent) : QDialog(parent) {
   LAnzahl->setObjectName(QStringLiteral("LAnzahl"));
   LAnzahl->setMinimumWidth(60);
 
-  Button1 = new QPushButton(QStringLiteral("Schließen"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = Knopf(this, QStringLiteral("Schließen"), "Button1");
   Button1->setDefault(true);
-  Button2 = new QPushButton(QStringLiteral("Abbrechen"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2 = Knopf(this, QStringLiteral("Abbrechen"), "Button2");
   connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
 

@@ -2,6 +2,7 @@
 #include "shell/rtfhinweis.h"
 #include "shell/bildschirmplatz.h"
 #include "shell/dialogregel.h"
+#include "shell/steuerelemente.h"
 
 #include <QPushButton>
 #include <QTextEdit>
@@ -18,12 +19,9 @@ TForm5rtf::TForm5rtf(QWidget* parent) : QDialog(parent) {
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setReadOnly(true);
-  BOk = new QPushButton(QStringLiteral("OK"), this);
-  BOk->setObjectName(QStringLiteral("BOk"));
-  BJa = new QPushButton(QStringLiteral("Ja"), this);
-  BJa->setObjectName(QStringLiteral("BJa"));
-  BNein = new QPushButton(QStringLiteral("Nein"), this);
-  BNein->setObjectName(QStringLiteral("BNein"));
+  BOk = Knopf(this, QStringLiteral("OK"), "BOk");
+  BJa = Knopf(this, QStringLiteral("Ja"), "BJa");
+  BNein = Knopf(this, QStringLiteral("Nein"), "BNein");
   connect(BOk, &QPushButton::clicked, this, [this] {
     Antwort = 1;
     accept();

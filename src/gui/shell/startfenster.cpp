@@ -19,6 +19,7 @@
 #include "shell/modulkennung.h"
 #include "shell/starttexte.h"
 #include "shell/schrift.h"
+#include "shell/steuerelemente.h"
 
 namespace {
 
@@ -142,8 +143,7 @@ void TFormStart::ModulAktivieren(QPushButton* knopf, std::function<void()> oeffn
 }
 
 QPushButton* TFormStart::Knopf(const QString& text, const char* name) {
-  auto* k = new QPushButton(text, Panel1);
-  k->setObjectName(QLatin1String(name));
+  QPushButton* k = ::Knopf(Panel1, text, name);
   k->setMinimumHeight(28);
   return k;
 }

@@ -1,4 +1,5 @@
 // Stop window "FormStop" (TForm5).
+#include "shell/steuerelemente.h"
 #include "shell/stopfenster.h"
 
 #include <QCloseEvent>
@@ -15,8 +16,7 @@ TForm5::TForm5(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("FormStop"));
-  Button1 = new QPushButton(QStringLiteral("Bitte warten oder hier klicken"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1 = Knopf(this, QStringLiteral("Bitte warten oder hier klicken"), "Button1");
   connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
   resize(260, 44);
   Button1->setGeometry(0, 0, width() - 4, height() - 4);

@@ -1,5 +1,6 @@
 // Sheet chooser "Rechenblatt" (TForm8rechenblattauswahl).
 #include "worksheet/auswahlfenster.h"
+#include "shell/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -38,11 +39,9 @@ TForm8rechenblattauswahl::TForm8rechenblattauswahl(QWidget* parent) : QDialog(pa
       "modulo n: Rechnen mit Resten modulo einer natürlichen Zahl n."));
   LHinweis = new QLabel(QStringLiteral("Hinweis: \"Datei|Rechnung zeigen\"  erhöht bei langen Rechnungen die Übersichtlichkeit"), this);
   LHinweis->setWordWrap(true);
-  BZeigen = new QPushButton(QStringLiteral("Rechenblatt zeigen"), this);
-  BZeigen->setObjectName(QStringLiteral("BZeigen"));
+  BZeigen = Knopf(this, QStringLiteral("Rechenblatt zeigen"), "BZeigen");
   BZeigen->setDefault(true);
-  BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
+  BAbbrechen = Knopf(this, QStringLiteral("Abbrechen"), "BAbbrechen");
 
   auto* oben = new QHBoxLayout;
   oben->addWidget(RadioGroup1);

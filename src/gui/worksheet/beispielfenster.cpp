@@ -19,6 +19,7 @@
 #include "shell/bildschirmplatz.h"
 #include "shell/qtext.h"
 #include "shell/rtfhinweis.h"
+#include "shell/steuerelemente.h"
 #include "worksheet/rechenblattfenster.h"
 
 namespace {
@@ -47,11 +48,9 @@ TForm6Beispiele::TForm6Beispiele(TForm1rechenblatt* blatt) : QDialog(blatt), bla
 
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  BBeispielZeigen = new QPushButton(QStringLiteral("Beispiel zeigen"), Panel1);
-  BBeispielZeigen->setObjectName(QStringLiteral("BBeispielZeigen"));
+  BBeispielZeigen = Knopf(Panel1, QStringLiteral("Beispiel zeigen"), "BBeispielZeigen");
   BBeispielZeigen->setDefault(true);
-  BAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), Panel1);
-  BAbbrechen->setObjectName(QStringLiteral("BAbbrechen"));
+  BAbbrechen = Knopf(Panel1, QStringLiteral("Abbrechen"), "BAbbrechen");
   Label2 = Anleitung(QStringLiteral("2.Hier: Klick auf \"Beispiel zeigen\""), Panel1, "Label2");
   auto* oben = new QHBoxLayout(Panel1);
   oben->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "shell/qtext.h"
+#include "shell/steuerelemente.h"
 #include "worksheet/blattzustand.h"
 #include "worksheet/termspeicher.h"
 #include "worksheet/termsuche.h"
@@ -32,20 +33,16 @@ TForm2Rechenblatt::TForm2Rechenblatt(QWidget* parent) : QDialog(parent) {
   SpinEdit1 = spin("SpinEdit1", 2, 9, 6);
   SpinEdit2 = spin("SpinEdit2", -18, -3, -15);
   SpinEdit3 = spin("SpinEdit3", 0, 20, 9);
-  CheckBox2 = new QCheckBox(QStringLiteral("Rechnblatt stets im Vordergrund"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  CBgemischteZahl = new QCheckBox(QStringLiteral("Brüche als gemischte Zahl ausgeben"), this);
-  CBgemischteZahl->setObjectName(QStringLiteral("CBgemischteZahl"));
+  CheckBox2 = Kaestchen(this, QStringLiteral("Rechnblatt stets im Vordergrund"), "CheckBox2");
+  CBgemischteZahl = Kaestchen(this, QStringLiteral("Brüche als gemischte Zahl ausgeben"), "CBgemischteZahl");
   CBgemischteZahl->setChecked(true);
   LGenauigkeit = new QLabel(QStringLiteral("Genauigkeit des ermittelten Termes"), this);
   RichEdit1 = new QTextEdit(this);
   RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
   RichEdit1->setReadOnly(true);
   RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
-  BSchliessen = new QPushButton(QStringLiteral("Schließen"), this);
-  BSchliessen->setObjectName(QStringLiteral("BSchliessen"));
-  BStandard = new QPushButton(QStringLiteral("Standardwerte"), this);
-  BStandard->setObjectName(QStringLiteral("BStandard"));
+  BSchliessen = Knopf(this, QStringLiteral("Schließen"), "BSchliessen");
+  BStandard = Knopf(this, QStringLiteral("Standardwerte"), "BStandard");
 
   auto* raster = new QGridLayout(this);
   raster->addWidget(new QLabel(QStringLiteral("maximaler Nenner  bei Brüchen 10"), this), 0, 0);

@@ -18,29 +18,24 @@
 #include "shell/druckerwahl.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
+#include "shell/steuerelemente.h"
 #include "worksheet/vorschau.h"
 
 TForm5rechenblatt::TForm5rechenblatt(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("Form5rechenblatt"));
   setWindowTitle(QStringLiteral("Exportvorschau"));
   setModal(true);
-  auto knopf = [this](const QString& text, const char* name) {
-    auto* k = new QPushButton(text, this);
-    k->setObjectName(QLatin1String(name));
-    return k;
-  };
   auto kasten = [this](const QString& text, const char* name, bool an) {
-    auto* c = new QCheckBox(text, this);
-    c->setObjectName(QLatin1String(name));
+    QCheckBox* c = Kaestchen(this, text, name);
     c->setChecked(an);
     connect(c, &QCheckBox::toggled, this, &TForm5rechenblatt::Aufbauen);
     return c;
   };
-  BSchliessen = knopf(QStringLiteral("Schließen"), "BSchliessen");
-  BSchrift = knopf(QStringLiteral("Schrift"), "BSchrift");
-  BEinstellungen = knopf(QStringLiteral("Einstellungen ändern"), "BEinstellungen");
-  BDrucken = knopf(QStringLiteral("Drucken"), "BDrucken");
-  BKopieren = knopf(QStringLiteral("Alles kopieren"), "BKopieren");
+  BSchliessen = Knopf(this, QStringLiteral("Schließen"), "BSchliessen");
+  BSchrift = Knopf(this, QStringLiteral("Schrift"), "BSchrift");
+  BEinstellungen = Knopf(this, QStringLiteral("Einstellungen ändern"), "BEinstellungen");
+  BDrucken = Knopf(this, QStringLiteral("Drucken"), "BDrucken");
+  BKopieren = Knopf(this, QStringLiteral("Alles kopieren"), "BKopieren");
   LFeld1 = new QLabel(QStringLiteral("Mit Feld 1 ausdrucken "), this);
   CBFeld2 = kasten(QStringLiteral("Feld 2"), "CBFeld2", true);
   CBFeld3 = kasten(QStringLiteral("Feld 3"), "CBFeld3", true);

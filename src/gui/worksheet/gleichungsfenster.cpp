@@ -19,6 +19,7 @@
 #include "plot/qtleinwand.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
+#include "shell/steuerelemente.h"
 #include "worksheet/gleichungsgraph.h"
 #include "worksheet/gleichungsloeser.h"
 
@@ -70,8 +71,7 @@ TForm3rechenblatt::TForm3rechenblatt(QWidget* parent) : QDialog(parent) {
 
   auto* knoepfe = new QHBoxLayout;
   auto knopf = [&](const char* name, const QString& text) {
-    auto* k = new QPushButton(text, this);
-    k->setObjectName(QLatin1String(name));
+    QPushButton* k = Knopf(this, text, name);
     k->setAutoDefault(false);
     knoepfe->addWidget(k);
     return k;

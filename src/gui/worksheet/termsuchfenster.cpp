@@ -12,6 +12,7 @@
 #include "engine/oberflaeche.h"
 #include "shell/qtext.h"
 #include "shell/schrift.h"
+#include "shell/steuerelemente.h"
 
 TForm6Term::TForm6Term(QWidget* parent) : QDialog(parent) {
   namespace T = TermDialogText;
@@ -25,11 +26,7 @@ TForm6Term::TForm6Term(QWidget* parent) : QDialog(parent) {
     e->setFont(schrift);
     return e;
   };
-  auto knopf = [this](const char* text, const char* name) {
-    auto* k = new QPushButton(ZuQString(text), this);
-    k->setObjectName(QLatin1String(name));
-    return k;
-  };
+  auto knopf = [this](const char* text, const char* name) { return ::Knopf(this, ZuQString(text), name); };
   EEingabe = feld("EEingabe");
   EWert = feld("EWert");
   ETerm = feld("ETerm");

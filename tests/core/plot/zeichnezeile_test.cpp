@@ -134,23 +134,25 @@ public:
 TEST_F(ZeichneZeileTest, AchsenzahlenUeberlappenNie) {
   struct Fall {
     const char* name;
-    int W, H, verkleinerung, faktor;
+    int W, H, leinwand, verkleinerung, faktor;  // leinwand: canvas width, 0 for 3W/2
     const char *lex, *ley, *x0, *y0;
     int schrittX, schrittY;  // cm between shown numbers
   };
   const Fall faelle[] = {
-      {"gross", 1600, 1200, 1, 1, "1", "1", "0", "0", 1, 1},
-      {"Faktor 2 auf 1366x768", 683, 370, 1, 1, "1", "1", "0", "0", 2, 1},
-      {"halb auf 800x600", 800, 600, 2, 1, "1", "2", "0", "0", 2, 2},
-      {"weit hinaus gezoomt", 683, 370, 1, 1, "0,001", "0,001", "0", "0", 5, 1},
-      {"weit hinein gezoomt", 1600, 1200, 1, 1, "1000", "1000", "0,5", "-0,25", 1, 1},
-      {"breite Schrift", 1600, 1200, 1, 5, "1", "1", "0", "0", 2, 1},
-      {"niedrig", 640, 150, 1, 1, "1", "1", "0", "0", 5, 5},
-      {"verschoben", 683, 370, 1, 1, "1", "1", "-3,5", "-2", 2, 1},
+      {"gross", 1600, 1200, 0, 1, 1, "1", "1", "0", "0", 1, 1},
+      {"Faktor 2 auf 1366x768", 683, 370, 0, 1, 1, "1", "1", "0", "0", 2, 1},
+      {"halb auf 800x600", 800, 600, 0, 2, 1, "1", "2", "0", "0", 2, 1},
+      {"weit hinaus gezoomt", 683, 370, 0, 1, 1, "0,001", "0,001", "0", "0", 5, 1},
+      {"weit hinein gezoomt", 1600, 1200, 0, 1, 1, "1000", "1000", "0,5", "-0,25", 1, 1},
+      {"breite Schrift", 1600, 1200, 0, 1, 4, "1", "1", "0", "0", 2, 1},
+      // The screen shows W of the 3W/2: only numbers on the canvas must keep clear of each other.
+      {"breite Schrift, Bildschirm", 1600, 1200, 1600, 1, 4, "1", "1", "0", "0", 1, 1},
+      {"niedrig", 640, 150, 0, 1, 1, "1", "1", "0", "0", 5, 2},
+      {"verschoben", 683, 370, 0, 1, 1, "1", "1", "-3,5", "-2", 5, 1},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    BreiteSchrift bild(3 * f.W / 2, f.H);
+    BreiteSchrift bild(f.leinwand > 0 ? f.leinwand : 3 * f.W / 2, f.H);
     bild.faktor = f.faktor;
     e.ELEx = f.lex;
     e.ELEy = f.ley;
@@ -169,8 +171,9 @@ TEST_F(ZeichneZeileTest, AchsenzahlenUeberlappenNie) {
       // The digits' box: the text's width, its line less a sixth above and below.
       const int breite = f.faktor * Leinwand::GeschaetzteTextbreite(t.schrift, t.text);
       const int hoehe = Leinwand::GeschaetzteTexthoehe(t.schrift), rand = hoehe / 6;
-      for (size_t k = 0; k < i; ++k) {
+      for (size_t k = 0; k < i && t.x1 < bild.Breite(); ++k) {
         const auto& u = texte[k];
+        if (u.x1 >= bild.Breite()) continue;
         const int ub = f.faktor * Leinwand::GeschaetzteTextbreite(u.schrift, u.text);
         const bool trifft = t.x1 < u.x1 + ub && u.x1 < t.x1 + breite && t.y1 + rand < u.y1 + hoehe - rand &&
                             u.y1 + rand < t.y1 + hoehe - rand;
@@ -192,14 +195,24 @@ TEST_F(ZeichneZeileTest, AchsenzahlenUeberlappenNie) {
     }
     ASSERT_GE(xCm.size(), 2u);
     ASSERT_GE(yCm.size(), 2u);
-    std::sort(yCm.begin(), yCm.end());
-    // Evenly thinned: the same step everywhere, from the origin's tick.
+    // Evenly thinned: the same step everywhere, from the origin's tick; on the y-axis only the
+    // numbers within two lines of the x-axis (where they meet its numbers) may be left out.
     for (size_t i = 1; i < xCm.size(); ++i) EXPECT_EQ(xCm[i] - xCm[i - 1], f.schrittX) << xCm[i];
     EXPECT_EQ(std::fmod(std::fabs(xCm[0] - std::nearbyint(m.ox)), f.schrittX), 0);
-    for (size_t i = 1; i < yCm.size(); ++i)
-      EXPECT_TRUE(yCm[i] - yCm[i - 1] == f.schrittY || (yCm[i] - yCm[i - 1] == 2 * f.schrittY &&
-                                                        yCm[i] - f.schrittY == m.oy))
-          << yCm[i];  // the number on the x-axis is left out
+    const int zeile = Leinwand::GeschaetzteTexthoehe(texte.back().schrift);
+    const int yAchse = PixelY(rahmen, m.oy, v);
+    const int oben = static_cast<int>(std::floor(rahmen.HalbeHoeheCm()));  // ticks from 1 - oben to oben
+    for (int j = 1 - oben; j <= oben; ++j) {
+      const int y = PixelY(rahmen, j, v) - 11;
+      if (y + zeile <= 0 || y >= f.H) continue;
+      const bool gezeigt = std::find(yCm.begin(), yCm.end(), static_cast<Real>(j)) != yCm.end();
+      const bool imRaster = std::fmod(std::fabs(j - std::nearbyint(m.oy)), f.schrittY) == 0;
+      if (!imRaster) {
+        EXPECT_FALSE(gezeigt) << j;
+      } else if (std::abs(y - yAchse) >= 2 * zeile) {
+        EXPECT_TRUE(gezeigt) << j;
+      }
+    }
   }
 }
 

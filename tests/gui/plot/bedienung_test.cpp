@@ -200,8 +200,10 @@ TEST_F(BedienungTest, VerfolgungsringInDerFarbeSeinerKurve) {
     Gezeichnet("x^2");
     if (!form1->Bedienung()->Verfolgt()) Taste(Qt::Key_T);
     // -x at x = 1: the pixel (900|700). From the second case on the mouse stays where it is:
-    // the redraw itself must give the marker its curve's new colour.
-    QTest::mouseMove(form2->Image1, QPoint(900, 680));
+    // the redraw itself must give the marker its curve's new colour. (A move to where the mouse
+    // already is sends nothing, so the first case comes from elsewhere.)
+    if (ringe.empty()) QTest::mouseMove(form2->Image1, QPoint(10, 10));
+    QTest::mouseMove(form2->Image1, QPoint(900, 681));
     ASSERT_TRUE(form2->AktuelleMarke().has_value());
     ASSERT_EQ(form2->AktuelleMarke()->punkt, QPointF(900, 700));
     const QColor kurve = form2->Bild().pixelColor(900, 700);
