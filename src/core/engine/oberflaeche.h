@@ -74,6 +74,41 @@ private:
   bool Antwort();
 };
 
+// Shows nothing and asks nothing, for computations the user has already seen or never sees:
+// messages and the error window are dropped, questions get `antwort`, input dialogs are cancelled.
+// The parameter field is read from `vorher`; with `durchreichen`, events, a new parameter text
+// and the caption still reach it.
+class StilleOberflaeche : public Oberflaeche {
+public:
+  StilleOberflaeche(Oberflaeche& vorher, bool antwort, bool durchreichen)
+      : vorher_(vorher), antwort_(antwort), durchreichen_(durchreichen) {}
+
+  void FehlerAnzeigen(const std::string&, long) override {}
+  void Nachrichten() override {
+    if (durchreichen_) vorher_.Nachrichten();
+  }
+  void Meldung(const std::string&) override {}
+  bool Hinweis(const std::string&) override { return antwort_; }
+  bool HinweisFrage(const std::string&) override { return antwort_; }
+  bool JaNeinFrage(const std::string&) override { return antwort_; }
+  bool Eingabe(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
+  bool Eingabe2(const std::string&, const std::string&, const std::string&, const std::string&, std::string&,
+                std::string&) override {
+    return false;
+  }
+  std::string Parameterfeld() override { return vorher_.Parameterfeld(); }
+  void ParameterfeldSetzen(const std::string& text) override {
+    if (durchreichen_) vorher_.ParameterfeldSetzen(text);
+  }
+  void FensterTitel(const std::string& text) override {
+    if (durchreichen_) vorher_.FensterTitel(text);
+  }
+
+private:
+  Oberflaeche& vorher_;
+  const bool antwort_, durchreichen_;
+};
+
 // The installed implementation; without one, a process-wide ProtokollOberflaeche.
 Oberflaeche& oberflaeche();
 // nullptr restores the default protocol implementation.

@@ -268,6 +268,10 @@ void TeilaufgabeAnhaengen(Aufgabenfenster& f, const std::string& text, int code,
 
 bool FeldLeer(const Aufgabenfenster& f) { return f.Text().empty(); }
 
+std::string NochEinmal(const std::string& grund) {
+  return grund + "\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp;
+}
+
 bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,
                     const std::string& hinweis) {
   f.Aufgabencode = code;

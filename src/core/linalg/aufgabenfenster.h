@@ -111,6 +111,9 @@ void TeilaufgabeAnhaengen(Aufgabenfenster& f, const std::string& text, int code,
 bool MenueSperre(const Aufgabenfenster& f, const std::string& sender);
 // Empty field: no lines, or only lines without any character.
 bool FeldLeer(const Aufgabenfenster& f);
+// A hint that the field belongs to no task of this menu item: the reason, then the way out
+// ("Alles löschen" and the item once more).
+std::string NochEinmal(const std::string& grund);
 // The usual start of a task handler after its menu guard: the code is set; an empty field (`leer`)
 // gets the example, a field that is not the task's (`erkannt` false) the hint. True when it can run.
 bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,

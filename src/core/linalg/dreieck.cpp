@@ -61,8 +61,7 @@ void Rechne1Click(Aufgabenfenster& f, const std::string& sender) {
   if (MenueSperre(f, sender) ||
       !Aufgabenanfang(f, 412, FeldLeer(f), {"Dreieck A(6|4|4) B(2|6|5) C(3|4|1)", cp(Ueberschreiben)},
                       hat(KleinText(f.Zeile(1)), "dreieck"),
-                      cp("Die erste Zeile muß das Wort \"Dreieck\" als Erkennungsmerkmal enthalten\rKlicken Sie "
-                         "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
+                      NochEinmal(cp("Die erste Zeile muß das Wort \"Dreieck\" als Erkennungsmerkmal enthalten"))))
     return;
   const Vektor3 a = Lesen(f, 1), b = Lesen(f, 4), c = Lesen(f, 7);
   f.Zeilenwerte.clear();
@@ -173,8 +172,7 @@ void Vektor1Click(Aufgabenfenster& f, const std::string& sender) {
                       {sender == "ZweiVektoren1" ? "Zwei Vektoren  u=(1 -2 2) v=(1 -1 1/2)" : "Vektor u=(1/2 1 -1)",
                        cp(Ueberschreiben)},
                       hat(KleinText(f.Zeile(1)), "vektor"),
-                      cp("Die erste Zeile muß das Wort \"Vektor\" als Erkennungsmerkmal enthalten\rKlicken Sie \"Alles "
-                         "löschen\" und dann noch einmal diesen Programmpunkt!")))
+                      NochEinmal(cp("Die erste Zeile muß das Wort \"Vektor\" als Erkennungsmerkmal enthalten"))))
     return;
   const Vektor3 u = Lesen(f, 1);
   const bool zwei = hat(f.Zeile(1), "v");

@@ -212,8 +212,8 @@ void RechneEbene1Click(Aufgabenfenster& f, const std::string& sender) {
   const std::string kopf = KleinText(f.Zeile(1));
   if (!hat(kopf, "ebene")) {
     oberflaeche().Hinweis(
-        cp("Die erste Zeile muß das Wort \"Ebene Dreieck\" oder \"Ebene Parameterform\rals Erkennungsmerkmal "
-           "enthalten.\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"));
+        NochEinmal(cp("Die erste Zeile muß das Wort \"Ebene Dreieck\" oder \"Ebene Parameterform\rals "
+                      "Erkennungsmerkmal enthalten.")));
     return;
   }
   const bool drei = hat(kopf, "ebene drei");
@@ -255,9 +255,7 @@ void Ebeneax1bx2cx3d1Click(Aufgabenfenster& f, const std::string& sender) {
       !Aufgabenanfang(
           f, 43, FeldLeer(f),
           {"2 -1 -2 3   (Ebene E: 2x1-x2-2x3=3)", cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
-          hat(f.Zeile(1), "(Ebene"),
-          cp("Die erste Zeile muß das Erkennungsmerkmal \"(Ebene\" enthalten!\rKlicken Sie \"Alles löschen\" und dann "
-             "noch einmal diesen Programmpunkt!")))
+          hat(f.Zeile(1), "(Ebene"), NochEinmal(cp("Die erste Zeile muß das Erkennungsmerkmal \"(Ebene\" enthalten!"))))
     return;
   const Real a = f.ZahlNr(1, 1), b = f.ZahlNr(1, 2), c = f.ZahlNr(1, 3), d = f.ZahlNr(1, 4);
   f.Zeilenwerte.clear();
@@ -270,8 +268,7 @@ void ZweiEbenen1Click(Aufgabenfenster& f, const std::string& sender) {
                       {"2 2 -1 7   (Ebene E1: 2x1+2x2-x3=7)", "2 3 -2 10  (Ebene E2: 2x1+3x2-2x3=10)",
                        cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
                       hat(f.Zeile(1), "(Ebene") && hat(f.Zeile(2), "(Ebene"),
-                      cp("Die ersten zwei Zeilen müssen das Erkennungsmerkmal \"Ebene\" enthalten!\rKlicken Sie "
-                         "\"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
+                      NochEinmal(cp("Die ersten zwei Zeilen müssen das Erkennungsmerkmal \"Ebene\" enthalten!"))))
     return;
   Real e1[4], e2[4];
   for (int k = 0; k < 4; ++k) {
@@ -320,12 +317,13 @@ void ZweiEbenen1Click(Aufgabenfenster& f, const std::string& sender) {
 
 void AbstandPunktEbene1Click(Aufgabenfenster& f, const std::string& sender) {
   if (MenueSperre(f, sender) ||
-      !Aufgabenanfang(f, 47, FeldLeer(f),
-                      {"Abstand Punkt Ebene", "2 -1 -5 3   (Ebene E: 2x1-x2-5x3=3)", "-1 2 1      (Punkt P(-1 2 1))",
-                       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
-                      hat(f.Zeile(1), "Abstand") && hat(f.Zeile(1), "Ebene"),
-                      cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Ebene\"\rals Erkennungsmerkmal "
-                         "enthalten!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
+      !Aufgabenanfang(
+          f, 47, FeldLeer(f),
+          {"Abstand Punkt Ebene", "2 -1 -5 3   (Ebene E: 2x1-x2-5x3=3)", "-1 2 1      (Punkt P(-1 2 1))",
+           cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+          hat(f.Zeile(1), "Abstand") && hat(f.Zeile(1), "Ebene"),
+          NochEinmal(
+              cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Ebene\"\rals Erkennungsmerkmal enthalten!"))))
     return;
   const Real a = f.ZahlNr(2, 1), b = f.ZahlNr(2, 2), c = f.ZahlNr(2, 3), d = f.ZahlNr(2, 4);
   const Vektor3 p = {f.ZahlNr(3, 1), f.ZahlNr(3, 2), f.ZahlNr(3, 3)};

@@ -124,9 +124,7 @@ void Eigenwerte1Click(Aufgabenfenster& f, const std::string&) {
     return;
   }
   if (!hat(f.Zeile(1), "Eigenwert")) {
-    oberflaeche().Hinweis(
-        "Die erste Zeile muss das Erkennungsmerkmal \"Eigenwerte\" enthalten!\rKlicken Sie \"Alles löschen\" und "
-        "dann noch einmal diesen Programmpunkt!"_cp);
+    oberflaeche().Hinweis(NochEinmal("Die erste Zeile muss das Erkennungsmerkmal \"Eigenwerte\" enthalten!"));
     return;
   }
   if (!WortZeile(f.Zeile(2), 4).empty()) {

@@ -45,12 +45,13 @@ const char* NullRichtung = "Der Richtungsvektor der Geraden ist der Nullvektor: 
 
 void AbstandPunktGerade1Click(Aufgabenfenster& f, const std::string& sender) {
   if (MenueSperre(f, sender) ||
-      !Aufgabenanfang(f, 48, FeldLeer(f),
-                      {"Abstand Punkt Gerade", "Punkt P(4|6|2) Gerade mit Aufpunkt(4|2|1) Richtungsvektor(1 1 0)",
-                       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"")},
-                      hat(f.Zeile(1), "Abstand") && hat(f.Zeile(1), "Gerade"),
-                      cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Gerade\"\rals Erkennungsmerkmal "
-                         "enthalten!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!")))
+      !Aufgabenanfang(
+          f, 48, FeldLeer(f),
+          {"Abstand Punkt Gerade", "Punkt P(4|6|2) Gerade mit Aufpunkt(4|2|1) Richtungsvektor(1 1 0)",
+           cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"")},
+          hat(f.Zeile(1), "Abstand") && hat(f.Zeile(1), "Gerade"),
+          NochEinmal(
+              cp("Die erste Zeile muß die Überschrift \"Abstand Punkt Gerade\"\rals Erkennungsmerkmal enthalten!"))))
     return;
   const Vektor3 p = Lesen(f, 2, 1), a = Lesen(f, 2, 4), v = Lesen(f, 2, 7);
   const std::string zeile2 = f.Zeile(2);
@@ -195,13 +196,11 @@ void zweiGeraden1Click(Aufgabenfenster& f, const std::string& sender) {
 }
 
 void GeradeKugel1Click(Aufgabenfenster& f, const std::string& sender) {
-  const auto g = GeradeMitPartnerLesen(
-      f, sender, 411,
-      {"Gerade p(-8 8 14) u(4 0 -3)", "Kugel M(3 8 4) r=5",
-       cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
-      "kugel",
-      cp("In die erste Zeile \"Gerade\" in die zweite \"Kugel\"\rKlicken Sie \"Alles löschen\" und "
-         "dann noch einmal diesen Programmpunkt!"));
+  const auto g =
+      GeradeMitPartnerLesen(f, sender, 411,
+                            {"Gerade p(-8 8 14) u(4 0 -3)", "Kugel M(3 8 4) r=5",
+                             cp("Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!")},
+                            "kugel", NochEinmal(cp("In die erste Zeile \"Gerade\" in die zweite \"Kugel\"")));
   if (!g) return;
   const Vektor3 &p = g->p, &u = g->u, &mp = g->q;
   const Real r = g->zahl;

@@ -79,8 +79,7 @@ Real Winkel(Real re, Real im) {
 const std::string WerteAendern = "Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!"_cp;
 
 std::string ZeileMuss(const std::string& was) {
-  return "In der ersten Zeile muss \"" + was +
-         "\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp;
+  return NochEinmal("In der ersten Zeile muss \"" + was + "\" stehen!");
 }
 
 // The handlers' common start: code, example into an empty field, keyword test of line 1.

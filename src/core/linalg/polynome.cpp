@@ -61,7 +61,7 @@ void Multiplikation(Aufgabenfenster& f, const std::string&) {
       f, 111,
       "             Polynommultiplikation\r\n(1/2x^2+5/3x+7)*(1/2x+2/3)\r\nSie könne auch nur die Koeffizienten eintippen. Hier: (1/2 5/3 7)*(1/2 2/3)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp,
       "polynommult",
-      "In der ersten Zeile muss \"Polynommult...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
+      NochEinmal("In der ersten Zeile muss \"Polynommult...\" stehen!"));
   if (!ab) return;
   const Polynom p = PolynomProdukt(ab->a, ab->b);
   f.TextSetzen(f.Zeile(1) + "\r\n" + f.Zeile(2) + "\r\n" + KoeffizientenText(ab->a) + "*" + KoeffizientenText(ab->b) +
@@ -74,7 +74,7 @@ void Division(Aufgabenfenster& f, const std::string&) {
       f, 112,
       "             Polynomdivision\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)\r\nSie können auch nur die Koeffizienten eingeben. Hier: (1 7 8 1 9) : (2 4 6)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp,
       "polynomdiv",
-      "In der ersten Zeile muss \"Polynomdiv...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp);
+      NochEinmal("In der ersten Zeile muss \"Polynomdiv...\" stehen!"));
   if (!ab) return;
   if (ab->b.size() == 1 && ab->b[0] == 0) {
     oberflaeche().Meldung("Division durch das Nullpolynom ist nicht möglich."_cp);

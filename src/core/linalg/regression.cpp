@@ -196,9 +196,7 @@ const std::vector<std::string>& ExponentialBeispiel() {
 void RegressionAufgabe(Aufgabenfenster& f, int code, int modus, const std::vector<std::string>& beispiel,
                        size_t hinweiszeilen, const char* stichwort, const char* kopf) {
   if (!Aufgabenanfang(f, code, f.Feld.size() <= 1, beispiel, hat(KleinText(f.Zeile(1)), stichwort),
-                      Utf8ZuCp1252(std::string("In der ersten Zeile muss \"") + kopf +
-                                   " ...\" stehen!\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen "
-                                   "Programmpunkt!")))
+                      NochEinmal(Utf8ZuCp1252(std::string("In der ersten Zeile muss \"") + kopf + " ...\" stehen!"))))
     return;
   if (f.Feld == beispiel) f.Feld.resize(f.Feld.size() - hinweiszeilen);
   Regression(f, f.Text(), modus);

@@ -9,30 +9,6 @@
 
 namespace {
 
-// Swallows what an evaluation would show; only the error window and event processing are
-// reached from a term's evaluation.
-class StilleOberflaeche : public Oberflaeche {
-public:
-  explicit StilleOberflaeche(Oberflaeche& vorher) : vorher_(vorher) {}
-  void FehlerAnzeigen(const std::string&, long) override {}
-  void Nachrichten() override {}
-  void Meldung(const std::string&) override {}
-  bool Hinweis(const std::string&) override { return false; }
-  bool HinweisFrage(const std::string&) override { return false; }
-  bool JaNeinFrage(const std::string&) override { return false; }
-  bool Eingabe(const std::string&, const std::string&, const std::string&, std::string&) override { return false; }
-  bool Eingabe2(const std::string&, const std::string&, const std::string&, const std::string&, std::string&,
-                std::string&) override {
-    return false;
-  }
-  std::string Parameterfeld() override { return vorher_.Parameterfeld(); }
-  void ParameterfeldSetzen(const std::string&) override {}
-  void FensterTitel(const std::string&) override {}
-
-private:
-  Oberflaeche& vorher_;
-};
-
 // Bisection steps at most: a long double interval of one sample's width has no midpoint left
 // after about 64 halvings; a pole or jump is located to far below a pixel well before.
 constexpr int kTiefe = 60;
@@ -63,7 +39,8 @@ bool StillerWert(const std::string& term, bool ableitung, Real x, Real& y) {
   const std::uint64_t version = tz.ParameterVersion();
   const std::string liste = tz.Parameterliste();
   Oberflaeche* vorher = &oberflaeche();
-  StilleOberflaeche still(*vorher);
+  // A probe between two samples: nothing it meets is the user's business, nothing is asked.
+  StilleOberflaeche still(*vorher, false, false);
   OberflaecheSetzen(&still);
   bool gut = true;
   try {
