@@ -1,8 +1,8 @@
 // bint against MPFR (the reference library) and bc, measured side by side in one run: the
 // same digits, the time of each (best of the rounds; bc's without starting the process,
 // since bint's and the libraries' have no start either: the best time of bc on an empty
-// script is taken off; bc is given up after 60 s; the libraries' includes the decimal
-// text, as bint's does, and bc's its printed digits). Then the sheet itself through quorbel-cli at a million places,
+// script, run beside it, is taken off; bc is given up after 60 s; the libraries' includes
+// the decimal text, as bint's does, and bc's its printed digits). Then the sheet itself through quorbel-cli at a million places,
 // with its time and peak memory. The last line is the worst ratio against MPFR.
 #include <fcntl.h>
 #include <spawn.h>
@@ -199,20 +199,19 @@ int main(int argc, char** argv) {
     faelle.push_back({"e, " + s, stellen, "e", "scale=" + s + "; e(1)", stellen - 1, laeufe, runden, mpfr(stellen, e)});
     faelle.push_back({"ln(2), " + s, stellen, "ln(2)", "scale=" + s + "; l(2)", stellen - 1, laeufe, runden, mpfr(stellen, ln2)});
   }
-  faelle.push_back({"1/7, 100000", 100000, "1/7", "scale=100000; 1/7", 99999, 7, 7, mpfr(100000, [](mpfr_t x) {
+  // Cases of a fraction of a millisecond (bc's: milliseconds) on a shared machine: the best
+  // of many runs, for all three alike.
+  constexpr int kKurzRunden = 31, kKurzBc = 15;
+  faelle.push_back({"1/7, 100000", 100000, "1/7", "scale=100000; 1/7", 99999, kKurzBc, kKurzRunden, mpfr(100000, [](mpfr_t x) {
                       mpfr_set_ui(x, 7, MPFR_RNDN);
                       mpfr_ui_div(x, 1, x, MPFR_RNDN);
                     })});
-  faelle.push_back({"fak(1000)", 36, "fak(1000)", "scale=0; r=1; for(i=2;i<=1000;i++) r*=i; r", -1, 7, 7,
+  faelle.push_back({"fak(1000)", 36, "fak(1000)", "scale=0; r=1; for(i=2;i<=1000;i++) r*=i; r", -1, kKurzBc, kKurzRunden,
                     [] { return MpzText([](mpz_t x) { mpz_fac_ui(x, 1000); }); }});
-  faelle.push_back({"3^20000", 36, "3^20000", "scale=0; 3^20000", -1, 7, 7,
+  faelle.push_back({"3^20000", 36, "3^20000", "scale=0; 3^20000", -1, kKurzBc, kKurzRunden,
                     [] { return MpzText([](mpz_t x) { mpz_ui_pow_ui(x, 3, 20000); }); }});
   double schlechtestes = 0, minimumBc = 1e300;
   bool gleich = true;
-  // Starting sh, bc and its math library, as every bc run below does.
-  double bcStart = 1e300;
-  for (int i = 0; i < 20; ++i) bcStart = std::min(bcStart, Zeit([] { BcAusfuehren(""); }));
-  std::printf("bc-Start %.2f ms (von jeder bc-Zeit abgezogen)\n", bcStart * 1e3);
   for (const auto& f : faelle) {
     if (!gewaehlt(f.name)) continue;
     GenauZustandZuruecksetzen();
@@ -231,17 +230,23 @@ int main(int argc, char** argv) {
       mpfr_free_cache();
       tm = std::min(tm, Zeit([&] { bib = f.bibliothek(); }));
     }
-    // Apart from the rounds: a process started between them would leave bint and MPFR
-    // cold caches.
-    for (int lauf = 0; lauf < f.laeufe; ++lauf) tb = std::min(tb, Zeit([&] { ihr = BcAusfuehren(f.bc); }) - bcStart);
+    // bc apart from the rounds (a process started between them would leave bint and MPFR
+    // cold caches). Its start (sh, bc, its math library) is measured beside each of its
+    // runs, under the same load, and taken off: the best run against the best start.
+    double tbStart = 1e300;
+    for (int lauf = 0; lauf < f.laeufe; ++lauf) {
+      tbStart = std::min(tbStart, Zeit([] { BcAusfuehren(""); }));
+      tb = std::min(tb, Zeit([&] { ihr = BcAusfuehren(f.bc); }));
+    }
+    tb -= tbStart;
     const bool bcFertig = f.laeufe > 0 && !ihr.empty();
     bool ok = ZiffernPassen(unser, bib, f.vergleich) && (!bcFertig || ZiffernPassen(unser, ihr, f.vergleich));
     gleich = gleich && ok;
     schlechtestes = std::max(schlechtestes, tq / tm);
     std::string bc = "    (nicht versucht)";
     if (f.laeufe > 0 && bcFertig) {
-      char t[64];
-      std::snprintf(t, sizeof t, "%9.1f ms bc/quorbel=%7.1f", tb * 1e3, tb / tq);
+      char t[96];
+      std::snprintf(t, sizeof t, "%9.1f ms (Start %.1f ms ab) bc/quorbel=%7.1f", tb * 1e3, tbStart * 1e3, tb / tq);
       bc = t;
       minimumBc = std::min(minimumBc, tb / tq);
     } else if (f.laeufe > 0) {

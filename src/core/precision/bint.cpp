@@ -388,6 +388,8 @@ std::size_t Glaetten(const std::string& t, std::size_t komma, bool& aufrunden) {
 
 namespace {
 
+std::string Abschliessen(std::string t, bool negativ, std::size_t komma);
+
 // Room for the sheet's text of `ziffern` digits at `stellen` places: sign, a zero before
 // the point, the point.
 std::size_t Textplatz(std::size_t ziffern, std::size_t stellen) { return std::max(ziffern, stellen + 1) + 2; }
@@ -411,6 +413,13 @@ std::string Formatieren(std::string t, bool negativ, std::size_t stellen) {
     std::memset(p + komma + 1, '0', nullen - 1);
   }
   p[komma] = Dezimalzeichen();
+  return Abschliessen(std::move(t), negativ, komma);
+}
+
+// The laid-out text (sign, integer digits, point at `komma`, the places) shortened by the
+// rules of the sheet.
+std::string Abschliessen(std::string t, bool negativ, std::size_t komma) {
+  const std::size_t anfang = negativ ? 1 : 0;
   bool aufrunden;
   const std::size_t ende = Glaetten(t, komma, aufrunden);
   if (aufrunden) {
@@ -440,6 +449,14 @@ std::string Betragsziffern(const bint& b, std::size_t stellen) {
 std::string BintText(const bint& b) {
   if (gZustand.AbbruchGewuenscht) return "Abbruch!";
   const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
+  // A kept quotient at the shown places writes the sheet's layout itself.
+  if (const Quotient* q = b.Quelle(); q && q->e == stellen) {
+    std::string t = QuotientText(*q, Dezimalzeichen());
+    if (!t.empty()) {
+      const std::size_t komma = t.find(Dezimalzeichen());
+      return Abschliessen(std::move(t), q->negativ, komma);
+    }
+  }
   std::string z = Betragsziffern(b, stellen);
   // A million-digit text polls "Stop" while it is written.
   if (gZustand.AbbruchGewuenscht) return "Abbruch!";

@@ -96,29 +96,24 @@ u64 Zehnhoch64(std::size_t n) {
 
 }  // namespace
 
-std::string QuotientZiffern(std::uint64_t zaehler, std::uint64_t nenner, unsigned long e, std::size_t platz) {
-  const u64 ganz = zaehler / nenner;
-  char kopf[24];
-  const std::size_t kopfLaenge = ganz == 0 ? 0 : static_cast<std::size_t>(std::to_chars(kopf, kopf + sizeof kopf, ganz).ptr - kopf);
-  std::string t;
-  // One more for a carry of the rounding.
-  t.reserve(std::max(kopfLaenge + e + 1, platz));
-  t.resize(kopfLaenge + e);
-  std::memcpy(t.data(), kopf, kopfLaenge);
-  char* bruch = t.data() + kopfLaenge;
+namespace {
 
-  const Teiler teiler(nenner);
-  const std::size_t voll = e / kSchritt, teil = e % kSchritt;
+// Appends the e digits of rest/nenner (rest < nenner) to t, which has room for them;
+// true if the remainder after them rounds the last one up (half a unit or more).
+bool BruchAnhaengen(std::string& t, u64 rest, const Teiler& teiler, unsigned long e) {
+  const std::size_t anfang = t.size(), voll = e / kSchritt, teil = e % kSchritt;
   // The remainders before each step; from step kVorlauf on they lie on their cycle, as a
   // divisor below 2^64 has fewer than 4 * 19 factors 2 or 5.
   constexpr std::size_t kVorlauf = 4;
   std::vector<u64> reste;
   reste.reserve(std::min<std::size_t>(voll, 1 << 16) + 1);
-  u64 R = (zaehler % nenner) << teiler.s;
+  u64 R = rest << teiler.s;
   reste.push_back(R);
-  std::size_t k = 0, periode = 0;
-  for (; k < voll; ++k) {
-    Neunzehn(bruch + k * kSchritt, teiler.Schritt(R, kSchrittBasis));
+  char stueck[kSchritt];
+  std::size_t periode = 0;
+  for (std::size_t k = 0; k < voll; ++k) {
+    Neunzehn(stueck, teiler.Schritt(R, kSchrittBasis));
+    t.append(stueck, kSchritt);
     reste.push_back(R);
     if (k + 1 > kVorlauf && R == reste[kVorlauf]) {
       periode = k + 1 - kVorlauf;
@@ -126,22 +121,59 @@ std::string QuotientZiffern(std::uint64_t zaehler, std::uint64_t nenner, unsigne
     }
   }
   if (periode > 0) {
-    // Steps from kVorlauf on repeat with the period: double the copied stretch.
-    const std::size_t von = kVorlauf * kSchritt, ende = voll * kSchritt;
-    std::size_t pos = von + periode * kSchritt;
-    while (pos < ende) {
-      const std::size_t n = std::min(pos - von, ende - pos);
-      std::memcpy(bruch + pos, bruch + von, n);
-      pos += n;
-    }
+    // Steps from kVorlauf on repeat with the period: append the periodic stretch, doubled
+    // each time.
+    const std::size_t von = anfang + kVorlauf * kSchritt, ende = anfang + voll * kSchritt;
+    while (t.size() < ende) t.append(t, von, std::min(t.size() - von, ende - t.size()));
     R = reste[kVorlauf + (voll - kVorlauf) % periode];
   }
-  if (teil > 0) Stellen(bruch + voll * kSchritt, teiler.Schritt(R, Zehnhoch64(teil)), teil);
-  // Half a unit of the last place or more rounds up; R and d are scaled alike.
-  if (R >= teiler.d - R) Erhoehen(t);
+  if (teil > 0) {
+    Stellen(stueck, teiler.Schritt(R, Zehnhoch64(teil)), teil);
+    t.append(stueck, teil);
+  }
+  // R and d are scaled alike.
+  return R >= teiler.d - R;
+}
+
+// The digits of zaehler / nenner before the point ("" for none).
+std::size_t Kopf(u64 zaehler, u64 nenner, char (&kopf)[24]) {
+  const u64 ganz = zaehler / nenner;
+  return ganz == 0 ? 0 : static_cast<std::size_t>(std::to_chars(kopf, kopf + sizeof kopf, ganz).ptr - kopf);
+}
+
+}  // namespace
+
+std::string QuotientZiffern(std::uint64_t zaehler, std::uint64_t nenner, unsigned long e, std::size_t platz) {
+  char kopf[24];
+  const std::size_t kopfLaenge = Kopf(zaehler, nenner, kopf);
+  std::string t;
+  // One more for a carry of the rounding.
+  t.reserve(std::max(kopfLaenge + e + 1, platz));
+  t.append(kopf, kopfLaenge);
+  if (BruchAnhaengen(t, zaehler % nenner, Teiler(nenner), e)) Erhoehen(t);
   const std::size_t erste = t.find_first_not_of('0');
   if (erste == std::string::npos) return "0";
   t.erase(0, erste);
+  return t;
+}
+
+std::string QuotientText(const Quotient& q, char komma) {
+  char kopf[24];
+  const std::size_t kopfLaenge = Kopf(q.zaehler, q.nenner, kopf);
+  std::string t;
+  t.reserve(kopfLaenge + q.e + 3);
+  if (q.negativ) t += '-';
+  if (kopfLaenge == 0) t += '0';
+  else t.append(kopf, kopfLaenge);
+  const std::size_t bruch = t.size() + 1;
+  t += komma;
+  if (BruchAnhaengen(t, q.zaehler % q.nenner, Teiler(q.nenner), q.e)) {
+    std::size_t i = t.size();
+    while (i > bruch && t[i - 1] == '9') t[--i] = '0';
+    // A carry into the integer digits: the caller writes the text the general way.
+    if (i == bruch) return {};
+    ++t[i - 1];
+  }
   return t;
 }
 

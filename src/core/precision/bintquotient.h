@@ -41,4 +41,9 @@ constexpr unsigned long kQuotientAbStellen = 64;
 // zero); nenner > 0. The text has room for `platz` characters.
 std::string QuotientZiffern(std::uint64_t zaehler, std::uint64_t nenner, unsigned long e, std::size_t platz = 0);
 
+// The sheet's layout of the quotient at e places, before it drops trailing zeros: sign,
+// integer digits ("0" for none), the point `komma`, the e places. Empty where the rounding
+// carries into the integer digits.
+std::string QuotientText(const Quotient& q, char komma);
+
 }  // namespace bintintern

@@ -25,6 +25,10 @@ struct BintHerkunft {
   // "  name=text  " for every variable the term read, and the inexact ones among them.
   std::string parameter;
   std::map<std::string, std::shared_ptr<BintHerkunft>> herkuenfte;
+  // The value at a few places more than the stored text, kept while the variable holds it.
+  long feinStellen = -1;
+  bint feinWert;
+  Schranke feinSchranke;
   // The last value computed at more places.
   long letzteStellen = -1;
   bint letzterWert;

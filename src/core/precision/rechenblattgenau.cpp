@@ -40,6 +40,11 @@ void VariableSetzen(const std::string& name, const std::string& wert,
   EintragEntfernen(name, liste);
   liste += "  " + name + "=" + wert + "  ";
   auto& herkuenfte = genauZustand().Herkuenfte;
+  if (auto alt = herkuenfte.find(name); alt != herkuenfte.end()) {
+    // Later lines read the new value; the finer copy of the old one only took memory.
+    alt->second->feinStellen = -1;
+    alt->second->feinWert = bint{};
+  }
   if (herkunft) herkuenfte[name] = std::move(herkunft);
   else herkuenfte.erase(name);
 }

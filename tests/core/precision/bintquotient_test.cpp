@@ -88,7 +88,8 @@ const char* const kTerme[] = {"1/7",       "-1/7",       "22/(-7)", "-5/(-3)",  
                               "-4/9973",   "1E30/7",     "3/7E40"};
 
 TEST_F(KeptQuotientTest, TextsEqualThoseOfGmpIntegers) {
-  for (int stellen : {64, 100, 1000, 10004}) {
+  // 1002 places: a scale below them (whole limbs), so the general layout.
+  for (int stellen : {64, 100, 1000, 1002, 10004}) {
     genauZustand().Nachkommastellen = stellen;
     for (const char* term : kTerme) {
       const bint q = BintWert(term);
