@@ -1,6 +1,10 @@
 // The plot canvas on a QPainter.
 #include "plot/qtleinwand.h"
 
+#include <QPaintEngine>
+#include <algorithm>
+#include <cstdlib>
+
 #include "shell/qtext.h"
 
 namespace {
@@ -31,30 +35,102 @@ QtLeinwand::QtLeinwand(QPainter& painter, int breite, int hoehe, bool glatt)
   // Crisp pixel lines by default, as on the original canvas; curves are sampled densely enough.
   p_.setRenderHint(QPainter::Antialiasing, glatt);
   p_.setRenderHint(QPainter::TextAntialiasing, true);
+  pixelgenau_ = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster;
+  if (pixelgenau_ && p_.deviceTransform().isIdentity() && !p_.hasClipping())
+    sichtbar_ = QRect(0, 0, p_.device()->width(), p_.device()->height());
+  if (pixelgenau_ && p_.device()->devType() == QInternal::Image) {
+    QImage* bild = static_cast<QImage*>(p_.device());
+    const QImage::Format f = bild->format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied)
+      ziel_ = bild;
+  }
 }
 
 QtLeinwand::~QtLeinwand() { Abschliessen(); }
 
+bool QtLeinwand::AchsenparallelZeichnen(QPoint a, QPoint b) {
+  if (!pixelgenau_ || zweiPixelDuenn_ || p_.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      !p_.deviceTransform().isIdentity())
+    return false;
+  const QPen& pen = p_.pen();
+  const bool senkrecht = a.x() == b.x();
+  // The stroker draws nothing for a segment of no length.
+  if (a == b) return true;
+  if (pen.style() == Qt::SolidLine && pen.width() == 2) {
+    // Two pixels wide, from one pixel before the lower end to the higher end, left of and above
+    // the line: what the unsmoothed stroker covers with the round cap.
+    p_.fillRect(QRect(QPoint(std::min(a.x(), b.x()) - 1, std::min(a.y(), b.y()) - 1),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))),
+                pen.color());
+    return true;
+  }
+  if (pen.style() != Qt::DotLine || pen.width() > 1 || !ziel_ || pen.color().alpha() != 255 || p_.hasClipping() ||
+      !ziel_->rect().contains(a))
+    return false;
+  // The dots begin at the segment's first point (the stroker begins them anew where it clips a
+  // line's start): which pixels of a line of this direction and length the stroker dots is
+  // learnt once on a strip, then those pixels are set directly.
+  const int laenge = senkrecht ? b.y() - a.y() : b.x() - a.x();
+  const quint64 schluessel = (static_cast<quint64>(senkrecht) << 32) | static_cast<quint32>(laenge);
+  auto it = punktlinien_.constFind(schluessel);
+  if (it == punktlinien_.constEnd()) {
+    const int n = std::abs(laenge) + 1;
+    QImage streifen(n, 1, QImage::Format_ARGB32_Premultiplied);
+    streifen.fill(Qt::transparent);
+    QPainter maler(&streifen);
+    QPen stift = pen;
+    stift.setColor(Qt::white);
+    maler.setPen(stift);
+    const QPoint anfang(laenge < 0 ? n - 1 : 0, 0);
+    maler.drawLine(anfang, anfang + QPoint(laenge, 0));
+    maler.end();
+    QList<int> punkte;
+    for (int i = 0; i < n; ++i)
+      if (qAlpha(streifen.pixel(i, 0)) != 0) punkte.append(i);
+    it = punktlinien_.insert(schluessel, punkte);
+  }
+  const QRgb farbe = pen.color().rgba();
+  const int x0 = std::min(a.x(), b.x()), y0 = std::min(a.y(), b.y());
+  const int breite = ziel_->width(), hoehe = ziel_->height();
+  const qsizetype zeilenlaenge = ziel_->bytesPerLine() / 4;
+  // The painter draws into this same memory; constBits does not detach it from the painter.
+  QRgb* const pixel = reinterpret_cast<QRgb*>(const_cast<uchar*>(ziel_->constBits()));
+  for (const int d : *it) {
+    const int x = senkrecht ? x0 : x0 + d, y = senkrecht ? y0 + d : y0;
+    if (x >= 0 && y >= 0 && x < breite && y < hoehe) pixel[y * zeilenlaenge + x] = farbe;
+  }
+  return true;
+}
+
 void QtLeinwand::Abschliessen() {
   if (!offen_.isEmpty()) zug_.append(offen_.back());
-  if (zug_.size() >= 2) {
+  // The screen's picture is narrower than the canvas: the ends of a run beyond its edge are not
+  // stroked. Only whole segments off the picture go, so what is drawn stays as it was.
+  const QPoint* punkte = zug_.constData();
+  qsizetype anzahl = zug_.size();
+  while (anzahl >= 2 && Unsichtbar(punkte[0], punkte[1])) ++punkte, --anzahl;
+  while (anzahl >= 2 && Unsichtbar(punkte[anzahl - 2], punkte[anzahl - 1])) --anzahl;
+  if (anzahl >= 2) {
+    const int n = static_cast<int>(anzahl);
     if (zweiPixelDuenn_) {
       // The usual pen of curves and axes without antialiasing: three one-pixel lines side by
       // side cover the two pixels of the stroked band, through the fast line drawer instead of
       // a filled outline.
       for (const QPoint versatz : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1)}) {
         p_.translate(versatz);
-        p_.drawPolyline(zug_.constData(), static_cast<int>(zug_.size()));
+        p_.drawPolyline(punkte, n);
         p_.translate(-versatz);
       }
-    } else if (zug_.size() == 2 && (zug_[0].x() == zug_[1].x() || zug_[0].y() == zug_[1].y()) &&
-               p_.testRenderHint(QPainter::Antialiasing)) {
+    } else if (zug_.size() == 2 && (punkte[0].x() == punkte[1].x() || punkte[0].y() == punkte[1].y())) {
       // Grid, ticks and axes lie on whole pixels: smoothing would only blur them, at a cost.
-      p_.setRenderHint(QPainter::Antialiasing, false);
-      p_.drawPolyline(zug_.constData(), 2);
-      p_.setRenderHint(QPainter::Antialiasing, true);
+      if (!AchsenparallelZeichnen(punkte[0], punkte[1])) {
+        const bool glatt = p_.testRenderHint(QPainter::Antialiasing);
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        p_.drawPolyline(punkte, 2);
+        p_.setRenderHint(QPainter::Antialiasing, glatt);
+      }
     } else {
-      p_.drawPolyline(zug_.constData(), static_cast<int>(zug_.size()));
+      p_.drawPolyline(punkte, n);
     }
   }
   zug_.clear();
@@ -113,6 +189,17 @@ void QtLeinwand::SchriftAnwenden() {
   schriftGesetzt_ = true;
 }
 
+bool QtLeinwand::Unsichtbar(QPoint a, QPoint b) const {
+  if (!sichtbar_.isValid() || !p_.worldTransform().isIdentity()) return false;
+  // Beyond the pen's reach on the same side: neither the stroke nor a join or cap nor their
+  // smoothed fringe can touch the picture.
+  const int rand = stift.breite + 2;
+  return (a.x() < sichtbar_.left() - rand && b.x() < sichtbar_.left() - rand) ||
+         (a.x() > sichtbar_.right() + rand && b.x() > sichtbar_.right() + rand) ||
+         (a.y() < sichtbar_.top() - rand && b.y() < sichtbar_.top() - rand) ||
+         (a.y() > sichtbar_.bottom() + rand && b.y() > sichtbar_.bottom() + rand);
+}
+
 void QtLeinwand::MoveTo(int x, int y) {
   const QPoint neu(x, y);
   if (neu != pos_) Abschliessen();
@@ -157,7 +244,28 @@ void QtLeinwand::Text(int x, int y, const std::string& text) {
   // The text colour is the font's, not the pen's; the next line sets its pen again.
   p_.setPen(ZuQColor(schrift.farbe));
   stiftGesetzt_ = false;
-  p_.drawText(QPoint(x, y + oberlaenge_), ZuQString(text));
+  if (!pixelgenau_) {
+    p_.drawText(QPoint(x, y + oberlaenge_), ZuQString(text));
+    return;
+  }
+  // Axis numbers come again with every curve of a redraw: laid out once.
+  auto it = texte_.find(Textschluessel(text));
+  if (it == texte_.end()) {
+    QStaticText t(ZuQString(text));
+    t.setTextFormat(Qt::PlainText);
+    t.prepare(p_.transform(), p_.font());
+    it = texte_.insert(Textschluessel(text), t);
+  }
+  p_.drawStaticText(QPoint(x, y), *it);
+}
+
+QByteArray QtLeinwand::Textschluessel(const std::string& text) const {
+  QByteArray k;
+  k.reserve(static_cast<qsizetype>(text.size()) + 12);
+  const int kopf[3] = {gesetzteSchrift_.pixelhoehe, gesetzteSchrift_.groesse, gesetzteSchrift_.fett ? 1 : 0};
+  k.append(reinterpret_cast<const char*>(kopf), sizeof kopf);
+  k.append(text.data(), static_cast<qsizetype>(text.size()));
+  return k;
 }
 
 void QtLeinwand::Fuellen(Farbe farbe) {
@@ -167,7 +275,10 @@ void QtLeinwand::Fuellen(Farbe farbe) {
 
 int QtLeinwand::TextBreite(const std::string& text) {
   SchriftAnwenden();
-  return p_.fontMetrics().horizontalAdvance(ZuQString(text));
+  const QByteArray k = Textschluessel(text);
+  auto it = breiten_.constFind(k);
+  if (it == breiten_.constEnd()) it = breiten_.insert(k, p_.fontMetrics().horizontalAdvance(ZuQString(text)));
+  return *it;
 }
 
 int QtLeinwand::TextHoehe() {

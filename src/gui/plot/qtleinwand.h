@@ -1,6 +1,10 @@
 #pragma once
 // The plot canvas on a QPainter: the graph window's picture, printer pages, PDF and raster files.
+#include <QHash>
+#include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QStaticText>
 
 #include "plot/leinwand.h"
 
@@ -36,6 +40,11 @@ private:
   void SchriftAnwenden();
   // Ellipse and rectangle: the run so far drawn, pen and brush set; the box between the corners.
   QRect FigurVorbereiten(int x1, int y1, int x2, int y2);
+  // An axis-parallel segment of the current pen drawn without the stroker, pixel for pixel as
+  // the stroker would draw it; false where that is not known (the caller strokes it).
+  bool AchsenparallelZeichnen(QPoint a, QPoint b);
+  // The segment a-b lies wholly off the target's pixels.
+  bool Unsichtbar(QPoint a, QPoint b) const;
 
   QPainter& p_;
   int breite_, hoehe_;
@@ -52,4 +61,17 @@ private:
   bool stiftGesetzt_ = false, pinselGesetzt_ = false, schriftGesetzt_ = false;
   bool zweiPixelDuenn_ = false;  // the painter holds the two-pixel pen as a one-pixel one
   int oberlaenge_ = 0;           // ascent of the font set last
+  // Raster target without a transform: device pixels are the canvas's pixels.
+  bool pixelgenau_ = false;
+  // A picture in 32-bit pixels that pixels may be set in directly.
+  QImage* ziel_ = nullptr;
+  // The target's pixels, where known (invalid: everything counts as visible).
+  QRect sichtbar_;
+  // Dotted grid lines as the stroker dots them: the pixels along a line of one direction and
+  // length. The same few lines come again with every curve of a redraw.
+  QHash<quint64, QList<int>> punktlinien_;
+  // Laid-out texts and their widths by the font set (size, weight) and the text.
+  QByteArray Textschluessel(const std::string& text) const;
+  QHash<QByteArray, QStaticText> texte_;
+  QHash<QByteArray, int> breiten_;
 };

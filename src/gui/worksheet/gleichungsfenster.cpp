@@ -23,7 +23,9 @@
 #include "worksheet/gleichungsgraph.h"
 #include "worksheet/gleichungsloeser.h"
 
-TForm4rechenblatt::TForm4rechenblatt(QWidget* parent) : QWidget(parent, Qt::Window) {
+// A companion of the solver, kept above it: as a plain window the manager buried it behind the
+// maximised sheet as soon as the pupil clicked the solver again.
+TForm4rechenblatt::TForm4rechenblatt(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("Form4rechenblatt"));
   setWindowTitle(QStringLiteral("Schaubild"));
   resize(400, 400);

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
+#include "../fensterstapel.h"
 #include "blattfenster.h"
 #include "shell/qtext.h"
 #include "worksheet/beispielfenster.h"
@@ -137,6 +139,43 @@ TEST_F(Gleichungsfenster, SchaubildMitPolen) {
   EXPECT_GT(Anzahl(bild, qRgb(0, 0, 255)), 0);
   EXPECT_GT(Anzahl(bild, qRgb(255, 0, 0)), 0);
   d->Form4->close();
+}
+
+// The solver's picture belongs to a modal dialog above the maximised sheet: one click back into
+// the solver once buried it behind the sheet, and "Schaubild" seemed to do nothing.
+TEST_F(Gleichungsfenster, SchaubildBleibtVorDemBlattSichtbar) {
+  const bool mitFenstermanager = QGuiApplication::platformName() == QStringLiteral("xcb");
+  w->AusAuswahlZeigen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+  bool gezeigt = false;
+  qsizetype blatt = -1, loeser = -1, bild = -1;
+  bool ueberdeckt = false;
+  ImLoeser([&](TForm3rechenblatt* d) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+    d->EGl->setText(QStringLiteral("x^2 = 2"));
+    d->BSchaubild->click();
+    gezeigt = QTest::qWaitForWindowExposed(d->Form4);
+    // The pupil goes on in the solver: "Berechnen", another example.
+    d->raise();
+    d->activateWindow();
+    if (mitFenstermanager) {
+      QTest::qWait(300);
+      const QList<WId> stapel = Stapel();
+      blatt = stapel.indexOf(w->winId());
+      loeser = stapel.indexOf(d->winId());
+      bild = stapel.indexOf(d->Form4->winId());
+      ueberdeckt = loeser > bild && d->frameGeometry().intersects(d->Form4->frameGeometry());
+    }
+    d->Form4->close();
+  });
+  w->Gleichung1->trigger();
+  EXPECT_TRUE(gezeigt);
+  if (mitFenstermanager) {
+    ASSERT_GE(blatt, 0);
+    ASSERT_GE(loeser, 0);
+    EXPECT_GT(bild, blatt) << "the picture is hidden behind the sheet";
+    EXPECT_FALSE(ueberdeckt) << "the solver covers the picture";
+  }
 }
 
 TEST_F(Gleichungsfenster, BeispieleReichenDieGleichungWeiter) {
