@@ -158,6 +158,8 @@ void TFRechne::ZustandSichern() const {
 void TFRechne::UntenRechtsZeigen() {
   // The corner is that of the frame, which the window manager reports only after mapping.
   UntenRechtsSetzen(this, size());
+  // A module opened anew starts at its input, wherever the focus was when it closed.
+  EEing->setFocus();
   show();
   raise();
   activateWindow();

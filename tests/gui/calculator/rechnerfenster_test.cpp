@@ -413,9 +413,14 @@ TEST_F(RechnerfensterTest, EscSchliesstUndStartfensterKommtWieder) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
   const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(f.frameGeometry().bottomRight(), schirm.bottomRight());
+  f.EAusg->setFocus();  // a click into the result field
   QTest::keyClick(f.MVerlauf, Qt::Key_Escape);
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(start.isVisible());
+  // Opened again, the pupil types into the input, not into the field last clicked before closing.
+  f.UntenRechtsZeigen();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  EXPECT_TRUE(f.EEing->hasFocus());
 
   f.show();
   f.Vordergrund1->trigger();
