@@ -302,7 +302,10 @@ bint BintSubtrahieren(const bint& a, const bint& b) { return BintAddieren(a, Neg
 
 namespace {
 bint MitVorzeichen(const bint& b, bool negativ) {
-  return bint(std::make_shared<Quotient>(b.Quelle()->MitVorzeichen(negativ)));
+  bint r(std::make_shared<Quotient>(b.Quelle()->MitVorzeichen(negativ)));
+  // A quotient divided by a power of ten carries that power in d.
+  r.d = b.d;
+  return r;
 }
 }  // namespace
 
@@ -450,7 +453,7 @@ std::string BintText(const bint& b) {
   if (gZustand.AbbruchGewuenscht) return "Abbruch!";
   const std::size_t stellen = static_cast<std::size_t>(std::max(0, gZustand.Nachkommastellen));
   // A kept quotient at the shown places writes the sheet's layout itself.
-  if (const Quotient* q = b.Quelle(); q && q->e == stellen) {
+  if (const Quotient* q = b.Quelle(); q && q->e == stellen && b.d == 0) {
     std::string t = QuotientText(*q, Dezimalzeichen());
     if (!t.empty()) {
       const std::size_t komma = t.find(Dezimalzeichen());

@@ -75,6 +75,9 @@ struct GenauZustand {
   long ModulN = 0;
   // Variables of one sheet run, entries "  name=value  " by name length 1, 2, more.
   std::string Namen1, Namen2, NamenLang;
+  // Whether BintWertMitSchranke computes error bounds; the sheet turns them off for a line
+  // that cannot hold a function value.
+  bool Schranken = true;
   // The variables among them that hold a function value, with how they came about
   // (genauherkunft.h); the others hold their text exactly.
   std::map<std::string, std::shared_ptr<BintHerkunft>> Herkuenfte;

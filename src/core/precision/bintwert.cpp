@@ -34,19 +34,29 @@ bint FestGanz(long long i) { return bint(mpz_class(static_cast<long>(i)), static
 BintKnoten Exakt(bint b) { return {std::move(b), {}}; }
 BintKnoten Ganz(long long i) { return Exakt(FestGanz(i)); }
 
+// The sheet turns the bounds off for lines that cannot hold a function value.
+bool Schranken() { return genauZustand().Schranken; }
+
 BintKnoten Summe(const BintKnoten& a, const BintKnoten& b, bool minus) {
-  return {minus ? BintSubtrahieren(a.wert, b.wert) : BintAddieren(a.wert, b.wert), schranke::Summe(a.schranke, b.schranke)};
+  bint s = minus ? BintSubtrahieren(a.wert, b.wert) : BintAddieren(a.wert, b.wert);
+  if (!Schranken()) return Exakt(std::move(s));
+  return {std::move(s), schranke::Summe(a.schranke, b.schranke)};
 }
 BintKnoten Produkt(const BintKnoten& a, const BintKnoten& b) {
-  return {FestMultiplizieren(a.wert, b.wert), schranke::Produkt(a.wert, a.schranke, b.wert, b.schranke)};
+  bint p = FestMultiplizieren(a.wert, b.wert);
+  if (!Schranken()) return Exakt(std::move(p));
+  Schranke s = schranke::Produkt(a.wert, a.schranke, b.wert, b.schranke);
+  return {std::move(p), s};
 }
 BintKnoten Quotient(const BintKnoten& a, const BintKnoten& b) {
   bint q = FestDividieren(a.wert, b.wert);
+  if (!Schranken()) return Exakt(std::move(q));
   Schranke s = schranke::Quotient(a.schranke, b.wert, b.schranke, q);
   return {std::move(q), s};
 }
 BintKnoten Potenz(const BintKnoten& b, const BintKnoten& e) {
   bint r = FestPotenz(b.wert, e.wert);
+  if (!Schranken()) return Exakt(std::move(r));
   // FestPotenz accepted the exponent: its text is an integer, the nearest one.
   const long stellen = std::max(0, genauZustand().Nachkommastellen);
   mpz_class ganz = e.wert.m();
@@ -61,6 +71,8 @@ BintKnoten Potenz(const BintKnoten& b, const BintKnoten& e) {
   return {std::move(r), s};
 }
 BintKnoten Funktion(Art art, const BintKnoten& x, bint r) {
+  // Without bounds a function value is inexact by an unknown amount.
+  if (!Schranken()) return {std::move(r), {true, HUGE_VAL}};
   Schranke s = schranke::Funktion(art, x.wert, x.schranke, r);
   return {std::move(r), s};
 }
@@ -300,7 +312,7 @@ bool Auswerter::Aufruf(Sicht name, Sicht argument, int tiefe, BintKnoten& r) {
   } else if (name == "sqrt" || name == "wurzel") {
     const BintKnoten x = arg();
     bint w = FestWurzel(x.wert);
-    r = {std::move(w), schranke::Wurzel(x.wert, x.schranke)};
+    r = {std::move(w), Schranken() ? schranke::Wurzel(x.wert, x.schranke) : Schranke{}};
   }
   // The sheet turns every x into 0xFE, also the one of exp.
   else if (name == "exp" || name == "e\xFEp") {
@@ -358,7 +370,7 @@ BintKnoten Auswerter::Einzeln(Sicht t, int tiefe) {
   }
   try {
     BintKnoten k = Exakt(ZahlZuBint(std::string(t)));
-    if (Abgeschnitten(t)) k.schranke.log2 = schranke::Einheit();
+    if (Schranken() && Abgeschnitten(t)) k.schranke.log2 = schranke::Einheit();
     return k;
   } catch (const BintZuGross&) {
     throw;

@@ -81,6 +81,18 @@ private:
   std::vector<std::string>* gelesen_;
 };
 
+// Plain arithmetic needs no bounds; restored on leaving, also by an exception.
+class OhneSchranken {
+public:
+  OhneSchranken() : vorher_(genauZustand().Schranken) { genauZustand().Schranken = false; }
+  ~OhneSchranken() { genauZustand().Schranken = vorher_; }
+  OhneSchranken(const OhneSchranken&) = delete;
+  OhneSchranken& operator=(const OhneSchranken&) = delete;
+
+private:
+  bool vorher_;
+};
+
 class Mitschrift {
 public:
   explicit Mitschrift(std::vector<std::string>* namen) : vorher_(gGelesen) { gGelesen = namen; }
@@ -225,10 +237,10 @@ bool FunktionswertMoeglich(const std::string& t) {
     while (j < t.size() && IstNamenszeichen(t[j])) ++j;
     const std::string name = t.substr(i, j - i);
     i = j;
-    if (karte.count(name)) return true;
-    if (IstParameter(name)) continue;
+    if (!karte.empty() && karte.count(name)) return true;
+    // A variable of that name is no function.
     for (const char* n : kNamen)
-      if (name == n) return true;
+      if (name == n && !IstParameter(name)) return true;
   }
   return false;
 }
@@ -265,11 +277,13 @@ GenauZeilenwert GenauZeilenwertBerechnen(const std::string& term, bool zuweisung
   BintKnoten k;
   const bool fein = schutz > 0 && gezeigt >= 0 && FunktionswertMoeglich(term);
   {
-    Mitschrift m(zuweisung ? &gelesen : nullptr);
+    // Only a line that may hold a function value gives its variable an origin.
+    Mitschrift m(zuweisung && fein ? &gelesen : nullptr);
     if (fein) {
       Feiner f(stellen + kMehr, gezeigt, false);
       k = BintWertMitSchranke(term);
     } else {
+      OhneSchranken o;
       k = BintWertMitSchranke(term);
     }
   }

@@ -150,6 +150,19 @@ TEST_F(KeptQuotientTest, ArithmeticEqualsThatOfGmpIntegers) {
   }
 }
 
+TEST_F(KeptQuotientTest, SignsAndPowersOfTenOfAKeptQuotient) {
+  // A kept quotient divided by 0,001 keeps itself and carries the power of ten; its text,
+  // sign and magnitude must keep it too. The products make GMP's integer of the quotient.
+  for (int stellen : {100, 1000}) {
+    genauZustand().Nachkommastellen = stellen;
+    const std::pair<const char*, const char*> gleich[] = {
+        {"(1/7)/0,001", "1000*(1/7)"},       {"-(1/7)/0,001", "-1000*(1/7)"},  {"0-(1/7)/0,001", "0-1000*(1/7)"},
+        {"abs((-1/7)/0,001)", "1000*(1/7)"}, {"(1/7)/(-0,001)", "-1000*(1/7)"}, {"3-(2/3)/0,01", "3-100*(2/3)"},
+    };
+    for (const auto& [term, wert] : gleich) EXPECT_EQ(BintText(BintWert(term)), BintText(BintWert(wert))) << term << " at " << stellen;
+  }
+}
+
 TEST_F(KeptQuotientTest, OnlyLongQuotientsOfShortIntegersAreKept) {
   genauZustand().Nachkommastellen = 400;
   EXPECT_NE(BintWert("1/7").Quelle(), nullptr);
