@@ -634,5 +634,6 @@ void TForm1sb::showEvent(QShowEvent* ereignis) {
 void TForm1sb::BeimSchliessen() {
   SchaubildZustandSchreiben(Eingabe());
   form3_->hide();
+  if (parameterfenster_) parameterfenster_->hide();
   if (form2_ && Modulkennung() == 's') form2_->hide();
 }

@@ -2,6 +2,7 @@
 #include "plot/parameterfenster.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,24 @@ TFormParameter::TFormParameter(TForm1sb& eingabe, QWidget* parent)
   connect(CBZeile, &QComboBox::currentIndexChanged, this, [this] {
     if (!still_) Abgesichert([this] { ReglerAufbauen(); });
   });
+}
+
+// As a tool window it shares the input window's shortcuts, and Esc there is "Beenden": here
+// Esc only closes the sliders.
+bool TFormParameter::event(QEvent* ereignis) {
+  if (ereignis->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape) {
+    ereignis->accept();
+    return true;
+  }
+  return QWidget::event(ereignis);
+}
+
+void TFormParameter::keyPressEvent(QKeyEvent* ereignis) {
+  if (ereignis->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(ereignis);
 }
 
 void TFormParameter::Aktualisieren() {

@@ -6,6 +6,8 @@
 #include <vector>
 
 class QComboBox;
+class QEvent;
+class QKeyEvent;
 class QGridLayout;
 class QLineEdit;
 class QSlider;
@@ -29,6 +31,10 @@ public:
   };
   QComboBox* CBZeile;  // the lines with parameters ("Eingabe" for the input term)
   const std::vector<Regler>& Regler_() const { return regler_; }
+
+protected:
+  bool event(QEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
   struct Zeilenwahl {

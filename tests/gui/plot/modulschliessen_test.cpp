@@ -1,5 +1,6 @@
 // The plot module as a whole: its windows together, closing it, and where its windows stand.
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "plot/diskussionsfenster.h"
 #include "plot/schaubildausgabe.h"
 #include "plot/listenfenster.h"
+#include "plot/parameterfenster.h"
 #include "plot/wertetafelfenster.h"
 #include "plotfenster.h"
 #include "shell/qtext.h"
@@ -35,8 +37,10 @@ TEST_F(PlotModulFensterTest, BeendenSchliesstNurDasModul) {
     form1->ListeBearbeiten();
     form1->Wertetafel1->trigger();
     form1->Diskussion1->trigger();
+    form1->Parameter1->trigger();
     ASSERT_TRUE(form4->isVisible());
     ASSERT_TRUE(form7->isVisible());
+    ASSERT_TRUE(form1->Parameterfenster()->isVisible());
     int geschlossen = 0;
     const auto verbindung = QObject::connect(form1.get(), &TForm1sb::Geschlossen, [&] { ++geschlossen; });
     if (mitEsc) {
@@ -49,7 +53,7 @@ TEST_F(PlotModulFensterTest, BeendenSchliesstNurDasModul) {
     QObject::disconnect(verbindung);
     EXPECT_EQ(geschlossen, 1);
     for (const QWidget* w : std::initializer_list<const QWidget*>{form1.get(), form1->Listenfenster(), form2.get(),
-                                                                  form4.get(), form7.get()})
+                                                                  form4.get(), form7.get(), form1->Parameterfenster()})
       EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     QFile datei(Pfad("quorbel.in1"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -60,6 +64,35 @@ TEST_F(PlotModulFensterTest, BeendenSchliesstNurDasModul) {
     EXPECT_EQ(form1->ETerm->text(), QStringLiteral("sin(x)"));
     form1->close();
   }
+}
+
+// The parameter window is a tool window of the input window, so the input window's Esc
+// ("Beenden") reached it too: Esc there closed the whole module and left the sliders behind.
+TEST_F(PlotModulFensterTest, EscImParameterfensterSchliesstNurDiesesFenster) {
+  form1->Oeffnen();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form1.get()));
+  form1->ETerm->setText(QStringLiteral("a*x^2  a=2"));
+  form1->Parameter1->trigger();
+  TFormParameter* fenster = form1->Parameterfenster();
+  ASSERT_NE(fenster, nullptr);
+  ASSERT_FALSE(fenster->Regler_().empty());
+  int geschlossen = 0;
+  const auto verbindung = QObject::connect(form1.get(), &TForm1sb::Geschlossen, [&] { ++geschlossen; });
+  for (const bool imWertfeld : {true, false}) {
+    SCOPED_TRACE(imWertfeld ? "value field" : "line chooser");
+    // Opening rebuilds the sliders and their fields.
+    form1->Parameter1->trigger();
+    QWidget* fokus = imWertfeld ? static_cast<QWidget*>(fenster->Regler_()[0].wert) : fenster->CBZeile;
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
+    fokus->setFocus();
+    QTest::keyClick(fokus, Qt::Key_Escape);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(geschlossen, 0);
+  }
+  QObject::disconnect(verbindung);
+  form1->close();
 }
 
 // "Bild exportieren ..." when the file cannot be written in full: a size limit cuts every write
