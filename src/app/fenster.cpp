@@ -105,6 +105,11 @@ int main(int argc, char** argv) {
   QObject::connect(&form3D, &TForm3D::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.B3D, [&form3D] { form3D.Oeffnen(); });
   formLSG.ZeichnenVerbinden([&form3D](const std::vector<std::string>& zeilen) { form3D.SkriptZeichnen(zeilen); });
+  form3D.AufgabenfensterZeigen = [&formLSG] {
+    formLSG.show();
+    formLSG.raise();
+    formLSG.activateWindow();
+  };
 
   QObject::connect(&form1sb, &TForm1sb::Geschlossen, &formStart, &TFormStart::Zurueckkehren);
   formStart.ModulAktivieren(formStart.BSchaubild, [&form1sb] { form1sb.Oeffnen(); });

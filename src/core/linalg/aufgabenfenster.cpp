@@ -272,6 +272,10 @@ std::string NochEinmal(const std::string& grund) {
   return grund + "\rKlicken Sie \"Alles löschen\" und dann noch einmal diesen Programmpunkt!"_cp;
 }
 
+std::string ErsteZeileMuss(const std::string& was) {
+  return NochEinmal("In der ersten Zeile muss \"" + was + "\" stehen!");
+}
+
 bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,
                     const std::string& hinweis) {
   f.Aufgabencode = code;

@@ -114,6 +114,9 @@ bool FeldLeer(const Aufgabenfenster& f);
 // A hint that the field belongs to no task of this menu item: the reason, then the way out
 // ("Alles löschen" and the item once more).
 std::string NochEinmal(const std::string& grund);
+// The hint of a task that names itself in line 1: "In der ersten Zeile muss \"was\" stehen!" and
+// the way out.
+std::string ErsteZeileMuss(const std::string& was);
 // The usual start of a task handler after its menu guard: the code is set; an empty field (`leer`)
 // gets the example, a field that is not the task's (`erkannt` false) the hint. True when it can run.
 bool Aufgabenanfang(Aufgabenfenster& f, int code, bool leer, const std::vector<std::string>& beispiel, bool erkannt,

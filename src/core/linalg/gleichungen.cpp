@@ -78,14 +78,10 @@ Real Winkel(Real re, Real im) {
 
 const std::string WerteAendern = "Ändern Sie die Werte und klicken Sie dann auf \"Rechnen\"!"_cp;
 
-std::string ZeileMuss(const std::string& was) {
-  return NochEinmal("In der ersten Zeile muss \"" + was + "\" stehen!");
-}
-
 // The handlers' common start: code, example into an empty field, keyword test of line 1.
 bool Vorbereiten(Aufgabenfenster& f, int code, const std::vector<std::string>& beispiel, const char* stichwort,
                  const std::string& fehlt) {
-  return Aufgabenanfang(f, code, FeldLeer(f), beispiel, hat(KleinText(f.Zeile(1)), stichwort), ZeileMuss(fehlt));
+  return Aufgabenanfang(f, code, FeldLeer(f), beispiel, hat(KleinText(f.Zeile(1)), stichwort), ErsteZeileMuss(fehlt));
 }
 
 void NurZeilen(Aufgabenfenster& f, size_t n) {

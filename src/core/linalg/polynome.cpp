@@ -46,12 +46,12 @@ std::optional<Faktoren> FaktorenLesen(const std::string& zeile) {
   return f;
 }
 
-// Both tasks: the example text into a field of at most one line, line 1 names the task, line 2
-// holds the two polynomials.
+// Both tasks: the example text into a field of at most one line, line 1 names the task (`name`,
+// in any case), line 2 holds the two polynomials.
 std::optional<Faktoren> Polynomaufgabe(Aufgabenfenster& f, int code, const std::string& beispiel,
-                                       const char* stichwort, const std::string& hinweis) {
-  if (!Aufgabenanfang(f, code, f.Feld.size() <= 1, ZeilenTeilen(beispiel), hat(KleinText(f.Zeile(1)), stichwort),
-                      hinweis))
+                                       const std::string& name) {
+  if (!Aufgabenanfang(f, code, f.Feld.size() <= 1, ZeilenTeilen(beispiel),
+                      hat(KleinText(f.Zeile(1)), KleinText(name)), ErsteZeileMuss(name + "...")))
     return std::nullopt;
   return FaktorenLesen(f.Zeile(2));
 }
@@ -60,8 +60,7 @@ void Multiplikation(Aufgabenfenster& f, const std::string&) {
   const std::optional<Faktoren> ab = Polynomaufgabe(
       f, 111,
       "             Polynommultiplikation\r\n(1/2x^2+5/3x+7)*(1/2x+2/3)\r\nSie könne auch nur die Koeffizienten eintippen. Hier: (1/2 5/3 7)*(1/2 2/3)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp,
-      "polynommult",
-      NochEinmal("In der ersten Zeile muss \"Polynommult...\" stehen!"));
+      "Polynommult");
   if (!ab) return;
   const Polynom p = PolynomProdukt(ab->a, ab->b);
   f.TextSetzen(f.Zeile(1) + "\r\n" + f.Zeile(2) + "\r\n" + KoeffizientenText(ab->a) + "*" + KoeffizientenText(ab->b) +
@@ -73,8 +72,7 @@ void Division(Aufgabenfenster& f, const std::string&) {
   const std::optional<Faktoren> ab = Polynomaufgabe(
       f, 112,
       "             Polynomdivision\r\n(x^4+7x^3+8x^2+x+9):(2x^2+4x+6)\r\nSie können auch nur die Koeffizienten eingeben. Hier: (1 7 8 1 9) : (2 4 6)\r\nÄndern Sie die Werte und klicken Sie dann auf \"Rechnen\"!)"_cp,
-      "polynomdiv",
-      NochEinmal("In der ersten Zeile muss \"Polynomdiv...\" stehen!"));
+      "Polynomdiv");
   if (!ab) return;
   if (ab->b.size() == 1 && ab->b[0] == 0) {
     oberflaeche().Meldung("Division durch das Nullpolynom ist nicht möglich."_cp);

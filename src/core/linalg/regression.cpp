@@ -196,7 +196,7 @@ const std::vector<std::string>& ExponentialBeispiel() {
 void RegressionAufgabe(Aufgabenfenster& f, int code, int modus, const std::vector<std::string>& beispiel,
                        size_t hinweiszeilen, const char* stichwort, const char* kopf) {
   if (!Aufgabenanfang(f, code, f.Feld.size() <= 1, beispiel, hat(KleinText(f.Zeile(1)), stichwort),
-                      NochEinmal(Utf8ZuCp1252(std::string("In der ersten Zeile muss \"") + kopf + " ...\" stehen!"))))
+                      ErsteZeileMuss(Utf8ZuCp1252(kopf) + " ...")))
     return;
   if (f.Feld == beispiel) f.Feld.resize(f.Feld.size() - hinweiszeilen);
   Regression(f, f.Text(), modus);

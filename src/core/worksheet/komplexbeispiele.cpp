@@ -26,6 +26,22 @@ void Cardano(std::vector<std::string>& z, const std::string& d, const std::strin
                     });
 }
 
+// The three roots u+v, u*w+v*w^2 and u*w^2+v*w (w = cis(120°)) as name1 to name3, each
+// followed by `verschiebung`.
+void CardanoWurzeln(std::vector<std::string>& z, const std::string& name, const std::string& verschiebung) {
+  for (const char* summe : {"1=u+v", "2=u*cis(120°)+v*cis(240°)", "3=u*cis(240°)+v*cis(120°)"})
+    z.push_back(name + summe + verschiebung);
+}
+
+// "probe1=..." to "proben=...": the polynomial at x1 to xn, "#" standing for the root.
+void Proben(std::vector<std::string>& z, int n, const std::string& polynom) {
+  for (int k = 1; k <= n; ++k) {
+    std::string t = "probe" + std::to_string(k) + "=";
+    for (char c : polynom) t += c == '#' ? "x" + std::to_string(k) : std::string(1, c);
+    z.push_back(t);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> KomplexBeispieltext(KomplexBeispiel b) {
@@ -64,21 +80,14 @@ std::vector<std::string> KomplexBeispieltext(KomplexBeispiel b) {
           "q=sqrt(d)",
           "x1=(-b+q)/(2*a)",
           "x2=(-b-q)/(2*a)",
-          "probe1=a*x1^2+b*x1+c",
-          "probe2=a*x2^2+b*x2+c",
       };
+      Proben(z, 2, "a*#^2+b*#+c");
       break;
     case KomplexBeispiel::Cardano:
       z = {"  Löse x^3+px+q=0 nach Cardano", "p=-2", "q=4", "d=(q/2)^2+(p/3)^3"};
       Cardano(z, "d", "u1", "v3");
-      z.insert(z.end(), {
-                            "x1=u+v",
-                            "x2=u*cis(120°)+v*cis(240°)",
-                            "x3=u*cis(240°)+v*cis(120°)",
-                            "probe1=x1^3+p*x1+q",
-                            "probe2=x2^3+p*x2+q",
-                            "probe3=x3^3+p*x3+q",
-                        });
+      CardanoWurzeln(z, "x", "");
+      Proben(z, 3, "#^3+p*#+q");
       break;
     case KomplexBeispiel::Kubisch:
       z = {
@@ -93,17 +102,9 @@ std::vector<std::string> KomplexBeispieltext(KomplexBeispiel b) {
           "dd=(q/2)^2+(p/3)^3",
       };
       Cardano(z, "dd", "u1", "v2");
-      z.insert(z.end(), {
-                            "z1=u+v",
-                            "z2=u*cis(120°)+v*cis(240°)",
-                            "z3=u*cis(240°)+v*cis(120°)",
-                            "x1=z1-b/(3*a)",
-                            "x2=z2-b/(3*a)",
-                            "x3=z3-b/(3*a)",
-                            "probe1=a*x1^3+b*x1^2+c*x1+d",
-                            "probe2=a*x2^3+b*x2^2+c*x2+d",
-                            "probe3=a*x3^3+b*x3^2+c*x3+d",
-                        });
+      CardanoWurzeln(z, "z", "");
+      z.insert(z.end(), {"x1=z1-b/(3*a)", "x2=z2-b/(3*a)", "x3=z3-b/(3*a)"});
+      Proben(z, 3, "a*#^3+b*#^2+c*#+d");
       break;
     case KomplexBeispiel::Grad4:
       z = {
@@ -128,10 +129,8 @@ std::vector<std::string> KomplexBeispieltext(KomplexBeispiel b) {
           "dd=(q/2)^2+(p/3)^3",
       };
       Cardano(z, "dd", "u1", "v3");
+      CardanoWurzeln(z, "y", "-b1/3");
       z.insert(z.end(), {
-                            "y1=u+v-b1/3",
-                            "y2=u*cis(120°)+v*cis(240°)-b1/3",
-                            "y3=u*cis(240°)+v*cis(120°)-b1/3",
                             "y=y1",
                             "  Zerlegung in (x^2+bn/2*x+y/2)^2-(s*x+t)^2",
                             "s=sqrt(bn^2/4-cn+y)",
@@ -145,11 +144,8 @@ std::vector<std::string> KomplexBeispieltext(KomplexBeispiel b) {
                             "x2=-r1/2-sqrt(r1^2/4-w1)",
                             "x3=-r2/2+sqrt(r2^2/4-w2)",
                             "x4=-r2/2-sqrt(r2^2/4-w2)",
-                            "probe1=a*x1^4+b*x1^3+c*x1^2+d*x1+e",
-                            "probe2=a*x2^4+b*x2^3+c*x2^2+d*x2+e",
-                            "probe3=a*x3^4+b*x3^3+c*x3^2+d*x3+e",
-                            "probe4=a*x4^4+b*x4^3+c*x4^2+d*x4+e",
                         });
+      Proben(z, 4, "a*#^4+b*#^3+c*#^2+d*#+e");
       break;
   }
   // Written as UTF-8 and converted here: clang 14 crashes on many compile-time literals.

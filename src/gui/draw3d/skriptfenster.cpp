@@ -140,15 +140,24 @@ void TForm3D::GraphfensterAnschliessen() {
   if (!schaubild_) return;
   for (char modul : kZeichnendeModule) {
     TForm2sb::Modul m;
-    m.klick = [this] {
-      if (isVisible()) {
-        hide();
-      } else {
-        ZurueckZumSkript();
-      }
-    };
-    m.esc = [this] { ZurueckZumSkript(); };
-    m.schliessen = [this] { ZurueckZumSkript(); };
+    if (modul == '3') {
+      m.klick = [this] {
+        if (isVisible()) {
+          hide();
+        } else {
+          ZurueckZumSkript();
+        }
+      };
+      m.esc = [this] { ZurueckZumSkript(); };
+      m.schliessen = [this] { ZurueckZumSkript(); };
+    } else {
+      // The task window drew this; its lines in the script window are no place to go on.
+      m.klick = m.esc = m.schliessen = [this] {
+        if (!AufgabenfensterZeigen) return ZurueckZumSkript();
+        if (schaubild_) schaubild_->hide();
+        AufgabenfensterZeigen();
+      };
+    }
     m.rechtsKlick = [this](QPoint punkt) {
       PopupMenu3D->popup(schaubild_->Image1->mapToGlobal(punkt));
     };

@@ -57,6 +57,8 @@ public:
   std::function<QString(const QString& vorschlag)> ExportDialog;
   // A finished picture takes the error window away; its reports belonged to the drawing.
   std::function<void()> FehlerfensterVerbergen;
+  // Brings the task window back when the graph shows one of its drawings.
+  std::function<void()> AufgabenfensterZeigen;
 
   void Button2Click();
   void Button1Click();

@@ -248,6 +248,37 @@ TEST_F(Skriptfenster3DTest, AufgabenzeilenErsetzenDasSkriptUndWerdenGezeichnet) 
   EXPECT_FLOAT_EQ(form3->Zeichnung().ansicht->senkrecht, 1);
 }
 
+// A picture drawn for the task window leads back there: a click, Esc or "X" on the graph used to
+// bring up the 3D script window with the task's lines instead, whose close then said "gibts nicht".
+TEST_F(Skriptfenster3DTest, AufgabenbildFuehrtZumAufgabenfensterZurueck) {
+  int aufgabenfenster = 0;
+  form3->AufgabenfensterZeigen = [&] { ++aufgabenfenster; };
+  const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+      {"Klick", [&] { QTest::mouseClick(form2->Image1, Qt::LeftButton, {}, QPoint(700, 400)); }},
+      {"Esc", [&] { QTest::keyClick(form2.get(), Qt::Key_Escape); }},
+      {"X", [&] { form2->BFom2sb_x->click(); }}};
+  for (char modul : {'g', 'l', 'k'}) {
+    Modulkennung() = modul;
+    for (const auto& [name, weg] : wege) {
+      SCOPED_TRACE(std::string(1, modul) + " " + name);
+      aufgabenfenster = 0;
+      form3->SkriptZeichnen({"DREIECK A(1|0|0) B(0|1|0) C(0|0|1)"});
+      ASSERT_TRUE(form2->isVisible());
+      weg();
+      EXPECT_EQ(aufgabenfenster, 1);
+      EXPECT_FALSE(form3->isVisible());
+      EXPECT_FALSE(form2->isVisible());
+    }
+  }
+  // In the 3D module itself the script window stays the way back.
+  aufgabenfenster = 0;
+  form3->Oeffnen();
+  form3->Button2->click();
+  form2->BFom2sb_x->click();
+  EXPECT_TRUE(form3->isVisible());
+  EXPECT_EQ(aufgabenfenster, 0);
+}
+
 // The error window goes away after each finished picture, once the drawing's reports are in;
 // nothing drawn, nothing hidden.
 TEST_F(Skriptfenster3DTest, FertigesBildVerbirgtDasFehlerfenster) {
