@@ -31,6 +31,8 @@ struct Gebunden {
   std::unique_ptr<JitCode> jit;  // machine code for [0] where it has no side effects
   uint64_t version = 0;
   char dezimalzeichen = 0;
+  // What the parameter list said about the term's names when it was bound (Listenauszug).
+  std::string auszug;
 };
 
 struct Eintrag {
@@ -40,6 +42,11 @@ struct Eintrag {
   std::deque<std::vector<int32_t>> paare;  // for ")" the position of its "(" (or -1)
   std::vector<Programm> roh;
   std::unique_ptr<Gebunden> gebunden;
+  // Bindings to other parameter lists, newest last: a redraw sets one list per curve and
+  // comes back to each, so a term is not bound and translated to machine code again.
+  std::vector<std::unique_ptr<Gebunden>> frueher;
+  std::vector<std::string> namen;  // the names of all programs, once
+  bool namenGesammelt = false;
 
   std::string Text(const TextRef& r) const {
     return (r.null ? "0" : "") + puffer[r.puffer].substr(r.anfang, r.laenge);

@@ -285,6 +285,47 @@ TEST_F(TermWertTest, ParameterlisteAendertGebundeneTerme) {
   EXPECT_TRUE(Meldungen().empty());
 }
 
+TEST_F(TermWertTest, WechselndeParameterlistenGebenJeweilsIhreWerte) {
+  // A redraw sets one list per curve and comes back to each: every term answers for the list
+  // set now, also when it was bound under that list before, under lists of another value text,
+  // another order, a name missing, the name e as parameter or as Euler's number, and the other
+  // decimal separator.
+  struct Fall {
+    const char* liste;
+    Real ax, be, eins, zahl;  // a*x^3+b*x at 2, e*b, a-a+1, 1,5
+  };
+  const Fall faelle[] = {
+      {" a=1/3 b=-3 ", 8.0L / 3 - 6, std::exp(1.0L) * -3, 1, 1.5L},
+      {" a=2/3 b=-3 ", 16.0L / 3 - 6, std::exp(1.0L) * -3, 1, 1.5L},
+      {" b=5 a=1 ", 8 + 10, std::exp(1.0L) * 5, 1, 1.5L},
+      {" a=1/3 b=-3 e=2 ", 8.0L / 3 - 6, -6, 1, 1.5L},
+      {" a=1/3 b=-30 ", 8.0L / 3 - 60, std::exp(1.0L) * -30, 1, 1.5L},
+      {" a=1/3 b=-3 ", 8.0L / 3 - 6, std::exp(1.0L) * -3, 1, 1.5L},
+  };
+  for (int runde = 0; runde < 3; ++runde) {
+    for (const Fall& f : faelle) {
+      SCOPED_TRACE(std::string(f.liste) + " Runde " + std::to_string(runde));
+      termZustand().ParameterlisteSetzen(f.liste);
+      EXPECT_NEAR(static_cast<double>(TermWert("a*x^3+b*x", 2)), static_cast<double>(f.ax), 1e-12);
+      Real ys[2];
+      const Real xs[2] = {2, 2};
+      EXPECT_EQ(TermWerteVorab("a*x^3+b*x", xs, ys, 2), 2u);
+      EXPECT_NEAR(static_cast<double>(ys[1]), static_cast<double>(f.ax), 1e-12);
+      EXPECT_NEAR(static_cast<double>(Wert("e*b")), static_cast<double>(f.be), 1e-12);
+      EXPECT_EQ(Wert("a-a+1"), f.eins);
+      EXPECT_EQ(Wert("1,5"), f.zahl);
+    }
+  }
+  // A list without the name: the term reports again instead of keeping an old value.
+  termZustand().ParameterlisteSetzen(" b=1 ");
+  EXPECT_EQ(TermWert("a*x^3+b*x", 2), 2);
+  EXPECT_EQ(Meldungen(), std::vector<std::string>{"Syntaxfehler in a"});
+  DezimalzeichenSetzen('.');
+  termZustand().ParameterlisteSetzen(" a=1/3 b=-3 ");
+  EXPECT_EQ(Wert("1,5"), 1.5L);  // the other separator is still read
+  EXPECT_EQ(Wert("2.5"), 2.5L);
+}
+
 TEST_F(TermWertTest, TermUndParameterTeilt) {
   std::string term;
   TermUndParameter("a*x^2+b  a=2 b=-1", term);

@@ -154,6 +154,18 @@ TEST_F(FunktionswertImBlattTest, ShownDigitsAreTheExactValuesAlsoThroughVariable
   }
 }
 
+// A chain of assignments, each rounding again: far more of them than a variable is followed
+// back through, and the last still shows the exact value's digits.
+TEST_F(FunktionswertImBlattTest, LongChainsKeepTheExactDigits) {
+  const Fall& fall = Faelle().front();
+  std::vector<std::string> zeilen = {"s=Pi/16"};
+  for (int i = 0; i < 300; ++i) zeilen.push_back(i % 2 ? "s=s*3/3" : "s=s+e-e");
+  zeilen.push_back("s/1");
+  const auto werte = Rechnen(zeilen, fall.stellen);
+  EXPECT_EQ(werte.back(), Erwartet(fall));
+  EXPECT_EQ(werte[299], werte.back());
+}
+
 // A function value multiplied by a large number: the working places alone would show
 // wrong last digits; the line is computed with as many more as it needs. A variable
 // stands for the exact value, not for its stored digits.
