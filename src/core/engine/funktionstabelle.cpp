@@ -31,23 +31,18 @@ Real fCos(Real v) { return x87Cos(v); }
 Real fSinGrad(Real v) { return x87Sin(v * kGrad); }
 Real fCosGrad(Real v) { return x87Cos(v * kGrad); }
 
-Real Tangens(Real v) {
-  Real c = x87Cos(v);
-  if (c == 0) {
-    FehlerMelden("tan" + PlattformText(v));
+// tan and cot: a zero denominator is reported with the argument and gives 0.
+Real WinkelQuotient(Real zaehler, Real nenner, const char* funktion, Real v) {
+  if (nenner == 0) {
+    FehlerMelden(funktion + PlattformText(v));
     return 0;
   }
-  return x87Sin(v) / c;
+  return zaehler / nenner;
 }
+
+Real Tangens(Real v) { return WinkelQuotient(x87Sin(v), x87Cos(v), "tan", v); }
 Real fTan(Real v) { return Tangens(v); }
-Real fCot(Real v) {
-  Real sn = x87Sin(v);
-  if (sn == 0) {
-    FehlerMelden("cot" + PlattformText(v));
-    return 0;
-  }
-  return x87Cos(v) / sn;
-}
+Real fCot(Real v) { return WinkelQuotient(x87Cos(v), x87Sin(v), "cot", v); }
 Real fTanGrad(Real v) { return Tangens(v * kGrad); }
 Real fAtn(Real v) { return x87::Atan(v); }
 
